@@ -1,0 +1,47 @@
+#pragma once
+// The one record of the current computation. Every routine of the program reads
+// and writes its fields directly; nothing else carries these values around.
+#include <cstdint>
+
+#include "engine/record_file.h"
+#include "engine/records.h"
+
+struct CalcState {
+    RecordFile ToleranceFile;               // "pasmir.dan", records of 16 bytes
+    RecordFile GeneralFile;                 // "t_ogolne.dan", records of 12 bytes
+    ToleranceRecord ToleranceBuffer;        // the record last read from ToleranceFile
+    GeneralRecord GeneralBuffer;            // the record last read from GeneralFile
+    std::uint8_t ChosenGrade = 0;           // single-field mode: grade of the last computation
+    std::int32_t FoundTolerance = 0;        // file units
+    std::int32_t FoundUpper = 0;            // file units
+    std::int32_t FoundLower = 0;            // file units
+    double HoleUpper = 0.0;                 // ES, mm
+    double HoleLower = 0.0;                 // EI, mm
+    double ShaftUpper = 0.0;                // es, mm
+    double ShaftLower = 0.0;                // ei, mm
+    double HoleTolerance = 0.0;
+    double ShaftTolerance = 0.0;
+    double NominalSize = 0.0;
+    double HoleMax = 0.0;
+    double HoleMin = 0.0;
+    double ShaftMax = 0.0;
+    double ShaftMin = 0.0;
+    double FitMax = 0.0;                    // HoleUpper - ShaftLower
+    double FitMin = 0.0;                    // HoleLower - ShaftUpper
+    std::uint8_t HoleChosen = 0;            // single-field mode: 1 hole, 0 shaft
+    std::uint8_t ValueFound = 0;
+    std::uint8_t DiagramOpen = 0;
+    std::uint8_t HoleValid = 0;
+    std::uint8_t ShaftValid = 0;
+    std::int32_t ZeroLineY = 0;             // client pixels
+    std::int32_t DiagramTop = 0;
+    std::int32_t ExpandedClientHeight = 0;
+    std::int32_t InitialClientHeight = 0;
+};
+
+// The process-wide instance; zero-filled at start.
+extern CalcState State;
+
+// Puts every field of State back to zero and closes and unbinds both files
+// (tests start each case from the start-up state).
+void ResetCalcState();

@@ -1,0 +1,66 @@
+#pragma once
+// Typed-record file input: a file is bound to a path once, then opened, read one
+// fixed-size record at a time and closed. Every failure raises InOutError with
+// the run-time library's error number and text.
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class InOutError : public std::runtime_error {
+public:
+    InOutError(int code, const std::string& message);
+    int ErrorCode() const { return code_; }
+    // The text for an error number: "File not found", ..., "I/O error %d".
+    static std::string TextFor(int code);
+
+private:
+    int code_;
+};
+
+// Error numbers of the run-time library.
+namespace IoErrorCode {
+inline constexpr int FileNotFound = 2;
+inline constexpr int InvalidFilename = 3;
+inline constexpr int TooManyOpenFiles = 4;
+inline constexpr int AccessDenied = 5;
+inline constexpr int ReadBeyondEnd = 100;
+}  // namespace IoErrorCode
+
+// The global mode for opening existing files, as the run-time library keeps it.
+enum class FileOpenMode : std::uint8_t { ReadOnly = 0, WriteOnly = 1, ReadWrite = 2 };
+extern FileOpenMode FileMode;  // ReadWrite at program start
+
+class RecordFile {
+public:
+    RecordFile() = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();
+
+    void Assign(const std::string& path);  // only records the path
+    const std::string& Path() const { return path_; }
+
+    // Opens for reading at the first record; a file still open is closed first.
+    void Reset(std::size_t recordSize);
+    // Reads exactly one record into `record` (recordSize bytes) or raises
+    // "Read beyond end of file" when fewer bytes are left.
+    void Read(void* record);
+    // True when every complete record has been read (nothing, or only an
+    // incomplete tail, is left).
+    bool Eof() const;
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+
+private:
+    void Refill();
+
+    std::string path_;
+    int fd_ = -1;
+    std::size_t recordSize_ = 0;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t bufferPos_ = 0;
+    std::size_t bufferLen_ = 0;
+    bool atEnd_ = false;  // the operating system has nothing more to give
+};

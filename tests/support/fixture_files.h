@@ -1,0 +1,32 @@
+#pragma once
+// Small data files written by the tests themselves.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/records.h"
+
+// A fresh directory under the system's temporary directory, removed at the end.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// One record of "pasmir.dan" from its fields (letter of 1 or 2 characters).
+ToleranceRecord MakeToleranceRecord(std::uint8_t hole, std::uint8_t grade, const std::string& letter,
+                                    std::uint8_t range, std::int32_t upper, std::int32_t lower);
+GeneralRecord MakeGeneralRecord(char classLetter, std::uint8_t range, std::int32_t deviation);
+
+void WriteToleranceFile(const std::string& path, const std::vector<ToleranceRecord>& records);
+void WriteGeneralFile(const std::string& path, const std::vector<GeneralRecord>& records);
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+std::vector<std::uint8_t> ReadBytes(const std::string& path);

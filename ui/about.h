@@ -1,0 +1,28 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QFrame;
+class QPushButton;
+
+// The About window, created on each opening and destroyed when it closes.
+class TForm2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    QPushButton* BitBtn1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+
+    void FormCreate(QObject* Sender);
+    void BitBtn1Click(QObject* Sender);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;  // FormClose
+};
+
+// The current About window, or null when none is open.
+extern TForm2* Form2;

@@ -1,0 +1,105 @@
+#pragma once
+// The main window. One member per control, in the order of the design; the
+// handlers are spread over the files named beside them.
+#include <QMainWindow>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPainter;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+// The window's client area (below the menu bar). Its paint event draws the
+// tolerance-zone diagram through TForm1::PaintDiagram.
+class ClientArea : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;  // form1.cpp
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);  // form1.cpp: builds the controls, runs FormCreate
+
+    ClientArea* Client = nullptr;  // the client area; every control below lives in it
+
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QLabel* StaticText10 = nullptr;
+    QLabel* StaticText11 = nullptr;
+    QLabel* StaticText12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* Oprogramie1 = nullptr;
+
+    // Event handlers. None uses its sender; handlers call each other with Form1.
+    void FormCreate(QObject* Sender);         // form1.cpp
+    void RadioButton1Click(QObject* Sender);  // handlers.cpp
+    void Button1Click(QObject* Sender);       // compute.cpp
+    void CheckBox1Click(QObject* Sender);     // handlers.cpp
+    void ComboBox1Change(QObject* Sender);    // handlers.cpp
+    void ZmianaInterfejsu(QObject* Sender);   // mode_switch.cpp
+    void ComboBox2Change(QObject* Sender);    // handlers.cpp
+    void Edit1Change(QObject* Sender);        // handlers.cpp
+    void BitBtn1Click(QObject* Sender);       // results/diagram.cpp
+    void FormPaint(QObject* Sender);          // results/diagram.cpp: repaints the diagram area now
+    void Oprogramie1Click(QObject* Sender);   // about.cpp
+    void ComboBox3Change(QObject* Sender);    // handlers.cpp
+
+    // Client area height (pixels) below the menu bar; the window's size follows it.
+    void SetClientHeight(int height);  // form1.cpp
+    int ClientHeight() const;          // form1.cpp
+    int ClientWidth() const;           // form1.cpp
+
+    // Draws the diagram area; called only from ClientArea's paint event.
+    void PaintDiagram(QPainter& painter);  // results/diagram.cpp
+};
+
+// The main window instance; set before FormCreate runs.
+extern TForm1* Form1;

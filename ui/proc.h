@@ -1,0 +1,23 @@
+#pragma once
+// Routines that reach the window's controls through Form1.
+#include <cstdint>
+#include <string>
+
+// Start-up set-up of the tab captions and the inputs (reset_interface.cpp).
+void ResetInterface();
+
+// Lists of letters and grades (catalogues/fill_lists.cpp).
+void FillDeviationList(std::uint8_t Hole, std::uint8_t OnlyNormal, std::uint8_t OnlyPreferred);
+void FillGradeList(std::uint8_t Hole, std::uint8_t OnlyNormal, std::uint8_t OnlyPreferred,
+                   const std::string& Letter);
+// Lists of recommended fits and general-tolerance classes (catalogues/fill_lists.cpp).
+void FillBaseFieldList(std::uint8_t HoleBasis, std::uint8_t OnlyPreferred);
+void FillMatingFieldList(std::uint8_t HoleBasis, std::uint8_t OnlyPreferred);
+void FillGeneralClassList();
+
+// The result panel (results/result_panel.cpp) and the error messages (results/messages.cpp).
+void ShowHoleResult(std::uint8_t Show);
+void ShowShaftResult(std::uint8_t Show);
+void ShowFitResult();
+void ShowError(std::uint8_t Kind);
+void ClearResults();

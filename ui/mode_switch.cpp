@@ -1,1 +1,4 @@
-// Being written.
+// Being written: an empty body keeps the tree linking until it lands.
+#include "ui/form1.h"
+
+void TForm1::ZmianaInterfejsu(QObject*) {}

@@ -1,0 +1,16 @@
+#pragma once
+// Writes fuzzer bytes as a data file and binds it, so that a lookup reads them
+// exactly as it reads a real file.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+inline std::string WriteFuzzFile(const char* name, const std::uint8_t* data, std::size_t size) {
+    static const std::string path = std::string("/tmp/pasmir-fuzz-") + std::to_string(getpid()) + "-" + name;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return path;
+    if (size > 0) std::fwrite(data, 1, size, file);
+    std::fclose(file);
+    return path;
+}

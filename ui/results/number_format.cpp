@@ -1,1 +1,124 @@
-// Being written.
+#include "ui/results/number_format.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+// A double's exact decimal expansion has at most 767 significant digits, so
+// asking for more than that yields every digit there is, with no rounding.
+constexpr int ExactDigits = 770;
+
+struct DecimalDigits {
+    std::string digits;  // significant digits, the first one non-zero
+    int exponent = 0;    // value = 0.d1d2... * 10^(exponent + 1), i.e. d1 stands at 10^exponent
+};
+
+// Every digit of a finite, positive value, read from a scientific rendering.
+DecimalDigits ExactExpansion(double magnitude) {
+    std::array<char, ExactDigits + 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                            std::chars_format::scientific, ExactDigits);
+    (void)error;  // the buffer is large enough for any double
+    DecimalDigits result;
+    const char* p = buffer.data();
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p != '.') result.digits.push_back(*p);
+    }
+    if (p != end) {
+        ++p;  // 'e'
+        if (p != end && *p == '+') ++p;
+        std::from_chars(p, end, result.exponent);
+    }
+    return result;
+}
+
+// Keeps `count` digits, rounding half away from zero on the digits dropped, and
+// strips trailing zeros. A carry out of the first digit raises the exponent.
+void RoundToSignificant(DecimalDigits& number, std::size_t count) {
+    if (number.digits.size() > count) {
+        const bool roundUp = number.digits[count] >= '5';
+        number.digits.resize(count);
+        if (roundUp) {
+            std::size_t i = count;
+            while (i > 0 && number.digits[i - 1] == '9') {
+                number.digits[i - 1] = '0';
+                --i;
+            }
+            if (i == 0) {
+                number.digits.insert(number.digits.begin(), '1');
+                number.digits.pop_back();
+                ++number.exponent;
+            } else {
+                ++number.digits[i - 1];
+            }
+        }
+    }
+    while (number.digits.size() > 1 && number.digits.back() == '0') number.digits.pop_back();
+}
+
+std::string FixedNotation(const DecimalDigits& number, std::string_view separator) {
+    const std::string& digits = number.digits;
+    std::string text;
+    if (number.exponent < 0) {
+        text = "0";
+        text += separator;
+        text.append(static_cast<std::size_t>(-number.exponent - 1), '0');
+        text += digits;
+        return text;
+    }
+    const auto integerDigits = static_cast<std::size_t>(number.exponent) + 1;
+    if (digits.size() <= integerDigits) {
+        text = digits;
+        text.append(integerDigits - digits.size(), '0');
+        return text;
+    }
+    text = digits.substr(0, integerDigits);
+    text += separator;
+    text += digits.substr(integerDigits);
+    return text;
+}
+
+std::string ScientificNotation(const DecimalDigits& number, int minExponentDigits,
+                               std::string_view separator) {
+    std::string text(1, number.digits.front());
+    if (number.digits.size() > 1) {
+        text += separator;
+        text += number.digits.substr(1);
+    }
+    text += 'E';
+    if (number.exponent < 0) text += '-';
+    std::array<char, 16> exponent{};
+    const int magnitude = number.exponent < 0 ? -number.exponent : number.exponent;
+    const auto [end, error] =
+        std::to_chars(exponent.data(), exponent.data() + exponent.size(), magnitude);
+    (void)error;
+    const auto length = static_cast<int>(end - exponent.data());
+    if (length < minExponentDigits) text.append(static_cast<std::size_t>(minExponentDigits - length), '0');
+    text.append(exponent.data(), end);
+    return text;
+}
+
+}  // namespace
+
+std::string FormatGeneral(double Value, int SignificantDigits, int MinExponentDigits,
+                          std::string_view DecimalSeparator) {
+    if (std::isnan(Value)) return "NAN";
+    if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
+    if (Value == 0.0) return "0";  // also negative zero
+
+    const int precision = SignificantDigits < 1 ? 1 : SignificantDigits;
+    DecimalDigits number = ExactExpansion(std::fabs(Value));
+    RoundToSignificant(number, static_cast<std::size_t>(precision));
+
+    std::string text = Value < 0 ? "-" : "";
+    // Fixed while 0.0001 <= rounded magnitude < 10^precision.
+    if (number.exponent >= -4 && number.exponent < precision) {
+        text += FixedNotation(number, DecimalSeparator);
+    } else {
+        text += ScientificNotation(number, MinExponentDigits, DecimalSeparator);
+    }
+    return text;
+}

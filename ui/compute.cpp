@@ -1,4 +1,175 @@
-// Being written: an empty body keeps the tree linking until it lands.
-#include "ui/form1.h"
+// The compute command: reads the typed size and the chosen fields, asks the
+// engine for their values, fills the result panel and redraws the diagram.
+//
+// Errors of the platform (a missing or broken data file, a missing record, a
+// grade text that is not a whole number) are deliberately not caught here: they
+// end the command where they arise, so the button stays enabled and nothing is
+// repainted, and the window's error boundary reports them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cstdint>
+#include <string>
 
-void TForm1::Button1Click(QObject*) {}
+#include "engine/calc_state.h"
+#include "engine/proc.h"
+#include "engine/zamiana.h"
+#include "ui/designation.h"
+#include "ui/form1.h"
+#include "ui/proc.h"
+
+namespace {
+
+std::string TextOf(const QComboBox* list) { return list->currentText().toStdString(); }
+
+struct FitChoice {
+    std::string HoleLetter;
+    std::uint8_t HoleGrade = 0;
+    std::string ShaftLetter;
+    std::uint8_t ShaftGrade = 0;
+};
+
+void ComputeSingleField() {
+    if (Form1->RadioButton1->isChecked()) State.HoleChosen = 1;
+    if (Form1->RadioButton2->isChecked()) State.HoleChosen = 0;
+    // The side not asked for must not widen the diagram's scale.
+    if (State.HoleChosen == 1) {
+        State.ShaftUpper = 0.0;
+        State.ShaftLower = 0.0;
+    } else {
+        State.HoleUpper = 0.0;
+        State.HoleLower = 0.0;
+    }
+    if (!IsSizeInRange(State.NominalSize)) {
+        ShowError(1);
+        return;
+    }
+    State.ChosenGrade = GradeFromText(TextOf(Form1->ComboBox2));
+    FindDeviations(State.HoleChosen, TextOf(Form1->ComboBox1), State.ChosenGrade, State.NominalSize);
+    Form1->Label1->setText(Form1->Edit1->text());
+    if (State.ValueFound) {
+        State.HoleValid = State.HoleChosen == 1 ? 1 : 0;
+        State.ShaftValid = State.HoleChosen == 1 ? 0 : 1;
+        ComputeLimits(State.HoleChosen, State.ChosenGrade);
+        ShowHoleResult(State.HoleChosen);
+        ShowShaftResult(static_cast<std::uint8_t>(1 - State.HoleChosen));
+    } else {
+        ShowError(1);
+        ShowHoleResult(0);
+        ShowShaftResult(0);
+        State.HoleValid = 0;
+        State.ShaftValid = 0;
+    }
+}
+
+// Both lookups always run, the hole first; ValueFound ends with the shaft's outcome.
+void EvaluateFit(const FitChoice& fit) {
+    FindDeviations(1, fit.HoleLetter, fit.HoleGrade, State.NominalSize);
+    if (State.ValueFound) {
+        ComputeLimits(1, fit.HoleGrade);
+        ShowHoleResult(1);
+        State.HoleValid = 1;
+    } else {
+        ShowError(3);
+        State.HoleUpper = 0.0;
+        State.HoleLower = 0.0;
+    }
+    FindDeviations(0, fit.ShaftLetter, fit.ShaftGrade, State.NominalSize);
+    if (State.ValueFound) {
+        ComputeLimits(0, fit.ShaftGrade);
+        ShowShaftResult(1);
+        State.ShaftValid = 1;
+    } else {
+        ShowError(3);
+        State.ShaftUpper = 0.0;
+        State.ShaftLower = 0.0;
+    }
+    if (State.HoleValid == 1 && State.ShaftValid == 1) ShowFitResult();
+}
+
+// ComboBox1 always holds the hole field and ComboBox2 the shaft field; the basic
+// field of the chosen system has a fixed letter, so only its grade is read.
+void ComputeNormalFit() {
+    State.HoleValid = 0;
+    State.ShaftValid = 0;
+    if (!IsSizeInRange(State.NominalSize)) {
+        ShowError(1);
+        return;
+    }
+    FitChoice fit;
+    if (Form1->RadioButton1->isChecked()) {
+        fit.HoleLetter = "H";
+        fit.HoleGrade = GradeFromText(BasicFieldGradeText(TextOf(Form1->ComboBox1)));
+        const FieldDesignation shaft = SplitDesignation(TextOf(Form1->ComboBox2), "js");
+        fit.ShaftLetter = shaft.Letter;
+        fit.ShaftGrade = GradeFromText(shaft.GradeText);
+    }
+    if (Form1->RadioButton2->isChecked()) {
+        fit.ShaftLetter = "h";
+        fit.ShaftGrade = GradeFromText(BasicFieldGradeText(TextOf(Form1->ComboBox2)));
+        const FieldDesignation hole = SplitDesignation(TextOf(Form1->ComboBox1), "JS");
+        fit.HoleLetter = hole.Letter;
+        fit.HoleGrade = GradeFromText(hole.GradeText);
+    }
+    EvaluateFit(fit);
+}
+
+void ComputeArbitraryFit() {
+    State.HoleValid = 0;
+    State.ShaftValid = 0;
+    if (!IsSizeInRange(State.NominalSize)) {
+        ShowError(1);
+        return;
+    }
+    FitChoice fit;
+    fit.HoleLetter = TextOf(Form1->ComboBox1);
+    fit.HoleGrade = GradeFromText(TextOf(Form1->ComboBox2));
+    fit.ShaftLetter = TextOf(Form1->ComboBox3);
+    fit.ShaftGrade = GradeFromText(TextOf(Form1->ComboBox4));
+    EvaluateFit(fit);
+}
+
+// A general tolerance applies to both sides alike, so both zones belong to it;
+// when there is none, no zone of an earlier computation may stay on the diagram.
+void ComputeGeneralTolerance() {
+    if (State.NominalSize >= 0.5) {
+        FindGeneralTolerance(TextOf(Form1->ComboBox1), State.NominalSize);
+        if (State.ValueFound) {
+            ComputeGeneralLimits();
+            ShowHoleResult(1);
+            ShowShaftResult(1);
+            ShowFitResult();
+            State.HoleValid = 1;
+            State.ShaftValid = 1;
+        } else {
+            State.HoleValid = 0;
+            State.ShaftValid = 0;
+            ShowError(3);
+        }
+    } else {
+        State.HoleValid = 0;
+        State.ShaftValid = 0;
+        if (!(State.NominalSize > 0.0)) ShowError(1);
+        if (State.NominalSize > 0.0 && State.NominalSize < 0.5) ShowError(2);
+    }
+}
+
+}  // namespace
+
+void TForm1::Button1Click(QObject*) {
+    ClearResults();
+    State.NominalSize = ParseDecimal(Edit1->text().toStdString());
+    switch (PageControl1->currentIndex()) {
+        case 0: ComputeSingleField(); break;
+        case 1: ComputeNormalFit(); break;
+        case 2: ComputeArbitraryFit(); break;
+        case 3: ComputeGeneralTolerance(); break;
+        default: break;
+    }
+    Button1->setEnabled(false);
+    FormPaint(Form1);
+}

@@ -1,4 +1,102 @@
-// Being written: an empty body keeps the tree linking until it lands.
+// Placement of the shared input controls per mode. Every mode sets the same
+// kinds of property in the same order: visibility of the second to fourth list,
+// enabled states of the radio buttons and check boxes, then captions and
+// positions. A property a mode does not mention stays as the previous mode left it.
 #include "ui/interfejsy.h"
 
-void ArrangeControls(std::uint8_t) {}
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+
+#include "ui/form1.h"
+
+namespace {
+
+constexpr int ListWidth = 49;
+constexpr int Gap = 2;         // between neighbouring controls of a row
+constexpr int RowSpacing = 4;  // between the hole row and the shaft row of mode 2
+
+// The right edge of a control as the layout counts it: left plus width.
+int RightEdge(const QWidget* w) { return w->x() + w->width(); }
+
+void SetVisibility(bool list2, bool lists34) {
+    Form1->ComboBox2->setVisible(list2);
+    Form1->ComboBox3->setVisible(lists34);
+    Form1->ComboBox4->setVisible(lists34);
+}
+
+void SetEnabled(bool radios, bool check1, bool check2) {
+    Form1->RadioButton1->setEnabled(radios);
+    Form1->RadioButton2->setEnabled(radios);
+    Form1->CheckBox1->setEnabled(check1);
+    Form1->CheckBox2->setEnabled(check2);
+}
+
+void SetRadioCaptions(const QString& first, const QString& second) {
+    Form1->RadioButton1->setText(first);
+    Form1->RadioButton2->setText(second);
+}
+
+void SetFilterCaptions() {
+    Form1->CheckBox1->setText(QStringLiteral("Tylko normalne"));
+    Form1->CheckBox2->setText(QStringLiteral("Tylko uprzywilejowane"));
+}
+
+// Edit1 and the first two lists in one row.
+void PlaceOneRow() {
+    TForm1& f = *Form1;
+    f.Edit1->setGeometry(8, 96, 49, 21);
+    f.ComboBox1->setGeometry(RightEdge(f.Edit1) + Gap, f.Edit1->y(), ListWidth, f.Edit1->height());
+    f.ComboBox2->setGeometry(RightEdge(f.ComboBox1) + Gap, f.Edit1->y(), ListWidth, f.Edit1->height());
+}
+
+// The hole's lists on the first row, the shaft's lists below them, Edit1 between.
+void PlaceTwoRows() {
+    TForm1& f = *Form1;
+    f.Edit1->setGeometry(8, 108, 49, 21);
+    f.ComboBox1->setGeometry(RightEdge(f.Edit1) + Gap, 96, ListWidth, f.Edit1->height());
+    f.ComboBox2->setGeometry(RightEdge(f.ComboBox1) + Gap, f.ComboBox1->y(), ListWidth,
+                             f.ComboBox1->height());
+    f.ComboBox3->setGeometry(f.ComboBox1->x(), f.ComboBox1->y() + f.ComboBox1->height() + RowSpacing,
+                             f.ComboBox1->width(), f.ComboBox1->height());
+    f.ComboBox4->setGeometry(f.ComboBox2->x(), f.ComboBox3->y(), f.ComboBox2->width(),
+                             f.ComboBox3->height());
+}
+
+}  // namespace
+
+void ArrangeControls(std::uint8_t Mode) {
+    switch (Mode) {
+        case 0:
+            SetVisibility(true, false);
+            SetEnabled(true, true, true);
+            SetRadioCaptions(QStringLiteral("Otwór"), QStringLiteral("Wałek"));
+            SetFilterCaptions();
+            PlaceOneRow();
+            break;
+        case 1:
+            // The normal fits are filtered by the preferred box alone.
+            SetVisibility(true, false);
+            SetEnabled(true, false, true);
+            SetRadioCaptions(QStringLiteral("Stały otwór"), QStringLiteral("Stały wałek"));
+            SetFilterCaptions();
+            PlaceOneRow();
+            break;
+        case 2:
+            SetVisibility(true, true);
+            SetEnabled(false, false, false);
+            PlaceTwoRows();
+            break;
+        case 3:
+            // The radio buttons name the two kinds of general tolerance; neither is read.
+            SetVisibility(false, false);
+            SetEnabled(false, false, false);
+            SetRadioCaptions(QStringLiteral("Wymiary liniowe"), QStringLiteral("Wymiary kątowe"));
+            PlaceOneRow();
+            break;
+        default:
+            break;
+    }
+}

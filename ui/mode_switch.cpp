@@ -1,4 +1,48 @@
-// Being written: an empty body keeps the tree linking until it lands.
-#include "ui/form1.h"
+// The tab change: every mode shares the same input controls, so choosing a tab
+// rearranges them and refills the lists for the new mode.
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <cstdint>
 
-void TForm1::ZmianaInterfejsu(QObject*) {}
+#include "ui/form1.h"
+#include "ui/interfejsy.h"
+#include "ui/proc.h"
+
+void TForm1::ZmianaInterfejsu(QObject*) {
+    ClearResults();
+    const int mode = PageControl1->currentIndex();
+    ArrangeControls(static_cast<std::uint8_t>(mode));
+    ComboBox1->clear();
+    ComboBox2->clear();
+    ComboBox3->clear();
+    ComboBox4->clear();
+    switch (mode) {
+        case 0:
+            RadioButton1Click(Form1);
+            CheckBox1Click(Form1);
+            break;
+        case 1:
+            RadioButton1Click(Form1);
+            if (RadioButton1->isChecked()) {
+                ComboBox1Change(Form1);
+            } else {
+                ComboBox2Change(Form1);
+            }
+            break;
+        case 2:
+            // The arbitrary fit always offers the full lists, whatever the filters say.
+            FillDeviationList(1, 0, 0);
+            FillDeviationList(0, 0, 0);
+            FillGradeList(1, 0, 0, ComboBox1->currentText().toStdString());
+            FillGradeList(0, 0, 0, ComboBox3->currentText().toStdString());
+            break;
+        case 3:
+            FillGeneralClassList();
+            break;
+        default:
+            break;
+    }
+    Button1->setEnabled(true);
+}

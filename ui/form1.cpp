@@ -1,11 +1,254 @@
-// Being written: an empty body keeps the tree linking until it lands.
+// The main window: its controls as designed, the bindings of their user events
+// to the handlers, and the creation handler.
 #include "ui/form1.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <memory>
+
+#include "engine/calc_state.h"
+#include "engine/record_file.h"
+#include "ui/proc.h"
+#include "ui/toolkit/app_font.h"
+#include "ui/toolkit/error_boundary.h"
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) { Form1 = this; }
-void TForm1::FormCreate(QObject*) {}
-void TForm1::SetClientHeight(int) {}
-int TForm1::ClientHeight() const { return 0; }
-int TForm1::ClientWidth() const { return 0; }
-void ClientArea::paintEvent(QPaintEvent*) {}
+namespace {
+
+constexpr int kClientWidth = 293;
+// What a 400-pixel classic frame leaves below a 19-pixel caption, two 3-pixel
+// borders and a 19-pixel menu bar: 400 - 19 - 2 * 3 - 19.
+constexpr int kStartClientHeight = 356;
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(left, top, width, height);
+    return label;
+}
+
+// A label whose text the program rewrites. It grows to the right from its left
+// edge; the width given reaches the next column so that no value is cut off.
+QLabel* MakeValueLabel(QWidget* parent, const QString& text, int left, int top, int height,
+                       int rightLimit) {
+    auto* label = MakeLabel(parent, text, left, top, rightLimit - left, height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A caption that never changes: as wide as its text, from its left edge.
+QLabel* MakeCaption(QWidget* parent, const QString& text, int left, int top, int height) {
+    auto* label = MakeLabel(parent, text, left, top, 0, height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->resize(label->sizeHint().width(), height);
+    return label;
+}
+
+QLabel* MakeUnderlinedCaption(QWidget* parent, const QString& text, int left, int top, int height) {
+    auto* label = new QLabel(parent);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setText(text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(left, top, label->sizeHint().width(), height);
+    return label;
+}
+
+QLabel* MakeLargeLabel(QWidget* parent, const QString& text, int left, int top) {
+    auto* label = MakeLabel(parent, text, left, top, 65, 24);
+    label->setFont(AppFont(16));
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return label;
+}
+
+QComboBox* MakePickOnlyList(QWidget* parent, int left, int top, int width) {
+    auto* list = new QComboBox(parent);
+    list->setEditable(false);
+    list->setGeometry(left, top, width, 21);
+    return list;
+}
+
+// Runs a handler of the window from an event of Qt, behind the error boundary.
+template <class Method>
+auto Handler(Method method) {
+    return [method] { Guarded([method] { (Form1->*method)(Form1); }); };
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    Form1 = this;
+    UseApplicationStyle();
+
+    setWindowTitle(QStringLiteral("Pasmir v2.0"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    setFont(AppFont(8));
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+
+    Client = new ClientArea(this);
+    Client->setAutoFillBackground(true);
+    setCentralWidget(Client);
+
+    PageControl1 = new QTabWidget(Client);
+    PageControl1->setGeometry(0, 0, 289, 153);
+    TabSheet1 = new QWidget;
+    TabSheet2 = new QWidget;
+    TabSheet3 = new QWidget;
+    TabSheet4 = new QWidget;
+    PageControl1->addTab(TabSheet1, QStringLiteral("TabSheet1"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("TabSheet2"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("TabSheet3"));
+    PageControl1->addTab(TabSheet4, QStringLiteral("TabSheet4"));
+    PageControl1->setCurrentIndex(0);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Wyniki"), Client);
+    GroupBox2->setGeometry(0, 160, 289, 193);
+    constexpr int leftColumnEnd = 150;
+    constexpr int rightColumnEnd = 287;
+    Label1 = MakeLargeLabel(GroupBox2, QStringLiteral("Label1"), 8, 48);
+    Label2 = MakeValueLabel(GroupBox2, QStringLiteral("Label2"), 80, 40, 13, leftColumnEnd);
+    Label3 = MakeValueLabel(GroupBox2, QStringLiteral("Label3"), 80, 64, 13, leftColumnEnd);
+    StaticText1 = MakeCaption(GroupBox2, QStringLiteral("T="), 24, 88, 17);
+    Label4 = MakeValueLabel(GroupBox2, QStringLiteral("Label4"), 48, 88, 13, leftColumnEnd);
+    StaticText2 = MakeCaption(GroupBox2, QStringLiteral("Nmax="), 8, 104, 17);
+    StaticText3 = MakeCaption(GroupBox2, QStringLiteral("Nmin="), 8, 120, 17);
+    Label5 = MakeValueLabel(GroupBox2, QStringLiteral("Label5"), 48, 104, 13, leftColumnEnd);
+    Label6 = MakeValueLabel(GroupBox2, QStringLiteral("Label6"), 48, 120, 13, leftColumnEnd);
+    Label7 = MakeLargeLabel(GroupBox2, QStringLiteral("Label7"), 152, 48);
+    Label8 = MakeValueLabel(GroupBox2, QStringLiteral("Label8"), 224, 40, 13, rightColumnEnd);
+    Label9 = MakeValueLabel(GroupBox2, QStringLiteral("Label9"), 224, 64, 13, rightColumnEnd);
+    Label10 = MakeValueLabel(GroupBox2, QStringLiteral("Label10"), 192, 88, 13, rightColumnEnd);
+    Label11 = MakeValueLabel(GroupBox2, QStringLiteral("Label11"), 192, 104, 13, rightColumnEnd);
+    Label12 = MakeValueLabel(GroupBox2, QStringLiteral("Label12"), 192, 120, 13, rightColumnEnd);
+    StaticText4 = MakeCaption(GroupBox2, QStringLiteral("T="), 168, 88, 17);
+    StaticText5 = MakeCaption(GroupBox2, QStringLiteral("Nmax="), 152, 104, 17);
+    StaticText6 = MakeCaption(GroupBox2, QStringLiteral("Nmin="), 152, 120, 17);
+    StaticText8 = MakeUnderlinedCaption(GroupBox2, QStringLiteral("Otwór:"), 16, 16, 17);
+    StaticText9 = MakeUnderlinedCaption(GroupBox2, QStringLiteral("Wałek:"), 160, 16, 17);
+    StaticText10 = MakeUnderlinedCaption(GroupBox2, QStringLiteral("Luzy i wciski:"), 16, 144, 17);
+    StaticText11 = MakeLabel(GroupBox2, QStringLiteral("Lmax="), 16, 160, 35, 17);
+    StaticText11->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    StaticText12 = MakeLabel(GroupBox2, QStringLiteral("Lmin="), 112, 160, 35, 17);
+    StaticText12->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label13 = MakeValueLabel(GroupBox2, QStringLiteral("Label13"), 56, 160, 13, 112);
+    Label14 = MakeValueLabel(GroupBox2, QStringLiteral("Label14"), 152, 160, 13, rightColumnEnd);
+
+    // The input controls belong to the client area, not to a tab page, and lie
+    // in front of the page control.
+    Edit1 = new QLineEdit(QStringLiteral("Edit1"), Client);
+    Edit1->setGeometry(16, 96, 49, 21);
+    ComboBox1 = MakePickOnlyList(Client, 64, 96, 49);
+    ComboBox2 = MakePickOnlyList(Client, 112, 96, 49);
+    RadioButton1 = new QRadioButton(QStringLiteral("Otwór"), Client);
+    RadioButton1->setGeometry(8, 48, 129, 17);
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(QStringLiteral("Wałek"), Client);
+    RadioButton2->setGeometry(8, 72, 129, 17);
+    Button1 = new QPushButton(QStringLiteral("Przelicz"), Client);
+    Button1->setGeometry(168, 96, 54, 25);
+    CheckBox1 = new QCheckBox(QStringLiteral("Tylko normalne"), Client);
+    CheckBox1->setGeometry(144, 48, 97, 17);
+    CheckBox2 = new QCheckBox(QStringLiteral("Tylko uprzywilejowane"), Client);
+    CheckBox2->setGeometry(144, 72, 129, 17);
+    ComboBox3 = MakePickOnlyList(Client, 16, 120, 89);
+    ComboBox4 = MakePickOnlyList(Client, 112, 120, 81);
+    BitBtn1 = new QPushButton(QStringLiteral("Graficznie"), Client);
+    BitBtn1->setGeometry(228, 96, 54, 25);
+    for (QWidget* input : std::initializer_list<QWidget*>{Edit1, ComboBox1, ComboBox2, RadioButton1,
+                                                           RadioButton2, Button1, CheckBox1, CheckBox2,
+                                                           ComboBox3, ComboBox4, BitBtn1}) {
+        input->raise();
+    }
+
+    const std::initializer_list<QWidget*> tabOrder{PageControl1, GroupBox2, Edit1,     ComboBox1,
+                                                   ComboBox2,    RadioButton1, RadioButton2, Button1,
+                                                   CheckBox1,    CheckBox2, ComboBox3, ComboBox4,
+                                                   BitBtn1};
+    const QWidget* previous = nullptr;
+    for (QWidget* next : tabOrder) {
+        if (previous != nullptr) setTabOrder(const_cast<QWidget*>(previous), next);
+        previous = next;
+    }
+
+    MainMenu1 = menuBar();
+    MainMenu1->setNativeMenuBar(false);  // the item sits on the bar itself, in the window
+    Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
+
+    // Only what the user does reaches the handlers: activated, clicked and
+    // textEdited are not raised by changes from code, and code that selects a
+    // tab blocks the page control's signals.
+    connect(PageControl1, &QTabWidget::currentChanged, this, Handler(&TForm1::ZmianaInterfejsu));
+    connect(ComboBox1, &QComboBox::activated, this, Handler(&TForm1::ComboBox1Change));
+    connect(ComboBox2, &QComboBox::activated, this, Handler(&TForm1::ComboBox2Change));
+    connect(ComboBox3, &QComboBox::activated, this, Handler(&TForm1::ComboBox3Change));
+    connect(ComboBox4, &QComboBox::activated, this, Handler(&TForm1::ComboBox3Change));
+    connect(Edit1, &QLineEdit::textEdited, this, Handler(&TForm1::Edit1Change));
+    connect(Button1, &QAbstractButton::clicked, this, Handler(&TForm1::Button1Click));
+    connect(CheckBox1, &QAbstractButton::clicked, this, Handler(&TForm1::CheckBox1Click));
+    connect(CheckBox2, &QAbstractButton::clicked, this, Handler(&TForm1::CheckBox1Click));
+    connect(BitBtn1, &QAbstractButton::clicked, this, Handler(&TForm1::BitBtn1Click));
+    connect(Oprogramie1, &QAction::triggered, this, Handler(&TForm1::Oprogramie1Click));
+    // A click on the radio button that is already checked changes nothing and
+    // runs no handler; only the button that becomes checked runs it.
+    for (QRadioButton* radio : {RadioButton1, RadioButton2}) {
+        auto wasChecked = std::make_shared<bool>(false);
+        connect(radio, &QAbstractButton::pressed, this, [radio, wasChecked] { *wasChecked = radio->isChecked(); });
+        connect(radio, &QAbstractButton::clicked, this, [wasChecked] {
+            if (!*wasChecked) Handler(&TForm1::RadioButton1Click)();
+        });
+    }
+
+    Guarded([this] { FormCreate(this); });
+}
+
+void TForm1::FormCreate(QObject*) {
+    SetClientHeight(kStartClientHeight);
+    State.InitialClientHeight = ClientHeight();
+    FileMode = FileOpenMode::ReadOnly;
+    ResetInterface();
+    // applicationDirPath() resolves symbolic links: the files beside the real executable.
+    const QString directory = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    State.ToleranceFile.Assign(QFile::encodeName(directory + QStringLiteral("pasmir.dan")).toStdString());
+    State.GeneralFile.Assign(QFile::encodeName(directory + QStringLiteral("t_ogolne.dan")).toStdString());
+    ZmianaInterfejsu(Form1);
+    ClearResults();
+    Button1->setEnabled(false);
+    State.DiagramOpen = 0;
+    State.DiagramTop = ClientHeight();
+}
+
+// The client keeps a fixed size and the window is exactly the menu bar above
+// it, so the user cannot resize it and no frame height reported late by a
+// window manager enters the layout.
+void TForm1::SetClientHeight(int height) {
+    Client->setFixedSize(kClientWidth, height);
+    int menuHeight = MainMenu1->heightForWidth(kClientWidth);
+    if (menuHeight < 0) menuHeight = MainMenu1->sizeHint().height();
+    setFixedSize(kClientWidth, menuHeight + height);
+}
+
+int TForm1::ClientHeight() const { return Client->height(); }
+int TForm1::ClientWidth() const { return Client->width(); }
+
+void ClientArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (Form1 != nullptr && Form1->Client == this) {
+        Guarded([&painter] { Form1->PaintDiagram(painter); });
+    }
+}

@@ -5,3 +5,7 @@
 // scalable sans of the same size (with one warning on standard error) when the
 // font file is missing.
 QFont AppFont(int pointSize = 8);
+
+// Gives the application Qt's "Windows" style, once; the windows call it so that
+// they look the same whoever created the application object.
+void UseApplicationStyle();

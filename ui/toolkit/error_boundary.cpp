@@ -1,4 +1,11 @@
-// Being written: an empty body keeps the tree linking until it lands.
 #include "ui/toolkit/error_boundary.h"
 
-void ShowDefaultErrorBox(const QString&) {}
+#include <QApplication>
+#include <QMessageBox>
+
+// The platform's default error box carries the application's title as caption.
+void ShowDefaultErrorBox(const QString& message) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Pasmir"), message + QLatin1Char('.'),
+                    QMessageBox::Ok);
+    box.exec();
+}

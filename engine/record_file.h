@@ -26,6 +26,7 @@ inline constexpr int InvalidFilename = 3;
 inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
 inline constexpr int ReadBeyondEnd = 100;
+inline constexpr int FileNotOpen = 103;
 }  // namespace IoErrorCode
 
 // The global mode for opening existing files, as the run-time library keeps it.
@@ -54,13 +55,15 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
 
 private:
-    void Refill();
+    // Reads ahead until a whole record is buffered or the file ends. The end-of-file
+    // test needs it too, hence const with mutable buffer state.
+    void Refill() const;
 
     std::string path_;
     int fd_ = -1;
     std::size_t recordSize_ = 0;
-    std::vector<std::uint8_t> buffer_;
-    std::size_t bufferPos_ = 0;
-    std::size_t bufferLen_ = 0;
-    bool atEnd_ = false;  // the operating system has nothing more to give
+    mutable std::vector<std::uint8_t> buffer_;
+    mutable std::size_t bufferPos_ = 0;
+    mutable std::size_t bufferLen_ = 0;
+    mutable bool atEnd_ = false;  // the operating system has nothing more to give
 };

@@ -1,0 +1,41 @@
+#include "engine/calc_state.h"
+#include "engine/proc.h"
+#include "engine/wrapping_int.h"
+
+namespace {
+
+// Grades 1 to 4 are stored in tenths of a micrometre, the others in micrometres.
+double FileUnitsPerMillimetre(std::uint8_t grade) { return grade <= 4 ? 10000.0 : 1000.0; }
+
+}  // namespace
+
+void ComputeLimits(std::uint8_t Hole, std::uint8_t Grade) {
+    const double d = FileUnitsPerMillimetre(Grade);
+    if (Hole == 1) {
+        State.HoleUpper = State.FoundUpper / d;
+        State.HoleLower = State.FoundLower / d;
+        State.HoleTolerance = State.FoundTolerance / d;
+        State.HoleMax = State.NominalSize + State.HoleUpper;
+        State.HoleMin = State.NominalSize + State.HoleLower;
+    } else if (Hole == 0) {
+        State.ShaftUpper = State.FoundUpper / d;
+        State.ShaftLower = State.FoundLower / d;
+        State.ShaftTolerance = State.FoundTolerance / d;
+        State.ShaftMax = State.NominalSize + State.ShaftUpper;
+        State.ShaftMin = State.NominalSize + State.ShaftLower;
+    }
+}
+
+void ComputeGeneralLimits() {
+    constexpr double d = 1000.0;  // the general-tolerance file holds micrometres
+    State.HoleUpper = State.FoundUpper / d;
+    State.HoleLower = State.FoundLower / d;
+    State.HoleTolerance = WrappingSubtract(State.FoundUpper, State.FoundLower) / d;
+    State.HoleMax = State.NominalSize + State.HoleUpper;
+    State.HoleMin = State.NominalSize + State.HoleLower;
+    State.ShaftUpper = State.HoleUpper;
+    State.ShaftLower = State.HoleLower;
+    State.ShaftTolerance = State.HoleTolerance;
+    State.ShaftMax = State.NominalSize + State.ShaftUpper;
+    State.ShaftMin = State.NominalSize + State.ShaftLower;
+}

@@ -38,6 +38,7 @@ void ModalBoxWatcher::Poll() {
     seen.icon = box->icon();
     seen.buttonCount = static_cast<int>(box->buttons().size());
     seen.framePosition = box->frameGeometry().topLeft();
+    seen.frameSize = box->frameGeometry().size();
     boxes_.push_back(seen);
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok == nullptr && !box->buttons().isEmpty()) ok = box->buttons().front();

@@ -3,6 +3,7 @@
 // answers the modal boxes a command opens.
 #include <QMessageBox>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QTimer>
 #include <memory>
@@ -35,6 +36,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttonCount = 0;
     QPoint framePosition;
+    QSize frameSize;
 };
 
 // While alive, every modal message box that opens is recorded and closed by a

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QProxyStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <memory>
 
@@ -31,6 +33,30 @@ constexpr int kClientWidth = 293;
 // What a 400-pixel classic frame leaves below a 19-pixel caption, two 3-pixel
 // borders and a 19-pixel menu bar: 400 - 19 - 2 * 3 - 19.
 constexpr int kStartClientHeight = 356;
+
+// The four mode captions do not fit on one row of tabs with the style's usual
+// padding, and a tab bar does not wrap into rows: the tabs keep a narrower
+// margin around their captions so that every caption stays whole.
+class CompactTabStyle : public QProxyStyle {
+public:
+    CompactTabStyle() : QProxyStyle(QStringLiteral("Windows")) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return 8;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+class PageControl : public QTabWidget {
+public:
+    explicit PageControl(QWidget* parent) : QTabWidget(parent) {
+        auto* style = new CompactTabStyle;
+        style->setParent(tabBar());
+        tabBar()->setStyle(style);
+        setUsesScrollButtons(false);
+        setElideMode(Qt::ElideNone);
+    }
+};
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
     auto* label = new QLabel(text, parent);
@@ -105,7 +131,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Client->setAutoFillBackground(true);
     setCentralWidget(Client);
 
-    PageControl1 = new QTabWidget(Client);
+    PageControl1 = new PageControl(Client);
     PageControl1->setGeometry(0, 0, 289, 153);
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;

@@ -1,0 +1,309 @@
+// The typed-record file layer: record-by-record reading through its buffer, the
+// end-of-file test, and the run-time library's errors for what the system reports.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <fcntl.h>
+#include <vector>
+
+#include "engine/record_file.h"
+#include "support/fixture_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Record i of size n: every byte tells the record and its position apart.
+std::vector<std::uint8_t> NumberedRecords(std::size_t count, std::size_t size) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = 0; j < size; ++j) bytes.push_back(static_cast<std::uint8_t>(i * 7 + j * 13 + (i >> 8)));
+    return bytes;
+}
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { savedMode_ = FileMode; }
+    void TearDown() override { FileMode = savedMode_; }
+
+    // The error number a Reset of `path` raises, 0 when it opens.
+    static int ResetError(const std::string& path, std::size_t recordSize = 16) {
+        RecordFile file;
+        file.Assign(path);
+        try {
+            file.Reset(recordSize);
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.what(), InOutError::TextFor(error.ErrorCode()));
+            EXPECT_FALSE(file.IsOpen());
+            return error.ErrorCode();
+        }
+        EXPECT_TRUE(file.IsOpen());
+        return 0;
+    }
+
+    TempDir dir_;
+
+private:
+    FileOpenMode savedMode_ = FileOpenMode::ReadWrite;
+};
+
+TEST(InOutErrorText, TextsOfTheRunTimeLibrary) {
+    EXPECT_EQ(InOutError::TextFor(IoErrorCode::FileNotFound), "File not found");
+    EXPECT_EQ(InOutError::TextFor(IoErrorCode::InvalidFilename), "Invalid filename");
+    EXPECT_EQ(InOutError::TextFor(IoErrorCode::TooManyOpenFiles), "Too many open files");
+    EXPECT_EQ(InOutError::TextFor(IoErrorCode::AccessDenied), "File access denied");
+    EXPECT_EQ(InOutError::TextFor(IoErrorCode::ReadBeyondEnd), "Read beyond end of file");
+    EXPECT_EQ(InOutError::TextFor(40), "I/O error 40");
+    EXPECT_EQ(InOutError::TextFor(13), "I/O error 13");
+}
+
+TEST(FileModeAtStart, IsReadWriteLikeThePlatform) { EXPECT_EQ(FileMode, FileOpenMode::ReadWrite); }
+
+// Record sizes and counts that put records across the buffer's refill boundary.
+TEST_F(RecordFileTest, ReadsEveryRecordInOrderThenReportsTheEnd) {
+    for (std::size_t size : {std::size_t{12}, std::size_t{16}}) {
+        const std::size_t count = 70000;  // well beyond one buffer for both sizes
+        const auto bytes = NumberedRecords(count, size);
+        const std::string path = dir_.File("records-" + std::to_string(size));
+        WriteBytes(path, bytes);
+
+        RecordFile file;
+        file.Assign(path);
+        file.Reset(size);
+        std::vector<std::uint8_t> record(size);
+        for (std::size_t i = 0; i < count; ++i) {
+            ASSERT_FALSE(file.Eof()) << "record " << i;
+            file.Read(record.data());
+            ASSERT_TRUE(std::equal(record.begin(), record.end(), bytes.begin() + i * size)) << "record " << i;
+        }
+        EXPECT_TRUE(file.Eof());
+        try {
+            file.Read(record.data());
+            ADD_FAILURE() << "read past the last record";
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.ErrorCode(), IoErrorCode::ReadBeyondEnd);
+            EXPECT_STREQ(error.what(), "Read beyond end of file");
+        }
+        file.Close();
+    }
+}
+
+struct TailCase {
+    const char* name;
+    std::size_t wholeRecords;
+    std::size_t tailBytes;
+};
+
+class IncompleteTail : public RecordFileTest, public ::testing::WithParamInterface<TailCase> {};
+
+TEST_P(IncompleteTail, IsNoRecord) {
+    const TailCase& c = GetParam();
+    auto bytes = NumberedRecords(c.wholeRecords, 16);
+    bytes.resize(bytes.size() + c.tailBytes, 0xAB);
+    const std::string path = dir_.File("tail");
+    WriteBytes(path, bytes);
+
+    RecordFile file;
+    file.Assign(path);
+    file.Reset(16);
+    std::uint8_t record[16];
+    for (std::size_t i = 0; i < c.wholeRecords; ++i) file.Read(record);
+    std::uint8_t untouched[16];
+    std::fill(std::begin(untouched), std::end(untouched), 0x5A);
+    std::copy(std::begin(untouched), std::end(untouched), record);
+
+    EXPECT_TRUE(file.Eof());
+    try {
+        file.Read(record);
+        ADD_FAILURE() << "an incomplete record was read";
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.ErrorCode(), IoErrorCode::ReadBeyondEnd);
+    }
+    EXPECT_TRUE(std::equal(std::begin(record), std::end(record), std::begin(untouched)));
+    // It stays open after the failure and a second read fails the same way.
+    EXPECT_TRUE(file.IsOpen());
+    EXPECT_THROW(file.Read(record), InOutError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tails, IncompleteTail,
+                         ::testing::Values(TailCase{"empty", 0, 0}, TailCase{"only_a_tail", 0, 15},
+                                           TailCase{"one_byte_after_records", 3, 1},
+                                           TailCase{"fifteen_bytes_after_records", 3, 15},
+                                           TailCase{"tail_across_the_buffer", 16384, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordFileTest, ResetAfterAFailedReadStartsAgainAtTheFirstRecord) {
+    const auto bytes = NumberedRecords(2, 16);
+    const std::string path = dir_.File("two");
+    WriteBytes(path, bytes);
+    RecordFile file;
+    file.Assign(path);
+    file.Reset(16);
+    std::uint8_t record[16];
+    file.Read(record);
+    file.Read(record);
+    EXPECT_THROW(file.Read(record), InOutError);
+    ASSERT_TRUE(file.IsOpen());
+
+    file.Reset(16);
+    file.Read(record);
+    EXPECT_TRUE(std::equal(std::begin(record), std::end(record), bytes.begin()));
+}
+
+TEST_F(RecordFileTest, ANewResetSeesTheFileAsItIsNow) {
+    const std::string path = dir_.File("changing");
+    WriteBytes(path, NumberedRecords(1, 12));
+    RecordFile file;
+    file.Assign(path);
+    file.Reset(12);
+    std::uint8_t record[12];
+    file.Read(record);
+    file.Close();
+
+    const std::vector<std::uint8_t> replaced(12, 0x42);
+    fs::remove(path);
+    WriteBytes(path, replaced);
+    file.Reset(12);
+    file.Read(record);
+    EXPECT_TRUE(std::equal(std::begin(record), std::end(record), replaced.begin()));
+    file.Close();
+
+    fs::remove(path);
+    try {
+        file.Reset(12);
+        ADD_FAILURE() << "a deleted file opened";
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.ErrorCode(), IoErrorCode::FileNotFound);
+    }
+}
+
+TEST_F(RecordFileTest, CloseTwiceAndReadingAClosedFile) {
+    const std::string path = dir_.File("one");
+    WriteBytes(path, NumberedRecords(1, 16));
+    RecordFile file;
+    file.Assign(path);
+    EXPECT_FALSE(file.IsOpen());
+    file.Close();
+    file.Reset(16);
+    file.Close();
+    file.Close();
+    EXPECT_FALSE(file.IsOpen());
+    std::uint8_t record[16];
+    try {
+        file.Read(record);
+        ADD_FAILURE() << "read from a closed file";
+    } catch (const InOutError& error) {
+        EXPECT_STREQ(error.what(), "File not open");
+    }
+}
+
+TEST_F(RecordFileTest, DoesNotLeakItsDescriptorIntoChildPrograms) {
+    const std::string path = dir_.File("one");
+    WriteBytes(path, NumberedRecords(1, 16));
+    const int before = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(before, 0);
+    ::close(before);
+    RecordFile file;
+    file.Assign(path);
+    file.Reset(16);
+    // The lowest free descriptor is the one the file took.
+    const int flags = ::fcntl(before, F_GETFD);
+    ASSERT_NE(flags, -1);
+    EXPECT_TRUE(flags & FD_CLOEXEC);
+}
+
+TEST_F(RecordFileTest, ErrorsOfOpening) {
+    FileMode = FileOpenMode::ReadOnly;
+    const std::string existing = dir_.File("existing");
+    WriteBytes(existing, NumberedRecords(1, 16));
+    fs::create_directory(dir_.Path() / "subdir");
+    fs::create_symlink(dir_.File("loop-b"), dir_.File("loop-a"));
+    fs::create_symlink(dir_.File("loop-a"), dir_.File("loop-b"));
+    ASSERT_EQ(::mkfifo(dir_.File("fifo").c_str(), 0600), 0);
+
+    const struct {
+        std::string path;
+        int code;
+    } cases[] = {
+        {existing, 0},
+        {dir_.File("missing.dan"), IoErrorCode::FileNotFound},
+        {dir_.File("no-such-dir/pasmir.dan"), IoErrorCode::InvalidFilename},
+        {dir_.File("no-such-dir/deeper/pasmir.dan"), IoErrorCode::InvalidFilename},
+        {existing + "/pasmir.dan", IoErrorCode::InvalidFilename},
+        {dir_.File(std::string(300, 'x')), IoErrorCode::InvalidFilename},
+        {"", IoErrorCode::InvalidFilename},
+        {dir_.File("subdir"), IoErrorCode::AccessDenied},
+        {dir_.File("subdir") + "/", IoErrorCode::AccessDenied},
+        {dir_.File("fifo"), IoErrorCode::AccessDenied},  // would block or never end
+        {dir_.File("loop-a"), ELOOP},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResetError(c.path), c.code) << c.path;
+
+    RecordFile loop;
+    loop.Assign(dir_.File("loop-a"));
+    try {
+        loop.Reset(16);
+        ADD_FAILURE();
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.what(), "I/O error " + std::to_string(ELOOP));
+    }
+}
+
+TEST_F(RecordFileTest, ADirectoryIsRefusedInEveryMode) {
+    fs::create_directory(dir_.Path() / "subdir");
+    for (FileOpenMode mode : {FileOpenMode::ReadOnly, FileOpenMode::ReadWrite}) {
+        FileMode = mode;
+        EXPECT_EQ(ResetError(dir_.File("subdir")), IoErrorCode::AccessDenied) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(RecordFileTest, UnreadableFileIsAccessDenied) {
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root, which may read a file of mode 000 regardless";
+    const std::string path = dir_.File("locked");
+    WriteBytes(path, NumberedRecords(1, 16));
+    fs::permissions(path, fs::perms::none);
+    FileMode = FileOpenMode::ReadOnly;
+    EXPECT_EQ(ResetError(path), IoErrorCode::AccessDenied);
+}
+
+// The platform opens existing files for reading and writing until start-up
+// switches to read-only, so a read-only data file needs that switch.
+TEST_F(RecordFileTest, AReadOnlyFileOpensOnlyInReadOnlyMode) {
+    const std::string path = dir_.File("readonly");
+    WriteBytes(path, NumberedRecords(1, 16));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    FileMode = FileOpenMode::ReadOnly;
+    EXPECT_EQ(ResetError(path), 0);
+    if (::geteuid() == 0) GTEST_SKIP() << "running as root, which may write a read-only file regardless";
+    FileMode = FileOpenMode::ReadWrite;
+    EXPECT_EQ(ResetError(path), IoErrorCode::AccessDenied);
+}
+
+TEST_F(RecordFileTest, TooManyOpenFiles) {
+    const std::string path = dir_.File("one");
+    WriteBytes(path, NumberedRecords(1, 16));
+    FileMode = FileOpenMode::ReadOnly;
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> filler;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) filler.push_back(fd);
+    const int error = errno;
+    const int code = ResetError(path);
+    for (int fd : filler) ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    ASSERT_EQ(error, EMFILE);
+    EXPECT_EQ(code, IoErrorCode::TooManyOpenFiles);
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// The deviation lookup: first matching record in file order, the four match
+// tests, the no-value mark, the state written, and the state a failure leaves.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/calc_state.h"
+#include "engine/proc.h"
+#include "support/fixture_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the previous lookup left; a failed lookup must leave exactly this.
+constexpr std::int32_t EarlierUpper = 111;
+constexpr std::int32_t EarlierLower = -222;
+constexpr std::int32_t EarlierTolerance = 333;
+constexpr std::uint8_t EarlierValueFound = 7;
+
+ToleranceRecord Rec(std::uint8_t hole, std::uint8_t grade, const std::string& letter, std::uint8_t range,
+                    std::int32_t upper, std::int32_t lower) {
+    return MakeToleranceRecord(hole, grade, letter, range, upper, lower);
+}
+
+// A record whose length byte is not what its letters say.
+ToleranceRecord WithLength(ToleranceRecord record, std::uint8_t length) {
+    record.LetterLength = length;
+    return record;
+}
+
+struct Query {
+    std::uint8_t hole;
+    std::string letter;
+    std::uint8_t grade;
+    double size;
+};
+
+struct Found {
+    std::uint8_t valueFound;
+    std::int32_t upper;
+    std::int32_t lower;
+    std::int32_t tolerance;
+};
+
+struct LookupCase {
+    const char* name;
+    std::vector<ToleranceRecord> records;
+    Query query;
+    std::optional<Found> found;  // nullopt: "Read beyond end of file"
+};
+
+class FindDeviationsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCalcState();
+        FileMode = FileOpenMode::ReadOnly;
+        path_ = dir_.File("pasmir.dan");
+        State.ToleranceFile.Assign(path_);
+        SetEarlierResult();
+    }
+    void TearDown() override {
+        ResetCalcState();
+        FileMode = FileOpenMode::ReadWrite;
+    }
+
+    static void SetEarlierResult() {
+        State.FoundUpper = EarlierUpper;
+        State.FoundLower = EarlierLower;
+        State.FoundTolerance = EarlierTolerance;
+        State.ValueFound = EarlierValueFound;
+    }
+
+    // Runs the lookup; returns the error number it raised, or 0.
+    static int Lookup(const Query& q) {
+        try {
+            FindDeviations(q.hole, q.letter, q.grade, q.size);
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.what(), InOutError::TextFor(error.ErrorCode()));
+            return error.ErrorCode();
+        }
+        return 0;
+    }
+
+    static void ExpectEarlierResultKept() {
+        EXPECT_EQ(State.FoundUpper, EarlierUpper);
+        EXPECT_EQ(State.FoundLower, EarlierLower);
+        EXPECT_EQ(State.FoundTolerance, EarlierTolerance);
+        EXPECT_EQ(State.ValueFound, EarlierValueFound);
+    }
+
+    static void ExpectFound(const Found& f) {
+        EXPECT_EQ(State.ValueFound, f.valueFound);
+        EXPECT_EQ(State.FoundUpper, f.upper);
+        EXPECT_EQ(State.FoundLower, f.lower);
+        EXPECT_EQ(State.FoundTolerance, f.tolerance);
+    }
+
+    TempDir dir_;
+    std::string path_;
+};
+
+class FindDeviationsTable : public FindDeviationsTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(FindDeviationsTable, FindsTheFirstMatchOrReadsBeyondTheEnd) {
+    const LookupCase& c = GetParam();
+    WriteToleranceFile(path_, c.records);
+    const int code = Lookup(c.query);
+    if (c.found) {
+        ASSERT_EQ(code, 0);
+        ExpectFound(*c.found);
+        EXPECT_FALSE(State.ToleranceFile.IsOpen());
+    } else {
+        EXPECT_EQ(code, IoErrorCode::ReadBeyondEnd);
+        ExpectEarlierResultKept();
+    }
+}
+
+const Query H7At50{1, "H", 7, 50};  // range 9
+const ToleranceRecord H7Range9 = Rec(1, 7, "H", 9, 25, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Matching, FindDeviationsTable,
+    ::testing::Values(
+        LookupCase{"only_record", {H7Range9}, H7At50, Found{1, 25, 0, 25}},
+        LookupCase{"first_of_two_for_the_same_field",
+                   {Rec(1, 7, "H", 9, 30, 10), Rec(1, 7, "H", 9, 40, 0)}, H7At50, Found{1, 30, 10, 20}},
+        LookupCase{"other_grade_side_and_range_skipped",
+                   {Rec(1, 8, "H", 9, 39, 0), Rec(0, 7, "H", 9, 1, 1), Rec(1, 7, "H", 10, 30, 0),
+                    Rec(1, 7, "H", 8, 25, 0), Rec(2, 7, "H", 9, 5, 5), H7Range9},
+                   H7At50, Found{1, 25, 0, 25}},
+        LookupCase{"range_from_the_size_bound", {Rec(1, 7, "H", 10, 30, 0), Rec(1, 7, "H", 9, 25, 0)},
+                   Query{1, "H", 7, 50.5}, Found{1, 30, 0, 30}},
+        LookupCase{"shaft_h_skips_hole_h_and_hole_flag_on_h",
+                   {Rec(0, 6, "H", 9, 1, 1), Rec(1, 6, "h", 9, 2, 2), Rec(0, 6, "h", 9, 0, -16)},
+                   Query{0, "h", 6, 50}, Found{1, 0, -16, 16}},
+        LookupCase{"J_does_not_match_JS", {Rec(1, 7, "JS", 9, 12, -12), Rec(1, 7, "J", 9, 18, -7)},
+                   Query{1, "J", 7, 50}, Found{1, 18, -7, 25}},
+        LookupCase{"JS_does_not_match_J", {Rec(1, 7, "J", 9, 18, -7), Rec(1, 7, "JS", 9, 12, -12)},
+                   Query{1, "JS", 7, 50}, Found{1, 12, -12, 24}},
+        LookupCase{"js_does_not_match_j_nor_JS",
+                   {Rec(0, 6, "j", 9, 11, -5), Rec(0, 6, "JS", 9, 1, 1), Rec(0, 6, "js", 9, 8, -8)},
+                   Query{0, "js", 6, 50}, Found{1, 8, -8, 16}},
+        LookupCase{"spare_letter_byte_of_a_one_letter_record_ignored",
+                   {[] {
+                       auto r = Rec(1, 7, "HX", 9, 25, 0);
+                       r.LetterLength = 1;
+                       return r;
+                   }()},
+                   H7At50, Found{1, 25, 0, 25}},
+        LookupCase{"grade_4_in_tenths_of_a_micrometre", {Rec(1, 4, "H", 3, 30, 0)}, Query{1, "H", 4, 10},
+                   Found{1, 30, 0, 30}},
+        LookupCase{"tolerance_wraps_as_a_32_bit_integer", {Rec(1, 7, "H", 9, 2147483647, -1)}, H7At50,
+                   Found{1, 2147483647, -1, -2147483647 - 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record with a missing value still ends the search and copies both numbers;
+// the tolerance stays what the last complete record gave.
+INSTANTIATE_TEST_SUITE_P(
+    NoValue, FindDeviationsTable,
+    ::testing::Values(LookupCase{"in_lower_only", {Rec(1, 7, "H", 9, 25, NoValue), H7Range9}, H7At50,
+                                 Found{0, 25, NoValue, EarlierTolerance}},
+                      LookupCase{"in_upper_only", {Rec(1, 7, "H", 9, NoValue, 0), H7Range9}, H7At50,
+                                 Found{0, NoValue, 0, EarlierTolerance}},
+                      LookupCase{"in_both", {Rec(1, 7, "H", 9, NoValue, NoValue)}, H7At50,
+                                 Found{0, NoValue, NoValue, EarlierTolerance}},
+                      LookupCase{"one_below_the_mark_is_a_value", {Rec(1, 7, "H", 9, NoValue - 1, 0)}, H7At50,
+                                 Found{1, NoValue - 1, 0, NoValue - 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    NoMatch, FindDeviationsTable,
+    ::testing::Values(
+        LookupCase{"empty_file", {}, H7At50, std::nullopt},
+        LookupCase{"missing_record", {Rec(1, 7, "H", 8, 25, 0), Rec(1, 7, "G", 9, 34, 9)}, H7At50, std::nullopt},
+        LookupCase{"letter_case_differs", {Rec(1, 7, "h", 9, 25, 0)}, H7At50, std::nullopt},
+        // Both records would match if the length byte were trusted beyond the
+        // record's two letter bytes (the range byte 9 follows the letters).
+        LookupCase{"length_above_2_matches_nothing",
+                   {WithLength(Rec(1, 7, "ZC", 9, 1, 1), 3), WithLength(Rec(1, 7, "ZC", 9, 2, 2), 255)},
+                   Query{1, std::string("ZC\x09", 3), 7, 50}, std::nullopt},
+        LookupCase{"length_0_matches_nothing", {WithLength(Rec(1, 7, "H", 9, 1, 1), 0)}, Query{1, "", 7, 50},
+                   std::nullopt},
+        LookupCase{"query_longer_than_any_letter", {H7Range9}, Query{1, "HHH", 7, 50}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FindDeviationsTest, MalformedRecordIsSkippedAndTheNextOneMatches) {
+    WriteToleranceFile(path_, {WithLength(Rec(1, 7, "H", 9, 1, 1), 3), H7Range9});
+    ASSERT_EQ(Lookup(H7At50), 0);
+    ExpectFound({1, 25, 0, 25});
+}
+
+TEST_F(FindDeviationsTest, TruncatedLastRecordOnlyMattersWhenTheSearchReachesIt) {
+    auto bytes = [] {
+        std::vector<std::uint8_t> out;
+        for (const auto& r : {H7Range9, Rec(1, 8, "H", 9, 39, 0)}) {
+            auto b = EncodeToleranceRecord(r);
+            out.insert(out.end(), b.begin(), b.end());
+        }
+        auto tail = EncodeToleranceRecord(Rec(1, 9, "H", 9, 62, 0));
+        out.insert(out.end(), tail.begin(), tail.begin() + 10);
+        return out;
+    }();
+    WriteBytes(path_, bytes);
+
+    ASSERT_EQ(Lookup(H7At50), 0);
+    ExpectFound({1, 25, 0, 25});
+
+    SetEarlierResult();
+    EXPECT_EQ(Lookup({1, "H", 9, 50}), IoErrorCode::ReadBeyondEnd);
+    ExpectEarlierResultKept();
+}
+
+TEST_F(FindDeviationsTest, RecordBufferHoldsTheRecordReadLast) {
+    const ToleranceRecord last = Rec(0, 11, "zc", 41, -1, -2);
+    WriteToleranceFile(path_, {Rec(1, 8, "H", 9, 39, 0), H7Range9, last});
+    ASSERT_EQ(Lookup(H7At50), 0);
+    EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(H7Range9));
+
+    EXPECT_EQ(Lookup({1, "H", 6, 50}), IoErrorCode::ReadBeyondEnd);
+    EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(last));
+}
+
+// The missing record leaves the file open; the next lookup reopens it from the
+// first record and works normally.
+TEST_F(FindDeviationsTest, LookupAfterAMissingRecordWorks) {
+    WriteToleranceFile(path_, {Rec(0, 6, "g", 9, -9, -25), H7Range9});
+    EXPECT_EQ(Lookup({1, "H", 6, 50}), IoErrorCode::ReadBeyondEnd);
+    EXPECT_TRUE(State.ToleranceFile.IsOpen());
+    ASSERT_EQ(Lookup({0, "g", 6, 50}), 0);
+    ExpectFound({1, -9, -25, 16});
+    EXPECT_FALSE(State.ToleranceFile.IsOpen());
+}
+
+TEST_F(FindDeviationsTest, FileReplacedBetweenLookupsIsReadAfresh) {
+    WriteToleranceFile(path_, {H7Range9});
+    ASSERT_EQ(Lookup(H7At50), 0);
+    ExpectFound({1, 25, 0, 25});
+
+    const std::string replacement = dir_.File("pasmir.new");
+    WriteToleranceFile(replacement, {Rec(1, 7, "H", 9, 30, 5)});
+    fs::rename(replacement, path_);
+    ASSERT_EQ(Lookup(H7At50), 0);
+    ExpectFound({1, 30, 5, 25});
+}
+
+TEST_F(FindDeviationsTest, FileDeletedBetweenLookupsIsNotFound) {
+    WriteToleranceFile(path_, {H7Range9});
+    ASSERT_EQ(Lookup(H7At50), 0);
+    const Found first{1, 25, 0, 25};
+    fs::remove(path_);
+    EXPECT_EQ(Lookup(H7At50), IoErrorCode::FileNotFound);
+    ExpectFound(first);
+}
+
+struct OpenFailureCase {
+    const char* name;
+    int code;
+};
+
+class FindDeviationsOpenFailure : public FindDeviationsTest, public ::testing::WithParamInterface<OpenFailureCase> {};
+
+TEST_P(FindDeviationsOpenFailure, KeepsTheEarlierResult) {
+    const OpenFailureCase& c = GetParam();
+    const std::string name = c.name;
+    if (name == "missing_file") {
+        // nothing written
+    } else if (name == "missing_directory") {
+        State.ToleranceFile.Assign(dir_.File("gone/pasmir.dan"));
+    } else if (name == "directory_in_place_of_the_file") {
+        fs::create_directory(path_);
+    } else if (name == "unreadable_file") {
+        if (::geteuid() == 0) GTEST_SKIP() << "running as root, which may read a file of mode 000 regardless";
+        WriteToleranceFile(path_, {H7Range9});
+        fs::permissions(path_, fs::perms::none);
+    } else if (name == "unbound_file") {
+        ResetCalcState();
+        SetEarlierResult();
+    }
+    EXPECT_EQ(Lookup(H7At50), c.code);
+    ExpectEarlierResultKept();
+    EXPECT_FALSE(State.ToleranceFile.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FindDeviationsOpenFailure,
+                         ::testing::Values(OpenFailureCase{"missing_file", IoErrorCode::FileNotFound},
+                                           OpenFailureCase{"missing_directory", IoErrorCode::InvalidFilename},
+                                           OpenFailureCase{"directory_in_place_of_the_file",
+                                                           IoErrorCode::AccessDenied},
+                                           OpenFailureCase{"unreadable_file", IoErrorCode::AccessDenied},
+                                           OpenFailureCase{"unbound_file", IoErrorCode::InvalidFilename}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,14 +1,97 @@
-// Being written: an empty body keeps the tree linking until it lands.
+// The About window: the program's title and version, who makes it and where to
+// turn, and a button that closes it. The main window is disabled while it is open.
 #include "ui/about.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 
 #include "ui/form1.h"
+#include "ui/toolkit/app_font.h"
+#include "ui/toolkit/error_boundary.h"
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {}
-void TForm2::FormCreate(QObject*) {}
-void TForm2::BitBtn1Click(QObject*) {}
-void TForm2::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
-void TForm1::Oprogramie1Click(QObject*) {}
+namespace {
+
+constexpr int kClientWidth = 207;
+constexpr int kClientHeight = 147;
+
+QLabel* MakeCentredText(QWidget* parent, const QString& text, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(48, top, 96, 17);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+    Form2 = this;
+    UseApplicationStyle();
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A title bar without any button, above every ordinary window.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowStaysOnTopHint);
+    setWindowTitle(QStringLiteral("O programie"));
+    setFont(AppFont(8));
+    QPalette buttonFace = palette();
+    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
+    setPalette(buttonFace);
+    setAutoFillBackground(true);
+    setFixedSize(kClientWidth, kClientHeight);
+
+    BitBtn1 = new QPushButton(QStringLiteral("&Zamknij"), this);
+    BitBtn1->setGeometry(64, 112, 75, 25);
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(8, 16, 193, 89);
+    StaticText1 = MakeCentredText(Panel1, QStringLiteral("StaticText1"), 16);
+    QFont bold = StaticText1->font();
+    bold.setBold(true);
+    StaticText1->setFont(bold);
+    StaticText2 = MakeCentredText(Panel1, QStringLiteral("Zespół Pasmir"), 40);
+    StaticText3 = MakeCentredText(Panel1, QStringLiteral("patrz README"), 64);
+    setTabOrder(BitBtn1, Panel1);
+
+    connect(BitBtn1, &QAbstractButton::clicked, this,
+            [this] { Guarded([this] { BitBtn1Click(this); }); });
+    // Escape closes the window as it closes any dialog; FormClose covers it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(this, &QObject::destroyed, [this] {
+        if (Form2 == this) Form2 = nullptr;
+    });
+
+    Guarded([this] { FormCreate(this); });
+}
+
+void TForm2::FormCreate(QObject*) {
+    Panel1->setGeometry(4, 8, width() - 6, height() - 48);
+    StaticText1->setText(QStringLiteral("Pasmir v 2.0"));
+}
+
+void TForm2::BitBtn1Click(QObject*) {
+    if (Form1 != nullptr) Form1->setEnabled(true);
+    close();
+}
+
+// FormClose. Every way of closing comes here, not only the button, so the main
+// window is enabled again whichever way the user took; Qt destroys the window
+// once the closing has finished.
+void TForm2::closeEvent(QCloseEvent* event) {
+    if (Form1 != nullptr) Form1->setEnabled(true);
+    event->accept();
+}
+
+void TForm1::Oprogramie1Click(QObject*) {
+    auto* about = new TForm2;
+    const QPoint centre = geometry().center();
+    about->move(centre.x() - about->width() / 2, centre.y() - about->height() / 2);
+    about->show();
+    setEnabled(false);
+}

@@ -9,38 +9,56 @@
 
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr const char* kWindowFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// Scalable companion from the same package, for the sizes the window font lacks.
+constexpr const char* kScalableFontFile = "/usr/share/wine/fonts/tahoma.ttf";
 
-// The family that the font file registers, or empty when it cannot be loaded
-// (the warning is written once).
-const QString& LoadedFamily() {
+// The window font carries its 8-point size only: 13-pixel lines, 11-pixel characters.
+constexpr int kWindowFontPoints = 8;
+constexpr int kWindowFontPixels = 13;
+
+QString RegisteredFamily(const char* path) {
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+    if (id < 0) return QString();
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.front();
+}
+
+const QString& WindowFontFamily() {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontFile));
-        const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty()) {
-            std::fprintf(stderr, "pasmir: %s not found, using a sans-serif font instead\n", kFontFile);
-            return QString();
+        QString name = RegisteredFamily(kWindowFontFile);
+        if (name.isEmpty()) {
+            std::fprintf(stderr, "pasmir: cannot load %s; using a scalable sans-serif font\n",
+                         kWindowFontFile);
         }
-        return families.front();
+        return name;
     }();
+    return family;
+}
+
+const QString& ScalableFamily() {
+    static const QString family = RegisteredFamily(kScalableFontFile);
     return family;
 }
 
 }  // namespace
 
 QFont AppFont(int pointSize) {
-    // Sizes in pixels at 96 pixels per inch, whatever the screen reports.
-    const int pixelSize = static_cast<int>(std::lround(pointSize * 96.0 / 72.0));
-    const QString& family = LoadedFamily();
-    QFont font = family.isEmpty() ? QFont(QStringLiteral("Sans Serif")) : QFont(family);
-    if (family.isEmpty()) font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
+    if (pointSize == kWindowFontPoints && !WindowFontFamily().isEmpty()) {
+        QFont font(WindowFontFamily());
+        font.setPixelSize(kWindowFontPixels);
+        return font;
+    }
+    // Character height in pixels at 96 pixels per inch, whatever the screen reports.
+    QFont font(ScalableFamily().isEmpty() ? QStringLiteral("Sans Serif") : ScalableFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(pointSize * 96.0 / 72.0)));
     return font;
 }
 
 void UseApplicationStyle() {
-    if (QApplication::style() != nullptr &&
-        QApplication::style()->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0) {
+    const QStyle* current = QApplication::style();
+    if (current != nullptr && current->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0) {
         return;
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));

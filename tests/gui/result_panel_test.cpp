@@ -1,0 +1,227 @@
+#include <QLabel>
+#include <QLocale>
+#include <QString>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/calc_state.h"
+#include "gui/gui_support.h"
+#include "ui/proc.h"
+
+namespace {
+
+// Each case runs with the regional settings it asks for and leaves the default
+// locale as it found it.
+class ResultPanel : public ::testing::Test {
+protected:
+    void SetUp() override { UseLocale(QLocale(QLocale::Polish)); }
+    void TearDown() override { QLocale::setDefault(saved_); }
+    static void UseLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+
+    std::vector<QLabel*> HoleColumn() const {
+        return {w->Label1, w->Label2, w->Label3, w->Label4, w->Label5, w->Label6};
+    }
+    std::vector<QLabel*> ShaftColumn() const {
+        return {w->Label7, w->Label8, w->Label9, w->Label10, w->Label11, w->Label12};
+    }
+    static std::vector<QString> Texts(const std::vector<QLabel*>& labels) {
+        std::vector<QString> texts;
+        for (const QLabel* label : labels) texts.push_back(label->text());
+        return texts;
+    }
+    void FillEveryLabel() {
+        int n = 1;
+        for (QLabel* label : HoleColumn()) label->setText(QStringLiteral("old%1").arg(n++));
+        for (QLabel* label : ShaftColumn()) label->setText(QStringLiteral("old%1").arg(n++));
+        w->Label13->setText(QStringLiteral("old13"));
+        w->Label14->setText(QStringLiteral("old14"));
+    }
+
+    // Values as the limits computation leaves them: limits are size plus deviation.
+    static void SetHole(double size, double upper, double lower) {
+        State.NominalSize = size;
+        State.HoleUpper = upper;
+        State.HoleLower = lower;
+        State.HoleTolerance = upper - lower;
+        State.HoleMax = size + upper;
+        State.HoleMin = size + lower;
+    }
+    static void SetShaft(double size, double upper, double lower) {
+        State.NominalSize = size;
+        State.ShaftUpper = upper;
+        State.ShaftLower = lower;
+        State.ShaftTolerance = upper - lower;
+        State.ShaftMax = size + upper;
+        State.ShaftMin = size + lower;
+    }
+
+    QLocale saved_;
+    WindowUnderTest w;
+};
+
+using Texts6 = std::vector<QString>;
+
+TEST_F(ResultPanel, HoleColumnOfH7At50) {
+    SetHole(50.0, 0.025, 0.0);
+    ShowHoleResult(1);
+    EXPECT_EQ(Texts(HoleColumn()), Texts6({"50", "+0,025", "0", "0,025", "50,025", "50"}));
+}
+
+TEST_F(ResultPanel, PointSeparatorIsTakenFromTheLocaleAtTheTimeOfWriting) {
+    SetHole(50.0, 0.025, 0.0);
+    ShowHoleResult(1);
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("+0,025"));
+    UseLocale(QLocale::c());
+    ShowHoleResult(1);
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("+0.025"));
+    EXPECT_EQ(w->Label5->text(), QStringLiteral("50.025"));
+    SetShaft(12.34567, -0.006, -0.017);
+    ShowShaftResult(1);
+    EXPECT_EQ(w->Label7->text(), QStringLiteral("12.3457"));
+}
+
+TEST_F(ResultPanel, NominalSizeShownInBothColumnsWithSixDigits) {
+    struct Case {
+        double size;
+        const char* text;
+    };
+    for (const Case& c : {Case{12.34567, "12,3457"}, Case{0.00005, "5E-5"}, Case{3150.0, "3150"},
+                          Case{0.5, "0,5"}, Case{1234.5678, "1234,57"}}) {
+        SCOPED_TRACE(c.text);
+        SetHole(c.size, 0.0, 0.0);
+        SetShaft(c.size, 0.0, 0.0);
+        ShowHoleResult(1);
+        ShowShaftResult(1);
+        EXPECT_EQ(w->Label1->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(w->Label7->text(), QString::fromLatin1(c.text));
+    }
+}
+
+TEST_F(ResultPanel, ShaftColumnSignsOnlyDeviationsWithPlus) {
+    SetShaft(50.0, -0.009, -0.025);  // g6
+    ShowShaftResult(1);
+    EXPECT_EQ(Texts(ShaftColumn()), Texts6({"50", "-0,009", "-0,025", "0,016", "49,991", "49,975"}));
+
+    SetShaft(50.0, 0.059, 0.043);  // s6
+    ShowShaftResult(1);
+    EXPECT_EQ(Texts(ShaftColumn()), Texts6({"50", "+0,059", "+0,043", "0,016", "50,059", "50,043"}));
+
+    // A deviation of zero, of either sign, is a bare 0.
+    SetShaft(10.0, -0.0, 0.0);
+    ShowShaftResult(1);
+    EXPECT_EQ(w->Label8->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->Label9->text(), QStringLiteral("0"));
+}
+
+TEST_F(ResultPanel, LimitSizesKeepEightDigitsAndTinySizesGoScientific) {
+    SetHole(1234.5678, 0.0345, -0.0128);
+    ShowHoleResult(1);
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("+0,0345"));
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("-0,0128"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("0,0473"));
+    EXPECT_EQ(w->Label5->text(), QStringLiteral("1234,6023"));
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("1234,555"));
+
+    SetHole(0.00005, 0.0, 0.0);
+    ShowHoleResult(1);
+    EXPECT_EQ(w->Label5->text(), QStringLiteral("5E-5"));
+    EXPECT_EQ(w->Label6->text(), QStringLiteral("5E-5"));
+}
+
+TEST_F(ResultPanel, FitLineCaptionsCarryTheSenseAndValuesAreMagnitudes) {
+    struct Case {
+        const char* name;
+        double holeUpper, holeLower, shaftUpper, shaftLower;
+        const char *caption1, *value1, *caption2, *value2;
+    };
+    const Case cases[] = {
+        {"clearance H7/g6", 0.025, 0.0, -0.009, -0.025, "Lmax=", "0,05", "Lmin=", "0,009"},
+        {"transition H7/k6", 0.025, 0.0, 0.018, 0.002, "Lmax=", "0,023", "Wmax=", "0,018"},
+        {"interference H7/s6", 0.025, 0.0, 0.059, 0.043, "Wmin=", "0,018", "Wmax=", "0,059"},
+        {"FitMax exactly 0", 0.025, 0.0, 0.035, 0.025, "Lmax=", "0", "Wmax=", "0,035"},
+        {"FitMax -0.002", 0.025, 0.0, 0.035, 0.027, "Wmin=", "0,002", "Wmax=", "0,035"},
+        {"FitMin exactly 0", 0.025, 0.0, 0.0, -0.016, "Lmax=", "0,041", "Lmin=", "0"},
+        {"tiny clearance", 0.00005, 0.0, 0.0, 0.0, "Lmax=", "5E-0005", "Lmin=", "0"},
+        {"tiny interference", 0.0, 0.0, 0.0, 0.00005, "Wmin=", "5E-0005", "Lmin=", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        State.HoleUpper = c.holeUpper;
+        State.HoleLower = c.holeLower;
+        State.ShaftUpper = c.shaftUpper;
+        State.ShaftLower = c.shaftLower;
+        State.FitMax = 99.0;
+        State.FitMin = 99.0;
+        ShowFitResult();
+        EXPECT_EQ(State.FitMax, c.holeUpper - c.shaftLower);
+        EXPECT_EQ(State.FitMin, c.holeLower - c.shaftUpper);
+        EXPECT_EQ(w->StaticText11->text(), QString::fromLatin1(c.caption1));
+        EXPECT_EQ(w->Label13->text(), QString::fromLatin1(c.value1));
+        EXPECT_EQ(w->StaticText12->text(), QString::fromLatin1(c.caption2));
+        EXPECT_EQ(w->Label14->text(), QString::fromLatin1(c.value2));
+    }
+}
+
+TEST_F(ResultPanel, BlankingAColumnLeavesTheOtherColumnAndTheFitLine) {
+    SetHole(50.0, 0.025, 0.0);
+    SetShaft(50.0, 0.059, 0.043);
+    ShowHoleResult(1);
+    ShowShaftResult(1);
+    ShowFitResult();
+    const auto hole = Texts(HoleColumn());
+    const auto shaft = Texts(ShaftColumn());
+    const QString fit1 = w->Label13->text();
+    const QString fit2 = w->Label14->text();
+
+    ShowHoleResult(0);
+    EXPECT_EQ(Texts(HoleColumn()), Texts6(6, QString()));
+    EXPECT_EQ(Texts(ShaftColumn()), shaft);
+    EXPECT_EQ(w->Label13->text(), fit1);
+    EXPECT_EQ(w->Label14->text(), fit2);
+
+    ShowHoleResult(1);
+    ShowShaftResult(0);
+    EXPECT_EQ(Texts(HoleColumn()), hole);
+    EXPECT_EQ(Texts(ShaftColumn()), Texts6(6, QString()));
+    EXPECT_EQ(w->Label13->text(), fit1);
+    EXPECT_EQ(w->Label14->text(), fit2);
+}
+
+TEST_F(ResultPanel, ClearResultsEmptiesEveryValueButKeepsTheFitCaptions) {
+    SetHole(50.0, 0.025, 0.0);
+    SetShaft(50.0, 0.059, 0.043);
+    ShowFitResult();
+    ASSERT_EQ(w->StaticText11->text(), QStringLiteral("Wmin="));
+    ASSERT_EQ(w->StaticText12->text(), QStringLiteral("Wmax="));
+    FillEveryLabel();
+    ClearResults();
+    EXPECT_EQ(Texts(HoleColumn()), Texts6(6, QString()));
+    EXPECT_EQ(Texts(ShaftColumn()), Texts6(6, QString()));
+    EXPECT_EQ(w->Label13->text(), QString());
+    EXPECT_EQ(w->Label14->text(), QString());
+    EXPECT_EQ(w->StaticText11->text(), QStringLiteral("Wmin="));
+    EXPECT_EQ(w->StaticText12->text(), QStringLiteral("Wmax="));
+}
+
+// The labels that are not of fixed size show their whole text, also for the
+// longest texts valid data produce.
+TEST_F(ResultPanel, LongValuesAreNotClipped) {
+    SetHole(2999.9755, -0.0135, -0.2855);
+    SetShaft(2999.9755, -0.0135, -0.2855);
+    State.HoleUpper = 0.0125;
+    State.ShaftLower = -0.8605;
+    ShowHoleResult(1);
+    ShowShaftResult(1);
+    ShowFitResult();
+    w->show();
+    for (QLabel* label : {w->Label2, w->Label3, w->Label4, w->Label5, w->Label6, w->Label8,
+                          w->Label9, w->Label10, w->Label11, w->Label12, w->Label13, w->Label14}) {
+        SCOPED_TRACE(label->text().toStdString());
+        ASSERT_FALSE(label->text().isEmpty());
+        EXPECT_LE(label->sizeHint().width(), label->width());
+        EXPECT_TRUE(label->isVisible());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+// The compute command driven through the real window: the main path of every
+// mode, the designation split of the normal fits, and what a fit shows when one
+// side has no value.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/calc_state.h"
+#include "gui/compute_fixture.h"
+
+namespace {
+
+class ComputeTest : public WindowCase {};
+
+TEST_F(ComputeTest, TypicalRequestShowsTheHoleAndLeavesTheShaftColumnBlank) {
+    UseData({H7At50()});
+    EXPECT_FALSE(W().Button1->isEnabled());
+    user::TypeSize(W(), "50");
+    EXPECT_TRUE(W().Button1->isEnabled());
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "7");
+    user::Compute(W());
+
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(HoleColumn(W()), H7At50Column);
+    EXPECT_EQ(ShaftColumn(W()), BlankColumn);
+    EXPECT_EQ(W().Label13->text(), "");
+    EXPECT_EQ(State.HoleValid, 1);
+    EXPECT_EQ(State.ShaftValid, 0);
+    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_FALSE(W().Button1->isEnabled());
+}
+
+TEST_F(ComputeTest, SingleShaftFieldFillsOnlyTheShaftColumn) {
+    UseData({G6At50()});
+    user::TypeSize(W(), "50");
+    user::Toggle(W().RadioButton2);
+    user::Choose(W().ComboBox1, "g");
+    user::Choose(W().ComboBox2, "6");
+    user::Compute(W());
+
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(HoleColumn(W()), BlankColumn);
+    EXPECT_EQ(ShaftColumn(W()), G6At50Column);
+    EXPECT_EQ(State.HoleChosen, 0);
+    EXPECT_EQ(State.HoleValid, 0);
+    EXPECT_EQ(State.ShaftValid, 1);
+}
+
+TEST_F(ComputeTest, SingleFieldZeroesTheOtherSideEvenWhenTheSizeIsRefused) {
+    UseData({G6At50()});
+    user::TypeSize(W(), "50");
+    user::Toggle(W().RadioButton2);
+    user::Choose(W().ComboBox1, "g");
+    user::Choose(W().ComboBox2, "6");
+    user::Compute(W());
+    ASSERT_EQ(State.ShaftUpper, -0.009);
+
+    user::Toggle(W().RadioButton1);
+    user::TypeSize(W(), "");
+    user::Compute(W());
+
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{SizeMessage});
+    EXPECT_EQ(State.ShaftUpper, 0.0);
+    EXPECT_EQ(State.ShaftLower, 0.0);
+    EXPECT_TRUE(AllResultsEmpty(W()));
+}
+
+TEST_F(ComputeTest, SingleFieldWithoutValueBlanksBothColumnsAndClearsTheFlags) {
+    UseData({MakeToleranceRecord(1, 6, "H", Range40_50, 16, 0),
+             MakeToleranceRecord(1, 7, "H", Range40_50, NoValue, 0)});
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "6");
+    user::Compute(W());
+    ASSERT_EQ(State.HoleValid, 1);
+
+    user::Choose(W().ComboBox2, "7");
+    user::Compute(W());
+
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{SizeMessage});
+    EXPECT_EQ(HoleColumn(W()), BlankColumn);
+    EXPECT_EQ(ShaftColumn(W()), BlankColumn);
+    EXPECT_EQ(State.HoleValid, 0);
+    EXPECT_EQ(State.ShaftValid, 0);
+    EXPECT_EQ(State.ValueFound, 0);
+    EXPECT_FALSE(W().Button1->isEnabled());
+}
+
+TEST_F(ComputeTest, NormalFitShowsBothSidesAndTheFit) {
+    UseData({H7At50(), G6At50()});
+    user::ChooseTab(W(), 1);
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H7");
+    user::Choose(W().ComboBox2, "g6");
+    user::Compute(W());
+
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(HoleColumn(W()), H7At50Column);
+    EXPECT_EQ(ShaftColumn(W()), G6At50Column);
+    EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "0,05", "Lmin=", "0,009"}));
+    EXPECT_EQ(State.HoleValid, 1);
+    EXPECT_EQ(State.ShaftValid, 1);
+    EXPECT_FALSE(W().Button1->isEnabled());
+}
+
+// Each fit is looked up under exactly the letter and grade its designation
+// names: the file holds nothing else, so any other split ends in an error box.
+struct NormalFitCase {
+    bool holeBasis;
+    const char* basic;
+    const char* mating;
+    const char* holeLetter;
+    std::uint8_t holeGrade;
+    const char* shaftLetter;
+    std::uint8_t shaftGrade;
+};
+
+class NormalFitDesignationTest : public WindowCase,
+                                 public ::testing::WithParamInterface<NormalFitCase> {};
+
+TEST_P(NormalFitDesignationTest, LooksUpTheLettersAndGradesTheDesignationsName) {
+    const NormalFitCase& c = GetParam();
+    UseData({MakeToleranceRecord(1, c.holeGrade, c.holeLetter, Range40_50, 30, 10),
+             MakeToleranceRecord(0, c.shaftGrade, c.shaftLetter, Range40_50, -5, -20)});
+    user::ChooseTab(W(), 1);
+    user::TypeSize(W(), "50");
+    if (c.holeBasis) {
+        user::Choose(W().ComboBox1, c.basic);
+        user::Choose(W().ComboBox2, c.mating);
+    } else {
+        user::Toggle(W().RadioButton2);
+        user::Choose(W().ComboBox2, c.basic);
+        user::Choose(W().ComboBox1, c.mating);
+    }
+    user::Compute(W());
+
+    EXPECT_TRUE(BoxTexts().empty()) << BoxTexts().front().toStdString();
+    EXPECT_EQ(HoleColumn(W()), QStringList({"50", "+0,03", "+0,01", "0,02", "50,03", "50,01"}));
+    EXPECT_EQ(ShaftColumn(W()), QStringList({"50", "-0,005", "-0,02", "0,015", "49,995", "49,98"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fits, NormalFitDesignationTest,
+    ::testing::Values(NormalFitCase{true, "H7", "js6", "H", 7, "js", 6},
+                      NormalFitCase{true, "H11", "h11", "H", 11, "h", 11},
+                      NormalFitCase{true, "H10", "d10", "H", 10, "d", 10},
+                      NormalFitCase{true, "H8", "u8", "H", 8, "u", 8},
+                      NormalFitCase{false, "h6", "JS7", "JS", 7, "h", 6},
+                      NormalFitCase{false, "h11", "H11", "H", 11, "h", 11},
+                      NormalFitCase{false, "h9", "D10", "D", 10, "h", 9},
+                      NormalFitCase{false, "h5", "JS6", "JS", 6, "h", 5}));
+
+TEST_F(ComputeTest, ArbitraryFitShowsBothSidesAndTheFit) {
+    UseData({MakeToleranceRecord(1, 8, "H", Range24_30, 33, 0),
+             MakeToleranceRecord(0, 7, "f", Range24_30, -20, -41)});
+    user::ChooseTab(W(), 2);
+    user::TypeSize(W(), "25");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "8");
+    user::Choose(W().ComboBox3, "f");
+    user::Choose(W().ComboBox4, "7");
+    user::Compute(W());
+
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(HoleColumn(W()), QStringList({"25", "+0,033", "0", "0,033", "25,033", "25"}));
+    EXPECT_EQ(ShaftColumn(W()), QStringList({"25", "-0,02", "-0,041", "0,021", "24,98", "24,959"}));
+    EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "0,074", "Lmin=", "0,02"}));
+}
+
+TEST_F(ComputeTest, ArbitraryFitReadsTwoDigitGradesAndTwoLetterFields) {
+    UseData({MakeToleranceRecord(1, 12, "ZC", Range40_50, 2000, 1750),
+             MakeToleranceRecord(0, 18, "js", Range40_50, 1950, -1950)});
+    user::ChooseTab(W(), 2);
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "ZC");
+    user::Choose(W().ComboBox2, "12");
+    user::Choose(W().ComboBox3, "js");
+    user::Choose(W().ComboBox4, "18");
+    user::Compute(W());
+
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(W().Label2->text(), "+2");
+    EXPECT_EQ(W().Label9->text(), "-1,95");
+}
+
+// The two fit modes alike: one side without a value is reported and left blank,
+// the other side is still computed, and no fit is shown.
+struct OneSideCase {
+    int mode;
+    bool holeHasValue;
+    bool shaftHasValue;
+};
+
+class FitWithoutValueTest : public WindowCase, public ::testing::WithParamInterface<OneSideCase> {
+protected:
+    void ChooseH7G6() {
+        if (GetParam().mode == 1) {
+            user::Choose(W().ComboBox1, "H7");
+            user::Choose(W().ComboBox2, "g6");
+        } else {
+            user::Choose(W().ComboBox1, "H");
+            user::Choose(W().ComboBox2, "7");
+            user::Choose(W().ComboBox3, "g");
+            user::Choose(W().ComboBox4, "6");
+        }
+    }
+};
+
+TEST_P(FitWithoutValueTest, ReportsEachMissingSideAndComputesTheOther) {
+    const OneSideCase& c = GetParam();
+    UseData({MakeToleranceRecord(1, 7, "H", Range40_50, c.holeHasValue ? 25 : NoValue, 0),
+             MakeToleranceRecord(0, 6, "g", Range40_50, -9, c.shaftHasValue ? -25 : NoValue)});
+    user::ChooseTab(W(), c.mode);
+    user::TypeSize(W(), "50");
+    ChooseH7G6();
+    user::Compute(W());
+
+    std::vector<QString> expectedBoxes;
+    if (!c.holeHasValue) expectedBoxes.push_back(NoValueMessage);
+    if (!c.shaftHasValue) expectedBoxes.push_back(NoValueMessage);
+    EXPECT_EQ(BoxTexts(), expectedBoxes);
+    EXPECT_EQ(HoleColumn(W()), c.holeHasValue ? H7At50Column : BlankColumn);
+    EXPECT_EQ(ShaftColumn(W()), c.shaftHasValue ? G6At50Column : BlankColumn);
+    EXPECT_EQ(W().Label13->text(), "");
+    EXPECT_EQ(W().Label14->text(), "");
+    EXPECT_EQ(State.HoleValid, c.holeHasValue ? 1 : 0);
+    EXPECT_EQ(State.ShaftValid, c.shaftHasValue ? 1 : 0);
+    // The diagram follows the shaft's lookup, which ran last.
+    EXPECT_EQ(State.ValueFound, c.shaftHasValue ? 1 : 0);
+    if (!c.holeHasValue) {
+        EXPECT_EQ(State.HoleUpper, 0.0);
+        EXPECT_EQ(State.HoleLower, 0.0);
+    }
+    if (!c.shaftHasValue) {
+        EXPECT_EQ(State.ShaftUpper, 0.0);
+        EXPECT_EQ(State.ShaftLower, 0.0);
+    }
+    EXPECT_FALSE(W().Button1->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, FitWithoutValueTest,
+                         ::testing::Values(OneSideCase{1, false, true}, OneSideCase{1, true, false},
+                                           OneSideCase{1, false, false}, OneSideCase{2, false, true},
+                                           OneSideCase{2, true, false}, OneSideCase{2, false, false}));
+
+TEST_F(ComputeTest, FitClearsTheFlagsOfTheLastComputationBeforeItsLookups) {
+    UseData({H7At50(), MakeToleranceRecord(1, 7, "H", Range24_30, NoValue, NoValue),
+             MakeToleranceRecord(0, 6, "g", Range24_30, NoValue, NoValue)});
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "7");
+    user::Compute(W());
+    ASSERT_EQ(State.HoleValid, 1);
+
+    user::ChooseTab(W(), 1);
+    user::TypeSize(W(), "25");
+    user::Choose(W().ComboBox1, "H7");
+    user::Choose(W().ComboBox2, "g6");
+    user::Compute(W());
+    EXPECT_EQ(BoxTexts(), std::vector<QString>({NoValueMessage, NoValueMessage}));
+    EXPECT_EQ(State.HoleValid, 0);
+    EXPECT_EQ(State.ShaftValid, 0);
+}
+
+TEST_F(ComputeTest, GeneralToleranceShowsBothSidesAndTheSpread) {
+    UseData({}, {MakeGeneralRecord('f', General30_120, 150), MakeGeneralRecord('m', General30_120, 300)});
+    user::ChooseTab(W(), 3);
+    EXPECT_EQ(W().ComboBox1->currentText(), "m");
+    user::TypeSize(W(), "50");
+    user::Compute(W());
+
+    EXPECT_TRUE(BoxTexts().empty());
+    const QStringList column{"50", "+0,3", "-0,3", "0,6", "50,3", "49,7"};
+    EXPECT_EQ(HoleColumn(W()), column);
+    EXPECT_EQ(ShaftColumn(W()), column);
+    EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "0,6", "Wmax=", "0,6"}));
+    EXPECT_FALSE(W().Button1->isEnabled());
+
+    user::Choose(W().ComboBox1, "f");
+    user::Compute(W());
+    EXPECT_EQ(W().Label2->text(), "+0,15");
+}
+
+// Sizes in the general-tolerance mode: the table's lower end is 0,5 mm, and it
+// has no upper check of its own (beyond 4000 mm there is no range).
+struct GeneralSizeCase {
+    const char* size;
+    std::vector<QString> boxes;
+    const char* upperDeviation;  // Label2 afterwards
+};
+
+class GeneralSizeTest : public WindowCase, public ::testing::WithParamInterface<GeneralSizeCase> {};
+
+TEST_P(GeneralSizeTest, RefusesSmallSizesAndFindsNothingBeyondTheTable) {
+    const GeneralSizeCase& c = GetParam();
+    UseData({}, {MakeGeneralRecord('m', General0_3, 100), MakeGeneralRecord('m', General30_120, 300),
+                 MakeGeneralRecord('m', General2000_4000, 2000)});
+    user::ChooseTab(W(), 3);
+    user::TypeSize(W(), c.size);
+    user::Compute(W());
+    EXPECT_EQ(BoxTexts(), c.boxes);
+    EXPECT_EQ(W().Label2->text(), c.upperDeviation);
+    EXPECT_FALSE(W().Button1->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, GeneralSizeTest,
+    ::testing::Values(GeneralSizeCase{"0,3", {SmallSizeMessage}, ""},
+                      GeneralSizeCase{"0,4999", {SmallSizeMessage}, ""},
+                      GeneralSizeCase{"0", {SizeMessage}, ""}, GeneralSizeCase{"-1", {SizeMessage}, ""},
+                      GeneralSizeCase{"", {SizeMessage}, ""}, GeneralSizeCase{"abc", {SizeMessage}, ""},
+                      GeneralSizeCase{"0,5", {}, "+0,1"}, GeneralSizeCase{"3500", {}, "+2"},
+                      GeneralSizeCase{"4000", {}, "+2"}, GeneralSizeCase{"5000", {NoValueMessage}, ""}));
+
+TEST_F(ComputeTest, GeneralToleranceWithoutValueIsReported) {
+    UseData({}, {MakeGeneralRecord('m', General30_120, 300), MakeGeneralRecord('v', General30_120, NoGeneralValue)});
+    user::ChooseTab(W(), 3);
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "c");  // no record at all
+    user::Compute(W());
+    user::Choose(W().ComboBox1, "v");  // a record without a value
+    user::Compute(W());
+    EXPECT_EQ(BoxTexts(), std::vector<QString>({NoValueMessage, NoValueMessage}));
+    EXPECT_TRUE(AllResultsEmpty(W()));
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// What a user does to the main window, as the window tests of the compute
+// command, the selection handlers and the modes do it: typing, picking list
+// entries with the keyboard (F4 opens the list, arrows move, Return picks, so
+// that the list raises its user-choice signal exactly once), clicking buttons,
+// check boxes and tabs.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gui/gui_support.h"
+#include "ui/form1.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace user {
+
+// Replaces the whole text of the size box, key by key.
+inline void TypeSize(TForm1& w, const QString& text) {
+    w.Edit1->setFocus();
+    QTest::keyClick(w.Edit1, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(w.Edit1, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(w.Edit1, text);
+    }
+}
+
+// Opens the list, walks to the entry with the arrow keys and picks it.
+inline void Choose(QComboBox* list, const QString& text) {
+    const int target = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(target, 0) << "no entry " << text.toStdString();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F4);
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible()) << "the list did not open";
+    int row = view->currentIndex().row();
+    if (row < 0) {
+        QTest::keyClick(view, Qt::Key_Home);
+        row = view->currentIndex().row();
+    }
+    for (; row < target; ++row) QTest::keyClick(view, Qt::Key_Down);
+    for (; row > target; --row) QTest::keyClick(view, Qt::Key_Up);
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_EQ(list->currentText(), text);
+}
+
+// Clicks a radio button or check box on its indicator (the middle of a wide
+// button can lie beyond its text and so outside what reacts to a click).
+inline void Toggle(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+inline void ChooseTab(TForm1& w, int index) {
+    QTabBar* bar = w.PageControl1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    ASSERT_EQ(w.PageControl1->currentIndex(), index);
+}
+
+inline void Compute(TForm1& w) { QTest::mouseClick(w.Button1, Qt::LeftButton); }
+
+}  // namespace user
+
+inline QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+}
+
+// The hole column (Label1 to Label6), the shaft column (Label7 to Label12) and
+// the fit line (caption, value, caption, value).
+inline QStringList HoleColumn(const TForm1& w) {
+    return {w.Label1->text(), w.Label2->text(), w.Label3->text(),
+            w.Label4->text(), w.Label5->text(), w.Label6->text()};
+}
+inline QStringList ShaftColumn(const TForm1& w) {
+    return {w.Label7->text(), w.Label8->text(),  w.Label9->text(),
+            w.Label10->text(), w.Label11->text(), w.Label12->text()};
+}
+inline QStringList FitLine(const TForm1& w) {
+    return {w.StaticText11->text(), w.Label13->text(), w.StaticText12->text(), w.Label14->text()};
+}
+inline const QStringList BlankColumn{"", "", "", "", "", ""};
+
+inline std::vector<QLabel*> ResultLabels(const TForm1& w) {
+    return {w.Label1, w.Label2, w.Label3,  w.Label4,  w.Label5,  w.Label6,  w.Label7,
+            w.Label8, w.Label9, w.Label10, w.Label11, w.Label12, w.Label13, w.Label14};
+}
+inline bool AllResultsEmpty(const TForm1& w) {
+    for (const QLabel* label : ResultLabels(w)) {
+        if (!label->text().isEmpty()) return false;
+    }
+    return true;
+}
+
+// The messages of the three kinds of error box.
+inline const QString SizeMessage = QStringLiteral("Brak wartosci lub błędna wartosc");
+inline const QString SmallSizeMessage =
+    QStringLiteral("Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie");
+inline const QString NoValueMessage = QStringLiteral("Brak wartosci");

@@ -1,0 +1,212 @@
+// The general-tolerance lookup: range then class, the end-of-file test after
+// the match test, the mark 10000, and what a failure or a miss leaves.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/calc_state.h"
+#include "engine/proc.h"
+#include "support/fixture_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int32_t EarlierUpper = 111;
+constexpr std::int32_t EarlierLower = -222;
+constexpr std::int32_t EarlierTolerance = 333;
+constexpr std::uint8_t EarlierValueFound = 7;
+
+GeneralRecord Gen(char letter, std::uint8_t range, std::int32_t deviation) {
+    return MakeGeneralRecord(letter, range, deviation);
+}
+
+GeneralRecord WithLength(GeneralRecord record, std::uint8_t length) {
+    record.ClassLetterLength = length;
+    return record;
+}
+
+// The eight records of one class, 1 to 8, with deviations base, base+1, ...
+std::vector<GeneralRecord> OneClass(char letter, std::int32_t base) {
+    std::vector<GeneralRecord> records;
+    for (std::uint8_t range = 1; range <= 8; ++range) records.push_back(Gen(letter, range, base + range));
+    return records;
+}
+
+struct GeneralCase {
+    const char* name;
+    std::vector<GeneralRecord> records;
+    std::string classLetter;
+    double size;
+    // nullopt: no value and FoundUpper/FoundLower untouched.
+    std::optional<std::int32_t> deviation;
+    std::uint8_t valueFound;
+};
+
+class FindGeneralTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetCalcState();
+        FileMode = FileOpenMode::ReadOnly;
+        path_ = dir_.File("t_ogolne.dan");
+        State.GeneralFile.Assign(path_);
+        State.FoundUpper = EarlierUpper;
+        State.FoundLower = EarlierLower;
+        State.FoundTolerance = EarlierTolerance;
+        State.ValueFound = EarlierValueFound;
+    }
+    void TearDown() override {
+        ResetCalcState();
+        FileMode = FileOpenMode::ReadWrite;
+    }
+
+    static int Lookup(const std::string& classLetter, double size) {
+        try {
+            FindGeneralTolerance(classLetter, size);
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.what(), InOutError::TextFor(error.ErrorCode()));
+            return error.ErrorCode();
+        }
+        return 0;
+    }
+
+    static void ExpectFoundValuesKept() {
+        EXPECT_EQ(State.FoundUpper, EarlierUpper);
+        EXPECT_EQ(State.FoundLower, EarlierLower);
+    }
+
+    TempDir dir_;
+    std::string path_;
+};
+
+class FindGeneralTable : public FindGeneralTest, public ::testing::WithParamInterface<GeneralCase> {};
+
+TEST_P(FindGeneralTable, FindsTheFirstMatchOrNothing) {
+    const GeneralCase& c = GetParam();
+    WriteGeneralFile(path_, c.records);
+    ASSERT_EQ(Lookup(c.classLetter, c.size), 0);
+    EXPECT_EQ(State.ValueFound, c.valueFound);
+    if (c.deviation) {
+        EXPECT_EQ(State.FoundUpper, *c.deviation);
+        EXPECT_EQ(State.FoundLower, -*c.deviation);
+    } else {
+        ExpectFoundValuesKept();
+    }
+    EXPECT_EQ(State.FoundTolerance, EarlierTolerance);
+    EXPECT_FALSE(State.GeneralFile.IsOpen());
+}
+
+std::vector<GeneralRecord> FourClasses() {
+    std::vector<GeneralRecord> records;
+    for (auto [letter, base] : {std::pair{'f', 100}, std::pair{'m', 200}, std::pair{'c', 300}, std::pair{'v', 400}}) {
+        auto one = OneClass(letter, base);
+        records.insert(records.end(), one.begin(), one.end());
+    }
+    return records;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Matching, FindGeneralTable,
+    ::testing::Values(
+        GeneralCase{"m_at_50", {Gen('f', 4, 150), Gen('m', 3, 200), Gen('m', 4, 300)}, "m", 50, 300, 1},
+        GeneralCase{"lower_bound_0_5_is_range_1", FourClasses(), "c", 0.5, 301, 1},
+        GeneralCase{"3_is_range_1", FourClasses(), "f", 3, 101, 1},
+        GeneralCase{"4000_is_range_8", FourClasses(), "v", 4000, 408, 1},
+        GeneralCase{"3500_is_range_8", FourClasses(), "m", 3500, 208, 1},
+        GeneralCase{"match_in_the_last_record", FourClasses(), "v", 2500, 408, 1},
+        GeneralCase{"match_in_the_only_record", {Gen('c', 5, 800)}, "c", 200, 800, 1},
+        GeneralCase{"first_of_two_for_the_same_class_and_range",
+                    {Gen('m', 4, 300), Gen('m', 4, 999)}, "m", 50, 300, 1},
+        GeneralCase{"no_general_value_mark", {Gen('v', 1, NoGeneralValue)}, "v", 1, NoGeneralValue, 0},
+        GeneralCase{"one_below_the_mark_is_a_value", {Gen('v', 1, NoGeneralValue - 1)}, "v", 1,
+                    NoGeneralValue - 1, 1},
+        GeneralCase{"upper_case_class_is_another_class", {Gen('M', 4, 1), Gen('m', 4, 300)}, "m", 50, 300, 1},
+        GeneralCase{"negation_wraps_as_a_32_bit_integer", {Gen('m', 4, -2147483647 - 1)}, "m", 50,
+                    -2147483647 - 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A miss reads the whole file, ends without an error and writes no value.
+INSTANTIATE_TEST_SUITE_P(
+    NoMatch, FindGeneralTable,
+    ::testing::Values(
+        GeneralCase{"class_absent_from_a_file_of_f_only", OneClass('f', 100), "m", 50, std::nullopt, 0},
+        GeneralCase{"above_4000_has_no_range", FourClasses(), "m", 4000.5, std::nullopt, 0},
+        GeneralCase{"far_above_4000", FourClasses(), "m", 5000, std::nullopt, 0},
+        GeneralCase{"below_0_5_has_no_range", FourClasses(), "m", 0.49, std::nullopt, 0},
+        GeneralCase{"upper_case_query", FourClasses(), "M", 50, std::nullopt, 0},
+        GeneralCase{"query_of_two_letters", FourClasses(), "mm", 50, std::nullopt, 0},
+        // Trusting the length byte 2 would read the range byte (4) as a second letter.
+        GeneralCase{"length_above_1_matches_nothing", {WithLength(Gen('m', 4, 300), 2)}, std::string("m\x04", 2),
+                    50, std::nullopt, 0},
+        GeneralCase{"malformed_length_hides_the_record", {WithLength(Gen('m', 4, 300), 2)}, "m", 50, std::nullopt,
+                    0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FindGeneralTest, EmptyFileReadsBeyondTheEnd) {
+    WriteGeneralFile(path_, {});
+    EXPECT_EQ(Lookup("m", 50), IoErrorCode::ReadBeyondEnd);
+    // The flag was cleared before the failed read; the values are the earlier ones.
+    EXPECT_EQ(State.ValueFound, 0);
+    ExpectFoundValuesKept();
+}
+
+TEST_F(FindGeneralTest, FileOfAnIncompleteRecordReadsBeyondTheEnd) {
+    WriteBytes(path_, {1, 'm', 4, 0, 44, 1});
+    EXPECT_EQ(Lookup("m", 50), IoErrorCode::ReadBeyondEnd);
+    EXPECT_EQ(State.ValueFound, 0);
+    ExpectFoundValuesKept();
+}
+
+// The end-of-file test counts whole records only, so a search that misses
+// stops at the last whole record and never reads the incomplete tail.
+TEST_F(FindGeneralTest, IncompleteTailAfterWholeRecordsEndsAMissQuietly) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& record : OneClass('f', 100)) {
+        const auto encoded = EncodeGeneralRecord(record);
+        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+    }
+    bytes.insert(bytes.end(), {1, 'm', 4, 0, 44});  // "m" in range 4, cut short
+    WriteBytes(path_, bytes);
+    ASSERT_EQ(Lookup("m", 50), 0);
+    EXPECT_EQ(State.ValueFound, 0);
+    ASSERT_EQ(Lookup("f", 50), 0);
+    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_EQ(State.FoundUpper, 104);
+}
+
+TEST_F(FindGeneralTest, RecordBufferHoldsTheRecordReadLast) {
+    const auto records = FourClasses();
+    WriteGeneralFile(path_, records);
+    ASSERT_EQ(Lookup("m", 50), 0);
+    EXPECT_EQ(EncodeGeneralRecord(State.GeneralBuffer), EncodeGeneralRecord(records[8 + 3]));
+    ASSERT_EQ(Lookup("x", 50), 0);
+    EXPECT_EQ(EncodeGeneralRecord(State.GeneralBuffer), EncodeGeneralRecord(records.back()));
+}
+
+TEST_F(FindGeneralTest, FailureToOpenLeavesEverythingAsItWas) {
+    for (int code : {IoErrorCode::FileNotFound, IoErrorCode::InvalidFilename, IoErrorCode::AccessDenied}) {
+        if (code == IoErrorCode::InvalidFilename) State.GeneralFile.Assign(dir_.File("gone/t_ogolne.dan"));
+        if (code == IoErrorCode::AccessDenied) {
+            State.GeneralFile.Assign(path_);
+            fs::create_directory(path_);
+        }
+        EXPECT_EQ(Lookup("m", 50), code);
+        EXPECT_EQ(State.ValueFound, EarlierValueFound);
+        ExpectFoundValuesKept();
+    }
+}
+
+TEST_F(FindGeneralTest, FileDeletedBetweenLookupsIsNotFound) {
+    WriteGeneralFile(path_, {Gen('m', 4, 300)});
+    ASSERT_EQ(Lookup("m", 50), 0);
+    fs::remove(path_);
+    EXPECT_EQ(Lookup("m", 50), IoErrorCode::FileNotFound);
+    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_EQ(State.FoundUpper, 300);
+}
+
+}  // namespace

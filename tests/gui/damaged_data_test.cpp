@@ -1,0 +1,203 @@
+// The real data files, damaged while the program runs, through the whole
+// window: each damage gives its message (or, where the file still answers, the
+// right values), and the next computation on the sound file works again.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/compute_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+const QString NotFound = QStringLiteral("File not found.");
+const QString BeyondEnd = QStringLiteral("Read beyond end of file.");
+const QString AccessDenied = QStringLiteral("File access denied.");
+
+// Offset of the record of a field in a tolerance file, or -1.
+long OffsetOf(const Bytes& file, std::uint8_t hole, std::uint8_t grade, const std::string& letter,
+              std::uint8_t range) {
+    for (std::size_t at = 0; at + ToleranceRecordSize <= file.size(); at += ToleranceRecordSize) {
+        if (file[at] == hole && file[at + 1] == grade && file[at + 2] == letter.size() &&
+            file[at + 3] == static_cast<std::uint8_t>(letter[0]) &&
+            (letter.size() < 2 || file[at + 4] == static_cast<std::uint8_t>(letter[1])) && file[at + 5] == range) {
+            return static_cast<long>(at);
+        }
+    }
+    return -1;
+}
+
+struct Damage {
+    const char* name;
+    // Damages the data file at `path`, whose sound contents are `sound`.
+    std::function<void(const std::string& path, const Bytes& sound)> apply;
+    QString message;  // empty: the computation must still give the sound values
+};
+
+class DamagedToleranceFileTest : public WindowCase, public ::testing::WithParamInterface<Damage> {
+protected:
+    void SetUp() override {
+        sound_ = ReadBytes(std::string(PASMIR_BUILT_DATA_DIR) + "/pasmir.dan");
+        ASSERT_EQ(sound_.size(), 41328u * ToleranceRecordSize);
+        WriteBytes(TolerancePath(), sound_);
+        WriteBytes(GeneralPath(), ReadBytes(std::string(PASMIR_BUILT_DATA_DIR) + "/t_ogolne.dan"));
+        BindDataFiles(TolerancePath(), GeneralPath());
+        user::TypeSize(W(), "50");
+        user::Choose(W().ComboBox1, "H");
+        user::Choose(W().ComboBox2, "7");
+    }
+
+    void ComputeAgain() {
+        user::TypeSize(W(), "50");  // any change enables the compute button again
+        user::Compute(W());
+    }
+
+    Bytes sound_;
+};
+
+TEST_P(DamagedToleranceFileTest, ReportsTheDamageAndRecoversOnTheSoundFile) {
+    const Damage& damage = GetParam();
+    user::Compute(W());
+    ASSERT_EQ(HoleColumn(W()), H7At50Column) << "the sound file must answer first";
+
+    damage.apply(TolerancePath(), sound_);
+    ComputeAgain();
+    if (damage.message.isEmpty()) {
+        EXPECT_TRUE(BoxTexts().empty());
+        EXPECT_EQ(HoleColumn(W()), H7At50Column);
+    } else {
+        EXPECT_EQ(BoxTexts(), std::vector<QString>{damage.message});
+        EXPECT_EQ(HoleColumn(W()), BlankColumn);
+        EXPECT_TRUE(W().Button1->isEnabled());
+    }
+
+    std::error_code ignored;
+    fs::permissions(TolerancePath(), fs::perms::owner_read | fs::perms::owner_write, ignored);
+    fs::remove_all(TolerancePath(), ignored);
+    WriteBytes(TolerancePath(), sound_);
+    ComputeAgain();
+    EXPECT_EQ(BoxTexts().size(), damage.message.isEmpty() ? 0u : 1u);
+    EXPECT_EQ(HoleColumn(W()), H7At50Column);
+    EXPECT_FALSE(W().Button1->isEnabled());
+}
+
+long H7At50Offset(const Bytes& sound) { return OffsetOf(sound, 1, 7, "H", Range40_50); }
+
+const Damage Damages[] = {
+    {"Empty", [](const std::string& path, const Bytes&) { WriteBytes(path, {}); }, BeyondEnd},
+    {"CutInsideTheRecordAsked",
+     [](const std::string& path, const Bytes& sound) {
+         Bytes cut(sound.begin(), sound.begin() + H7At50Offset(sound) + 9);
+         WriteBytes(path, cut);
+     },
+     BeyondEnd},
+    {"CutJustAfterTheRecordAsked",
+     [](const std::string& path, const Bytes& sound) {
+         Bytes cut(sound.begin(), sound.begin() + H7At50Offset(sound) + ToleranceRecordSize + 5);
+         WriteBytes(path, cut);
+     },
+     QString()},
+    {"RecordAskedRemoved",
+     [](const std::string& path, const Bytes& sound) {
+         Bytes without = sound;
+         auto at = without.begin() + H7At50Offset(sound);
+         without.erase(at, at + ToleranceRecordSize);
+         WriteBytes(path, without);
+     },
+     BeyondEnd},
+    {"EveryRecordTwice",
+     [](const std::string& path, const Bytes& sound) {
+         Bytes twice = sound;
+         twice.insert(twice.end(), sound.begin(), sound.end());
+         WriteBytes(path, twice);
+     },
+     QString()},
+    {"Garbage", [](const std::string& path, const Bytes& sound) { WriteBytes(path, Bytes(sound.size() + 7, 0xA5)); },
+     BeyondEnd},
+    {"LetterLengthsAboveTwo",
+     [](const std::string& path, const Bytes& sound) {
+         Bytes broken = sound;
+         for (std::size_t at = 2; at < broken.size(); at += ToleranceRecordSize) broken[at] = 0xFF;
+         WriteBytes(path, broken);
+     },
+     BeyondEnd},
+    {"Deleted", [](const std::string& path, const Bytes&) { fs::remove(path); }, NotFound},
+    {"DirectoryInItsPlace",
+     [](const std::string& path, const Bytes&) {
+         fs::remove(path);
+         fs::create_directory(path);
+     },
+     AccessDenied},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedToleranceFileTest, ::testing::ValuesIn(Damages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowCase, ToleranceFileReplacedWhileRunningIsReadAtTheNextComputation) {
+    UseData({H7At50()});
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "7");
+    user::Compute(W());
+    ASSERT_EQ(W().Label2->text(), "+0,025");
+
+    // Another program writes a new file under the same name (a new inode).
+    const std::string fresh = TolerancePath() + ".new";
+    WriteToleranceFile(fresh, {MakeToleranceRecord(1, 7, "H", Range40_50, 30, 5)});
+    fs::rename(fresh, TolerancePath());
+    user::TypeSize(W(), "50");
+    user::Compute(W());
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(W().Label2->text(), "+0,03");
+    EXPECT_EQ(W().Label3->text(), "+0,005");
+}
+
+TEST_F(WindowCase, UnreadableToleranceFileIsRefusedAccess) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions say";
+    UseData({H7At50()});
+    chmod(TolerancePath().c_str(), 0);
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "7");
+    user::Compute(W());
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{AccessDenied});
+    chmod(TolerancePath().c_str(), 0644);
+    user::TypeSize(W(), "50");
+    user::Compute(W());
+    EXPECT_EQ(HoleColumn(W()), H7At50Column);
+}
+
+TEST_F(WindowCase, GeneralFileDamagedWhileRunningRecoversOnTheSoundFile) {
+    const Bytes sound = ReadBytes(std::string(PASMIR_BUILT_DATA_DIR) + "/t_ogolne.dan");
+    ASSERT_EQ(sound.size(), 32u * GeneralRecordSize);
+    UseData({});
+    WriteBytes(GeneralPath(), sound);
+    user::ChooseTab(W(), 3);
+    user::TypeSize(W(), "50");
+    user::Compute(W());
+    ASSERT_EQ(W().Label2->text(), "+0,3");  // class m, over 30 up to 120 mm: ±0,3
+
+    Bytes cut(sound.begin(), sound.begin() + 5);  // not even one whole record
+    WriteBytes(GeneralPath(), cut);
+    user::TypeSize(W(), "50");
+    user::Compute(W());
+    fs::remove(GeneralPath());
+    user::TypeSize(W(), "50");
+    user::Compute(W());
+    EXPECT_EQ(BoxTexts(), std::vector<QString>({BeyondEnd, NotFound}));
+
+    WriteBytes(GeneralPath(), sound);
+    user::TypeSize(W(), "50");
+    user::Compute(W());
+    EXPECT_EQ(BoxTexts().size(), 2u);
+    EXPECT_EQ(W().Label2->text(), "+0,3");
+    EXPECT_EQ(W().Label9->text(), "-0,3");
+}
+
+}  // namespace

@@ -90,8 +90,12 @@ void TForm2::closeEvent(QCloseEvent* event) {
 
 void TForm1::Oprogramie1Click(QObject*) {
     auto* about = new TForm2;
-    const QPoint centre = geometry().center();
-    about->move(centre.x() - about->width() / 2, centre.y() - about->height() / 2);
+    // Client area over client area: the frame of a window that is not shown yet
+    // is unknown, and both frames are alike.
+    QRect place(QPoint(0, 0), about->size());
+    place.moveCenter(geometry().center());
+    about->setGeometry(place);
     about->show();
+    about->activateWindow();
     setEnabled(false);
 }

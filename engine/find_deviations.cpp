@@ -1,4 +1,5 @@
 #include <cstring>
+#include <span>
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
@@ -7,36 +8,78 @@
 
 namespace {
 
-// The letter string of a record holds one or two characters; a length of 0
-// matches nothing and a length above 2 is malformed, so neither is compared
-// (and nothing beyond the record's two letter bytes is ever read).
-bool LetterMatches(const ToleranceRecord& record, std::string_view letter) {
-    const std::size_t length = record.LetterLength;
-    if (length == 0 || length > record.Letter.size()) return false;
-    return length == letter.size() && std::memcmp(record.Letter.data(), letter.data(), length) == 0;
-}
+// The four match tests (side, grade, letter string, range) on the raw record.
+// They have no effect of their own, so they are made at once: the first eight
+// bytes of the record, masked to the bytes the tests look at, against the same
+// bytes of the query. The length byte takes part, so a record whose length is
+// 0 or above 2 never matches a query of one or two letters, and no byte beyond
+// the record's two letter bytes is looked at; the spare letter byte of a
+// one-letter record is masked out.
+class RecordMatcher {
+public:
+    RecordMatcher(std::uint8_t hole, std::string_view letter, std::uint8_t grade, std::uint8_t range) {
+        // A query letter of no or of more than two characters, or a size that
+        // has no range, is the letter or range of no record.
+        possible_ = !letter.empty() && letter.size() <= 2 && range != 0;
+        if (!possible_) return;
+        const std::uint8_t keyBytes[8] = {hole,
+                                          grade,
+                                          static_cast<std::uint8_t>(letter.size()),
+                                          static_cast<std::uint8_t>(letter[0]),
+                                          static_cast<std::uint8_t>(letter.size() == 2 ? letter[1] : 0),
+                                          range,
+                                          0,
+                                          0};
+        const std::uint8_t maskBytes[8] = {0xFF, 0xFF, 0xFF, 0xFF, static_cast<std::uint8_t>(letter.size() == 2 ? 0xFF : 0x00), 0xFF, 0, 0};
+        std::memcpy(&key_, keyBytes, sizeof key_);
+        std::memcpy(&mask_, maskBytes, sizeof mask_);
+    }
 
-bool Matches(const ToleranceRecord& record, std::uint8_t hole, std::string_view letter, std::uint8_t grade,
-             std::uint8_t range) {
-    return record.Hole == hole && record.Grade == grade && LetterMatches(record, letter) &&
-           record.RangeIndex == range;
-}
+    bool Matches(const std::uint8_t* record) const {
+        std::uint64_t head;
+        std::memcpy(&head, record, sizeof head);
+        return possible_ && (head & mask_) == key_;
+    }
+
+private:
+    bool possible_ = false;
+    std::uint64_t key_ = 0;
+    std::uint64_t mask_ = 0;
+};
 
 }  // namespace
 
 void FindDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Grade, double Size) {
     RecordFile& file = State.ToleranceFile;
     file.Reset(ToleranceRecordSize);
-    const std::uint8_t range = SizeRange(Size);
+    const RecordMatcher matcher(Hole, Letter, Grade, SizeRange(Size));
 
     // No end-of-file test: the file holds every combination, and a missing one
     // ends the lookup with "Read beyond end of file", the file left open until
-    // the next lookup reopens it. Nothing of the state below is written then.
-    ToleranceRecordBytes bytes;
-    do {
-        file.Read(bytes.data());
-        State.ToleranceBuffer = DecodeToleranceRecord(bytes);
-    } while (!Matches(State.ToleranceBuffer, Hole, Letter, Grade, range));
+    // the next lookup reopens it. Nothing but the record buffer is written then.
+    // The records are read in file order, a buffer-full at a time.
+    ToleranceRecordBytes last;
+    bool anyRead = false;
+    bool found = false;
+    try {
+        while (!found) {
+            const std::span<const std::uint8_t> records = file.PeekRecords();
+            const std::size_t count = records.size() / ToleranceRecordSize;
+            std::size_t read = 0;
+            const std::uint8_t* record = nullptr;
+            while (read < count && !found) {
+                record = records.data() + ToleranceRecordSize * read++;
+                found = matcher.Matches(record);
+            }
+            std::memcpy(last.data(), record, last.size());
+            anyRead = true;
+            file.Skip(read);
+        }
+    } catch (const InOutError&) {
+        if (anyRead) State.ToleranceBuffer = DecodeToleranceRecord(last);
+        throw;
+    }
+    State.ToleranceBuffer = DecodeToleranceRecord(last);
 
     State.FoundUpper = State.ToleranceBuffer.Upper;
     State.FoundLower = State.ToleranceBuffer.Lower;

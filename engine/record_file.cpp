@@ -150,13 +150,29 @@ void RecordFile::Refill() const {
     }
 }
 
-void RecordFile::Read(void* record) {
+void RecordFile::FillForNextRecord() {
     // Reading a file that is not open is the run-time library's "File not open".
     if (fd_ < 0) Raise(IoErrorCode::FileNotOpen);
     if (bufferLen_ - bufferPos_ < recordSize_) Refill();
     if (bufferLen_ - bufferPos_ < recordSize_) Raise(IoErrorCode::ReadBeyondEnd);
+}
+
+void RecordFile::Read(void* record) {
+    FillForNextRecord();
     std::memcpy(record, buffer_.data() + bufferPos_, recordSize_);
     bufferPos_ += recordSize_;
+}
+
+std::span<const std::uint8_t> RecordFile::PeekRecords() {
+    FillForNextRecord();
+    const std::size_t available = bufferLen_ - bufferPos_;
+    return {buffer_.data() + bufferPos_, available - available % recordSize_};
+}
+
+void RecordFile::Skip(std::size_t count) {
+    const std::size_t bytes = count * recordSize_;
+    if (fd_ < 0 || bytes > bufferLen_ - bufferPos_) throw std::logic_error("skipping records that were not read");
+    bufferPos_ += bytes;
 }
 
 bool RecordFile::Eof() const {

@@ -4,6 +4,7 @@
 // the run-time library's error number and text.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +49,13 @@ public:
     // Reads exactly one record into `record` (recordSize bytes) or raises
     // "Read beyond end of file" when fewer bytes are left.
     void Read(void* record);
+    // The records that follow, as many whole ones as are buffered: at least one
+    // (the buffer is refilled when none is; raises as Read does when none is
+    // left). They stay valid until the next read, Reset or Close; Skip(n) then
+    // counts the first n of them as read. A scan of a large file looks at its
+    // records where they lie instead of copying each one out.
+    std::span<const std::uint8_t> PeekRecords();
+    void Skip(std::size_t count);
     // True when every complete record has been read (nothing, or only an
     // incomplete tail, is left).
     bool Eof() const;
@@ -58,6 +66,9 @@ private:
     // Reads ahead until a whole record is buffered or the file ends. The end-of-file
     // test needs it too, hence const with mutable buffer state.
     void Refill() const;
+    // Makes sure a whole record is buffered, raising when the file is not open
+    // or no whole record is left.
+    void FillForNextRecord();
 
     std::string path_;
     int fd_ = -1;

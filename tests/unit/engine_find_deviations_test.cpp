@@ -226,6 +226,29 @@ TEST_F(FindDeviationsTest, RecordBufferHoldsTheRecordReadLast) {
     EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(last));
 }
 
+// A file larger than one read of the file layer: records found on either side
+// of a buffer boundary, and a miss that reads to the very end.
+TEST_F(FindDeviationsTest, LargeFileIsSearchedToItsEnd) {
+    std::vector<ToleranceRecord> records;
+    for (int i = 0; i < 40000; ++i)
+        records.push_back(Rec(static_cast<std::uint8_t>(i % 2), static_cast<std::uint8_t>(1 + i / 2 % 18),
+                              i % 4 < 2 ? "ZC" : "zc", static_cast<std::uint8_t>(100 + i / 36 % 100), i, -i));
+    const std::size_t targets[] = {0, 16383, 16384, 32767, 32768, 39999};
+    for (std::size_t t : targets) records[t] = Rec(1, 7, "H", 9, static_cast<std::int32_t>(t), -1);
+    WriteToleranceFile(path_, records);
+    // Each target is found once the ones before it are gone.
+    for (std::size_t t : targets) {
+        ASSERT_EQ(Lookup(H7At50), 0) << t;
+        EXPECT_EQ(State.FoundUpper, static_cast<std::int32_t>(t));
+        records[t] = Rec(1, 7, "H", 8, 0, 0);
+        WriteToleranceFile(path_, records);
+    }
+    SetEarlierResult();
+    EXPECT_EQ(Lookup(H7At50), IoErrorCode::ReadBeyondEnd);
+    ExpectEarlierResultKept();
+    EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(records.back()));
+}
+
 // The missing record leaves the file open; the next lookup reopens it from the
 // first record and works normally.
 TEST_F(FindDeviationsTest, LookupAfterAMissingRecordWorks) {

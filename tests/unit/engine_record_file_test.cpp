@@ -138,6 +138,42 @@ INSTANTIATE_TEST_SUITE_P(Tails, IncompleteTail,
                                            TailCase{"tail_across_the_buffer", 16384, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Looking at buffered records in place: whole records only, in order, and
+// mixed freely with Read.
+TEST_F(RecordFileTest, PeekedRecordsAreTheNextOnesAndSkipCountsThemRead) {
+    const std::size_t count = 30000;
+    auto bytes = NumberedRecords(count, 12);
+    bytes.resize(bytes.size() + 5, 0xEE);
+    const std::string path = dir_.File("peek");
+    WriteBytes(path, bytes);
+    RecordFile file;
+    file.Assign(path);
+    file.Reset(12);
+    std::uint8_t record[12];
+    file.Read(record);
+    std::size_t next = 1;
+    while (next < count) {
+        const auto records = file.PeekRecords();
+        ASSERT_FALSE(records.empty());
+        ASSERT_EQ(records.size() % 12, 0u);
+        ASSERT_TRUE(std::equal(records.begin(), records.end(), bytes.begin() + next * 12));
+        const std::size_t n = records.size() / 12;
+        EXPECT_THROW(file.Skip(n + 1), std::logic_error);
+        file.Skip(n - 1);
+        file.Read(record);  // the last of them
+        ASSERT_TRUE(std::equal(std::begin(record), std::end(record), bytes.begin() + (next + n - 1) * 12));
+        next += n;
+    }
+    EXPECT_EQ(next, count);
+    EXPECT_TRUE(file.Eof());
+    try {
+        (void)file.PeekRecords();
+        ADD_FAILURE() << "an incomplete record was offered";
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.ErrorCode(), IoErrorCode::ReadBeyondEnd);
+    }
+}
+
 TEST_F(RecordFileTest, ResetAfterAFailedReadStartsAgainAtTheFirstRecord) {
     const auto bytes = NumberedRecords(2, 16);
     const std::string path = dir_.File("two");

@@ -28,8 +28,15 @@ void Choose(QComboBox* combo, const QString& text) {
 }
 
 void RunOnce() {
+    static int attempts = 0;
     QWidget* window = FindMainWindow();
     if (window == nullptr) {
+        if (++attempts > 200) {
+            std::printf("no main window with the expected controls\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(3);
+            return;
+        }
         QTimer::singleShot(50, RunOnce);
         return;
     }

@@ -1,0 +1,110 @@
+// End to end against the data files the build places beside the programs: the
+// window, as started, finds them and shows the ISO values.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/calc_state.h"
+#include "gui/compute_fixture.h"
+
+namespace {
+
+class RealDataTest : public WindowCase {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(State.ToleranceFile.Path())))
+            << State.ToleranceFile.Path();
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(State.GeneralFile.Path())))
+            << State.GeneralFile.Path();
+    }
+};
+
+TEST_F(RealDataTest, SingleFieldsOfHoleAndShaft) {
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "7");
+    user::Compute(W());
+    EXPECT_EQ(HoleColumn(W()), H7At50Column);
+
+    user::Toggle(W().RadioButton2);
+    user::Choose(W().ComboBox1, "g");
+    user::Choose(W().ComboBox2, "6");
+    user::Compute(W());
+    EXPECT_EQ(ShaftColumn(W()), G6At50Column);
+    EXPECT_EQ(HoleColumn(W()), BlankColumn);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(RealDataTest, FineGradeIsShownInTenthsOfAMicrometre) {
+    user::TypeSize(W(), "10");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "3");
+    user::Compute(W());
+    EXPECT_EQ(W().Label2->text(), "+0,0025");
+    EXPECT_EQ(W().Label4->text(), "0,0025");
+    EXPECT_EQ(W().Label5->text(), "10,0025");
+}
+
+TEST_F(RealDataTest, HoleBasisClearanceFit) {
+    user::ChooseTab(W(), 1);
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H7");
+    user::Choose(W().ComboBox2, "g6");
+    user::Compute(W());
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(HoleColumn(W()), H7At50Column);
+    EXPECT_EQ(ShaftColumn(W()), G6At50Column);
+    EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "0,05", "Lmin=", "0,009"}));
+}
+
+TEST_F(RealDataTest, ShaftBasisInterferenceFit) {
+    user::ChooseTab(W(), 1);
+    user::Toggle(W().RadioButton2);
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox2, "h6");
+    user::Choose(W().ComboBox1, "P7");
+    user::Compute(W());
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(HoleColumn(W()), QStringList({"50", "-0,017", "-0,042", "0,025", "49,983", "49,958"}));
+    EXPECT_EQ(ShaftColumn(W()), QStringList({"50", "0", "-0,016", "0,016", "50", "49,984"}));
+    EXPECT_EQ(FitLine(W()), QStringList({"Wmin=", "0,001", "Wmax=", "0,042"}));
+}
+
+TEST_F(RealDataTest, ArbitraryFit) {
+    user::ChooseTab(W(), 2);
+    user::TypeSize(W(), "25");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "8");
+    user::Choose(W().ComboBox3, "f");
+    user::Choose(W().ComboBox4, "7");
+    user::Compute(W());
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(HoleColumn(W()), QStringList({"25", "+0,033", "0", "0,033", "25,033", "25"}));
+    EXPECT_EQ(ShaftColumn(W()), QStringList({"25", "-0,02", "-0,041", "0,021", "24,98", "24,959"}));
+    EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "0,074", "Lmin=", "0,02"}));
+}
+
+TEST_F(RealDataTest, GeneralTolerances) {
+    user::ChooseTab(W(), 3);
+    user::TypeSize(W(), "50");
+    user::Compute(W());
+    EXPECT_EQ(HoleColumn(W()), QStringList({"50", "+0,3", "-0,3", "0,6", "50,3", "49,7"}));
+    EXPECT_EQ(ShaftColumn(W()), HoleColumn(W()));
+
+    user::Choose(W().ComboBox1, "f");
+    user::Compute(W());
+    EXPECT_EQ(W().Label2->text(), "+0,15");
+
+    // ISO 2768-1 gives the very coarse class no value up to 3 mm.
+    user::TypeSize(W(), "2");
+    user::Choose(W().ComboBox1, "v");
+    user::Compute(W());
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{NoValueMessage});
+    user::Choose(W().ComboBox1, "c");
+    user::Compute(W());
+    EXPECT_EQ(W().Label2->text(), "+0,2");
+    EXPECT_EQ(BoxTexts().size(), 1u);
+}
+
+}  // namespace

@@ -92,7 +92,8 @@ TEST_P(FindGeneralTable, FindsTheFirstMatchOrNothing) {
     EXPECT_EQ(State.ValueFound, c.valueFound);
     if (c.deviation) {
         EXPECT_EQ(State.FoundUpper, *c.deviation);
-        EXPECT_EQ(State.FoundLower, -*c.deviation);
+        // The negative as a 32-bit integer gives it: the lowest value is its own negative.
+        EXPECT_EQ(State.FoundLower, static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(*c.deviation)));
     } else {
         ExpectFoundValuesKept();
     }

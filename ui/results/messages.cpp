@@ -28,8 +28,7 @@ QString MessageOf(std::uint8_t kind) {
 
 // An error box whose frame's top-left sits 50 pixels right of and below the main
 // window's frame. An axis on which that point would be negative is centred on
-// the screen instead. Window managers often place a new window only after it is
-// mapped, so the position is applied again once the frame is known.
+// the screen instead.
 class PlacedErrorBox : public QMessageBox {
 public:
     PlacedErrorBox(const QString& text, QWidget* owner)
@@ -41,36 +40,49 @@ protected:
     bool event(QEvent* e) override {
         const bool handled = QMessageBox::event(e);
         if (e->type() == QEvent::Show) {
-            Place();
-            QPointer<PlacedErrorBox> self(this);
-            QTimer::singleShot(0, this, [self] {
-                if (self) self->Place();
-            });
-        } else if (e->type() == QEvent::Move && correctionsLeft_ > 0 &&
-                   frameGeometry().topLeft() != Target()) {
-            // A late placement by the window manager; give up after a few rounds
-            // rather than fight it.
-            --correctionsLeft_;
-            Place();
+            // The box has its final size now, but not yet a frame.
+            move(Target(frameGeometry().size()));
+            ScheduleChecks();
+        } else if (e->type() == QEvent::Move && isVisible()) {
+            Correct();
         }
         return handled;
     }
 
 private:
-    QPoint Target() const {
+    QPoint Target(QSize frame) const {
         const QWidget* owner = parentWidget();
         const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen != nullptr ? screen->geometry() : QRect();
-        const QSize frame = frameGeometry().size();
         const int x = wanted_.x() >= 0 ? wanted_.x() : area.x() + (area.width() - frame.width()) / 2;
         const int y = wanted_.y() >= 0 ? wanted_.y() : area.y() + (area.height() - frame.height()) / 2;
         return {x, y};
     }
 
-    void Place() { move(Target()); }  // a window's position is that of its frame
+    // A window manager frames a new window some time after it is mapped, and
+    // may place it on its own; no event announces the frame. So the position is
+    // checked again a few times shortly after the box appears.
+    void ScheduleChecks() {
+        QPointer<PlacedErrorBox> self(this);
+        for (int delay : {0, 50, 150, 400}) {
+            QTimer::singleShot(delay, this, [self] {
+                if (self && self->isVisible()) self->Correct();
+            });
+        }
+    }
+
+    // Shifts the client by the frame's offset from where it belongs: the frame
+    // moves with the client, whatever the platform thinks of frame positions.
+    void Correct() {
+        const QRect frame = frameGeometry();
+        const QPoint offset = Target(frame.size()) - frame.topLeft();
+        if (offset.isNull() || correctionsLeft_ == 0) return;
+        --correctionsLeft_;
+        setGeometry(geometry().translated(offset));
+    }
 
     QPoint wanted_;
-    int correctionsLeft_ = 3;
+    int correctionsLeft_ = 8;  // never fight a window manager that insists
 };
 
 }  // namespace

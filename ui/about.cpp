@@ -51,9 +51,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     Panel1->setLineWidth(1);
     Panel1->setGeometry(8, 16, 193, 89);
     StaticText1 = MakeCentredText(Panel1, QStringLiteral("StaticText1"), 16);
-    QFont bold = StaticText1->font();
-    bold.setBold(true);
-    StaticText1->setFont(bold);
+    StaticText1->setFont(AppBoldFont(8));
     StaticText2 = MakeCentredText(Panel1, QStringLiteral("Zespół Pasmir"), 40);
     StaticText3 = MakeCentredText(Panel1, QStringLiteral("patrz README"), 64);
     setTabOrder(BitBtn1, Panel1);

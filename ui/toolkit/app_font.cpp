@@ -41,6 +41,14 @@ const QString& ScalableFamily() {
     return family;
 }
 
+QFont ScalableFont(int pointSize) {
+    QFont font(ScalableFamily().isEmpty() ? QStringLiteral("Sans Serif") : ScalableFamily());
+    font.setStyleHint(QFont::SansSerif);
+    // Character height in pixels at 96 pixels per inch, whatever the screen reports.
+    font.setPixelSize(static_cast<int>(std::lround(pointSize * 96.0 / 72.0)));
+    return font;
+}
+
 }  // namespace
 
 QFont AppFont(int pointSize) {
@@ -49,10 +57,13 @@ QFont AppFont(int pointSize) {
         font.setPixelSize(kWindowFontPixels);
         return font;
     }
-    // Character height in pixels at 96 pixels per inch, whatever the screen reports.
-    QFont font(ScalableFamily().isEmpty() ? QStringLiteral("Sans Serif") : ScalableFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(pointSize * 96.0 / 72.0)));
+    return ScalableFont(pointSize);
+}
+
+QFont AppBoldFont(int pointSize) {
+    WindowFontFamily();  // the warning about a missing window font comes first
+    QFont font = ScalableFont(pointSize);
+    font.setBold(true);
     return font;
 }
 

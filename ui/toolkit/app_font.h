@@ -6,6 +6,10 @@
 // font file is missing.
 QFont AppFont(int pointSize = 8);
 
+// The same in bold. The window font has no bold face and a bitmap font cannot
+// be emboldened, so bold text takes the scalable companion font.
+QFont AppBoldFont(int pointSize = 8);
+
 // Gives the application Qt's "Windows" style, once; the windows call it so that
 // they look the same whoever created the application object.
 void UseApplicationStyle();

@@ -133,9 +133,13 @@ void ComputeArbitraryFit() {
     EvaluateFit(fit);
 }
 
-// A general tolerance applies to both sides alike, so both zones belong to it;
-// when there is none, no zone of an earlier computation may stay on the diagram.
+// A general tolerance applies to both sides alike, so both zones belong to it.
+// The flags are cleared first, as in the fit modes, so that no path that finds
+// nothing (a refused size, no value, a data file that fails) leaves the zones
+// of an earlier computation in another mode on the diagram.
 void ComputeGeneralTolerance() {
+    State.HoleValid = 0;
+    State.ShaftValid = 0;
     if (State.NominalSize >= 0.5) {
         FindGeneralTolerance(TextOf(Form1->ComboBox1), State.NominalSize);
         if (State.ValueFound) {
@@ -146,13 +150,9 @@ void ComputeGeneralTolerance() {
             State.HoleValid = 1;
             State.ShaftValid = 1;
         } else {
-            State.HoleValid = 0;
-            State.ShaftValid = 0;
             ShowError(3);
         }
     } else {
-        State.HoleValid = 0;
-        State.ShaftValid = 0;
         if (!(State.NominalSize > 0.0)) ShowError(1);
         if (State.NominalSize > 0.0 && State.NominalSize < 0.5) ShowError(2);
     }

@@ -1,7 +1,7 @@
 // The general tolerance on the diagram. A general tolerance applies to the hole
 // and the shaft alike, so the command marks both sides as belonging to it; when
-// it finds none, or refuses the size, no zone of an earlier computation in
-// another mode may stay on the diagram.
+// it finds none, refuses the size or fails on its data file, no zone of an
+// earlier computation in another mode may stay on the diagram.
 #include <QColor>
 #include <QImage>
 #include <QPushButton>
@@ -95,6 +95,23 @@ TEST_P(RefusedGeneralSizeTest, LeavesNoZoneOfTheEarlierField) {
     EXPECT_EQ(State.ShaftValid, 0);
     EXPECT_EQ(CountInDiagram(Blue), 0);
     EXPECT_EQ(CountInDiagram(Red), 0);
+}
+
+TEST_F(GeneralZonesTest, MissingGeneralFileLeavesNoZoneOfTheEarlierField) {
+    UseData({H7At50()}, {});
+    BindDataFiles(TolerancePath(), MissingPath());
+    OpenDiagram();
+    ComputeHoleH7("50");
+    user::ChooseTab(W(), 3);
+    user::Compute(W());
+
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{"File not found."});
+    EXPECT_TRUE(W().Button1->isEnabled());
+    EXPECT_EQ(State.HoleValid, 0);
+    EXPECT_EQ(State.ShaftValid, 0);
+    // The command stopped before repainting; the next paint of the window
+    // must not bring the single field's zone back.
+    EXPECT_EQ(CountInDiagram(Blue), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RefusedGeneralSizeTest, ::testing::Values("0,3", "0,001"));

@@ -9,6 +9,7 @@
 
 #include "engine/calc_state.h"
 #include "gui/compute_fixture.h"
+#include "ui/interfejsy.h"
 
 namespace {
 
@@ -212,6 +213,19 @@ TEST_F(ModesTest, EveryTabChangeEmptiesTheResultsAndEnablesCompute) {
         }
     }
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(ModesTest, ArrangementOfAnUnknownModeChangesNothing) {
+    user::ChooseTab(W(), 2);
+    const QRect edit = W().Edit1->geometry();
+    const QString caption = W().RadioButton1->text();
+    for (int mode : {4, 255}) {
+        ArrangeControls(static_cast<std::uint8_t>(mode));
+        EXPECT_EQ(W().Edit1->geometry(), edit);
+        EXPECT_TRUE(Shown(W(), W().ComboBox4));
+        EXPECT_FALSE(W().RadioButton1->isEnabled());
+        EXPECT_EQ(W().RadioButton1->text(), caption);
+    }
 }
 
 // Only the first two modes run handlers that mark the result stale; the others

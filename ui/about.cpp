@@ -33,6 +33,8 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     Form2 = this;
     UseApplicationStyle();
     setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the main window ends the program even while this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     // A title bar without any button, above every ordinary window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);

@@ -1,11 +1,33 @@
 #include <QApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 
 #include "ui/form1.h"
 #include "ui/toolkit/app_font.h"
 
+namespace {
+
+// The program's icon: a hole zone above and a shaft zone across the zero line,
+// as the diagram draws them.
+QIcon ProgramIcon() {
+    QPixmap picture(32, 32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(5, 6, 9, 10, Qt::blue);
+    painter.fillRect(18, 11, 9, 12, Qt::red);
+    painter.setPen(Qt::black);
+    painter.drawLine(1, 16, 30, 16);
+    painter.drawRect(0, 0, 31, 31);
+    return QIcon(picture);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     UseApplicationStyle();
+    QApplication::setWindowIcon(ProgramIcon());
     TForm1 window;
     window.show();
     return app.exec();

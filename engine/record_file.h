@@ -41,7 +41,7 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
     ~RecordFile();
 
-    void Assign(const std::string& path);  // only records the path
+    void Assign(const std::string& path);  // records the path; a file still open is closed
     const std::string& Path() const { return path_; }
 
     // Opens for reading at the first record; a file still open is closed first.

@@ -57,6 +57,12 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     StaticText2 = MakeCentredText(Panel1, QStringLiteral("Zespół Pasmir"), 40);
     StaticText3 = MakeCentredText(Panel1, QStringLiteral("patrz README"), 64);
     setTabOrder(BitBtn1, Panel1);
+    setObjectName(QStringLiteral("Form2"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
 
     connect(BitBtn1, &QAbstractButton::clicked, this,
             [this] { Guarded([this] { BitBtn1Click(this); }); });

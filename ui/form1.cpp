@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <memory>
+#include <utility>
 
 #include "engine/calc_state.h"
 #include "engine/record_file.h"
@@ -215,6 +216,26 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     MainMenu1 = menuBar();
     MainMenu1->setNativeMenuBar(false);  // the item sits on the bar itself, in the window
     Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
+
+    // Each control answers to its name, as tools that find controls expect.
+    setObjectName(QStringLiteral("Form1"));
+    const std::pair<QObject*, const char*> names[] = {
+        {Client, "Client"},           {PageControl1, "PageControl1"}, {TabSheet1, "TabSheet1"},
+        {TabSheet2, "TabSheet2"},     {TabSheet3, "TabSheet3"},       {TabSheet4, "TabSheet4"},
+        {RadioButton1, "RadioButton1"}, {RadioButton2, "RadioButton2"}, {GroupBox2, "GroupBox2"},
+        {Button1, "Button1"},         {Label1, "Label1"},             {Label2, "Label2"},
+        {Label3, "Label3"},           {StaticText1, "StaticText1"},   {Label4, "Label4"},
+        {StaticText2, "StaticText2"}, {StaticText3, "StaticText3"},   {Label5, "Label5"},
+        {Label6, "Label6"},           {Label7, "Label7"},             {Label8, "Label8"},
+        {Label9, "Label9"},           {Label10, "Label10"},           {Label11, "Label11"},
+        {Label12, "Label12"},         {StaticText4, "StaticText4"},   {StaticText5, "StaticText5"},
+        {StaticText6, "StaticText6"}, {CheckBox1, "CheckBox1"},       {CheckBox2, "CheckBox2"},
+        {StaticText8, "StaticText8"}, {StaticText9, "StaticText9"},   {StaticText10, "StaticText10"},
+        {StaticText11, "StaticText11"}, {StaticText12, "StaticText12"}, {Label13, "Label13"},
+        {Label14, "Label14"},         {ComboBox2, "ComboBox2"},       {ComboBox1, "ComboBox1"},
+        {Edit1, "Edit1"},             {ComboBox3, "ComboBox3"},       {ComboBox4, "ComboBox4"},
+        {BitBtn1, "BitBtn1"},         {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"}};
+    for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 
     // Only what the user does reaches the handlers: activated, clicked and
     // textEdited are not raised by changes from code, and code that selects a

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -93,8 +94,26 @@ QLabel* MakeUnderlinedCaption(QWidget* parent, const QString& text, int left, in
     return label;
 }
 
+// A fixed-size, right-aligned label for the nominal size. A long size such as
+// "12,3457" is wider than the box at 16 points; clipped on the left it would
+// read "2,3457", so a text that does not fit is drawn smaller instead.
+class FittingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect area = contentsRect();
+        painter.setFont(FontToFit(font(), text(), area.width()));
+        style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(),
+                              text(), foregroundRole());
+    }
+};
+
 QLabel* MakeLargeLabel(QWidget* parent, const QString& text, int left, int top) {
-    auto* label = MakeLabel(parent, text, left, top, 65, 24);
+    auto* label = new FittingLabel(text, parent);
+    label->setGeometry(left, top, 65, 24);
     label->setFont(AppFont(16));
     label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     return label;

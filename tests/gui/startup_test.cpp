@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -195,6 +196,36 @@ TEST(Window, NoCaptionIsClipped) {
     for (QPushButton* button : {w->Button1, w->BitBtn1}) {
         EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 4)
             << button->text().toStdString();
+    }
+}
+
+// Columns of the widget's picture that hold dark pixels, counted as runs: one
+// run per character as long as the characters stand apart.
+int InkRuns(QWidget* widget) {
+    const QImage picture = widget->grab().toImage();
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 0; x < picture.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < picture.height() && !ink; ++y) ink = qGray(picture.pixel(x, y)) < 128;
+        if (ink && !inRun) ++runs;
+        inRun = ink;
+    }
+    return runs;
+}
+
+// The nominal size has a fixed box; a long size must not lose its leading
+// digits to the left edge.
+TEST(Window, LongNominalSizeShowsEveryCharacter) {
+    WindowUnderTest w;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    for (const QString& size : {QStringLiteral("12,3457"), QStringLiteral("0,12345"), QStringLiteral("50")}) {
+        for (QLabel* label : {w->Label1, w->Label7}) {
+            label->setText(size);
+            EXPECT_EQ(InkRuns(label), size.size()) << size.toStdString();
+            EXPECT_EQ(label->size(), QSize(65, 24));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStyle>
 #include <QStyleFactory>
 #include <cmath>
@@ -65,6 +66,18 @@ QFont AppBoldFont(int pointSize) {
     QFont font = ScalableFont(pointSize);
     font.setBold(true);
     return font;
+}
+
+QFont FontToFit(const QFont& font, const QString& text, int width) {
+    QFont fitted = font;
+    // Pixel sizes step down until the text fits; a font without a pixel size
+    // (set in points) is measured in its pixels at 96 pixels per inch.
+    int pixels = fitted.pixelSize() > 0 ? fitted.pixelSize()
+                                        : static_cast<int>(std::lround(fitted.pointSizeF() * 96.0 / 72.0));
+    while (pixels > 1 && QFontMetrics(fitted).horizontalAdvance(text) > width) {
+        fitted.setPixelSize(--pixels);
+    }
+    return fitted;
 }
 
 void UseApplicationStyle() {

@@ -13,3 +13,8 @@ QFont AppBoldFont(int pointSize = 8);
 // Gives the application Qt's "Windows" style, once; the windows call it so that
 // they look the same whoever created the application object.
 void UseApplicationStyle();
+
+// `font`, made smaller when needed so that `text` fits in `width` pixels: a
+// fixed-size box then shows every character of a long value instead of cutting
+// off its leading digits.
+QFont FontToFit(const QFont& font, const QString& text, int width);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -119,9 +120,22 @@ QLabel* MakeLargeLabel(QWidget* parent, const QString& text, int left, int top) 
     return label;
 }
 
+// The items of the drop-down lists are 13 pixels high, one line of the window font.
+class ListItemDelegate : public QItemDelegate {
+public:
+    using QItemDelegate::QItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QItemDelegate::sizeHint(option, index).width(), kItemHeight};
+    }
+
+private:
+    static constexpr int kItemHeight = 13;
+};
+
 QComboBox* MakePickOnlyList(QWidget* parent, int left, int top, int width) {
     auto* list = new QComboBox(parent);
     list->setEditable(false);
+    list->setItemDelegate(new ListItemDelegate(list));
     list->setGeometry(left, top, width, 21);
     return list;
 }

@@ -1,5 +1,6 @@
 // The main window right after start: captions, the state of the inputs, the
 // size and the settings of the window, and what start-up writes into State.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,10 @@ TEST(Startup, InputsStartInTheirInitialState) {
     for (QComboBox* list : {w->ComboBox1, w->ComboBox2, w->ComboBox3, w->ComboBox4}) {
         EXPECT_FALSE(list->isEditable());
     }
+    // The open list shows one line of the window font per item.
+    ASSERT_GT(w->ComboBox1->count(), 0);
+    EXPECT_EQ(w->ComboBox1->view()->sizeHintForRow(0), 13);
+    EXPECT_LE(w->ComboBox1->fontMetrics().height(), 13);
 }
 
 TEST(Startup, StateHoldsTheClientHeightAndAClosedDiagram) {

@@ -15,10 +15,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -236,15 +238,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         input->raise();
     }
 
-    const std::initializer_list<QWidget*> tabOrder{PageControl1, GroupBox2, Edit1,     ComboBox1,
-                                                   ComboBox2,    RadioButton1, RadioButton2, Button1,
-                                                   CheckBox1,    CheckBox2, ComboBox3, ComboBox4,
-                                                   BitBtn1};
-    const QWidget* previous = nullptr;
-    for (QWidget* next : tabOrder) {
-        if (previous != nullptr) setTabOrder(const_cast<QWidget*>(previous), next);
-        previous = next;
-    }
+    QWidget* const tabOrder[] = {PageControl1, GroupBox2, Edit1,        ComboBox1, ComboBox2,
+                                 RadioButton1, RadioButton2, Button1,   CheckBox1, CheckBox2,
+                                 ComboBox3,    ComboBox4,    BitBtn1};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     MainMenu1 = menuBar();
     MainMenu1->setNativeMenuBar(false);  // the item sits on the bar itself, in the window

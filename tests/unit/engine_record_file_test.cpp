@@ -326,6 +326,10 @@ TEST_F(RecordFileTest, TooManyOpenFiles) {
     WriteBytes(path, NumberedRecords(1, 16));
     FileMode = FileOpenMode::ReadOnly;
 
+    // Raise the error once while descriptors are free: the first check of an
+    // exception's type by UndefinedBehaviorSanitizer needs a descriptor itself.
+    ASSERT_EQ(ResetError(dir_.File("absent")), IoErrorCode::FileNotFound);
+
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit low = saved;

@@ -159,13 +159,15 @@ TEST_F(WindowCase, ToleranceFileReplacedWhileRunningIsReadAtTheNextComputation) 
 }
 
 TEST_F(WindowCase, UnreadableToleranceFileIsRefusedAccess) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its permissions say";
     UseData({H7At50()});
     chmod(TolerancePath().c_str(), 0);
     user::TypeSize(W(), "50");
     user::Choose(W().ComboBox1, "H");
     user::Choose(W().ComboBox2, "7");
-    user::Compute(W());
+    {
+        OrdinaryUserFileAccess asUser;
+        user::Compute(W());
+    }
     EXPECT_EQ(BoxTexts(), std::vector<QString>{AccessDenied});
     chmod(TolerancePath().c_str(), 0644);
     user::TypeSize(W(), "50");

@@ -1,5 +1,8 @@
 #include "support/fixture_files.h"
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -79,4 +82,23 @@ void WriteGeneralFile(const std::string& path, const std::vector<GeneralRecord>&
         bytes.insert(bytes.end(), encoded.begin(), encoded.end());
     }
     WriteBytes(path, bytes);
+}
+
+namespace {
+constexpr unsigned OrdinaryId = 65534;  // "nobody"
+}
+
+OrdinaryUserFileAccess::OrdinaryUserFileAccess() {
+    if (::geteuid() != 0) return;
+    // Leaving file-system uid 0 drops the capabilities that bypass permissions;
+    // going back to 0 gives them back.
+    ::setfsgid(OrdinaryId);
+    ::setfsuid(OrdinaryId);
+    changed_ = true;
+}
+
+OrdinaryUserFileAccess::~OrdinaryUserFileAccess() {
+    if (!changed_) return;
+    ::setfsuid(0);
+    ::setfsgid(0);
 }

@@ -30,3 +30,18 @@ void WriteToleranceFile(const std::string& path, const std::vector<ToleranceReco
 void WriteGeneralFile(const std::string& path, const std::vector<GeneralRecord>& records);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
+
+// While alive, files are opened with the permissions of an ordinary user even
+// when the tests run as root (whose file access ignores permission bits), so
+// that an unreadable or read-only file is refused as it would be for a user.
+// Only this thread's file-system identity changes, and it is restored.
+class OrdinaryUserFileAccess {
+public:
+    OrdinaryUserFileAccess();
+    ~OrdinaryUserFileAccess();
+    OrdinaryUserFileAccess(const OrdinaryUserFileAccess&) = delete;
+    OrdinaryUserFileAccess& operator=(const OrdinaryUserFileAccess&) = delete;
+
+private:
+    bool changed_ = false;
+};

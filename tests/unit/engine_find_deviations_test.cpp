@@ -298,14 +298,16 @@ TEST_P(FindDeviationsOpenFailure, KeepsTheEarlierResult) {
     } else if (name == "directory_in_place_of_the_file") {
         fs::create_directory(path_);
     } else if (name == "unreadable_file") {
-        if (::geteuid() == 0) GTEST_SKIP() << "running as root, which may read a file of mode 000 regardless";
         WriteToleranceFile(path_, {H7Range9});
         fs::permissions(path_, fs::perms::none);
     } else if (name == "unbound_file") {
         ResetCalcState();
         SetEarlierResult();
     }
-    EXPECT_EQ(Lookup(H7At50), c.code);
+    {
+        OrdinaryUserFileAccess asUser;
+        EXPECT_EQ(Lookup(H7At50), c.code);
+    }
     ExpectEarlierResultKept();
     EXPECT_FALSE(State.ToleranceFile.IsOpen());
 }

@@ -300,11 +300,11 @@ TEST_F(RecordFileTest, ADirectoryIsRefusedInEveryMode) {
 }
 
 TEST_F(RecordFileTest, UnreadableFileIsAccessDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "running as root, which may read a file of mode 000 regardless";
     const std::string path = dir_.File("locked");
     WriteBytes(path, NumberedRecords(1, 16));
     fs::permissions(path, fs::perms::none);
     FileMode = FileOpenMode::ReadOnly;
+    OrdinaryUserFileAccess asUser;
     EXPECT_EQ(ResetError(path), IoErrorCode::AccessDenied);
 }
 
@@ -315,8 +315,8 @@ TEST_F(RecordFileTest, AReadOnlyFileOpensOnlyInReadOnlyMode) {
     WriteBytes(path, NumberedRecords(1, 16));
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     FileMode = FileOpenMode::ReadOnly;
+    OrdinaryUserFileAccess asUser;
     EXPECT_EQ(ResetError(path), 0);
-    if (::geteuid() == 0) GTEST_SKIP() << "running as root, which may write a read-only file regardless";
     FileMode = FileOpenMode::ReadWrite;
     EXPECT_EQ(ResetError(path), IoErrorCode::AccessDenied);
 }

@@ -82,8 +82,9 @@ QFont FontToFit(const QFont& font, const QString& text, int width) {
 
 void UseApplicationStyle() {
     const QStyle* current = QApplication::style();
-    if (current != nullptr && current->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) == 0) {
-        return;
+    if (current == nullptr || current->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive) != 0) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     }
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    const QFont windowFont = AppFont(8);
+    if (QApplication::font() != windowFont) QApplication::setFont(windowFont);
 }

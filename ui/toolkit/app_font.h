@@ -10,8 +10,9 @@ QFont AppFont(int pointSize = 8);
 // be emboldened, so bold text takes the scalable companion font.
 QFont AppBoldFont(int pointSize = 8);
 
-// Gives the application Qt's "Windows" style, once; the windows call it so that
-// they look the same whoever created the application object.
+// Gives the application Qt's "Windows" style and the window font (message boxes
+// included); the windows call it so that they look the same whoever created the
+// application object.
 void UseApplicationStyle();
 
 // `font`, made smaller when needed so that `text` fits in `width` pixels: a

@@ -66,28 +66,32 @@ void ComputeSingleField() {
     }
 }
 
+// One side of a fit: shown and marked valid when found, otherwise reported and
+// its deviation pair zeroed so that it does not widen the diagram's scale.
+void EvaluateFitSide(std::uint8_t hole, const std::string& letter, std::uint8_t grade) {
+    FindDeviations(hole, letter, grade, State.NominalSize);
+    if (State.ValueFound) {
+        ComputeLimits(hole, grade);
+        if (hole == 1) {
+            ShowHoleResult(1);
+            State.HoleValid = 1;
+        } else {
+            ShowShaftResult(1);
+            State.ShaftValid = 1;
+        }
+        return;
+    }
+    ShowError(3);
+    double& upper = hole == 1 ? State.HoleUpper : State.ShaftUpper;
+    double& lower = hole == 1 ? State.HoleLower : State.ShaftLower;
+    upper = 0.0;
+    lower = 0.0;
+}
+
 // Both lookups always run, the hole first; ValueFound ends with the shaft's outcome.
 void EvaluateFit(const FitChoice& fit) {
-    FindDeviations(1, fit.HoleLetter, fit.HoleGrade, State.NominalSize);
-    if (State.ValueFound) {
-        ComputeLimits(1, fit.HoleGrade);
-        ShowHoleResult(1);
-        State.HoleValid = 1;
-    } else {
-        ShowError(3);
-        State.HoleUpper = 0.0;
-        State.HoleLower = 0.0;
-    }
-    FindDeviations(0, fit.ShaftLetter, fit.ShaftGrade, State.NominalSize);
-    if (State.ValueFound) {
-        ComputeLimits(0, fit.ShaftGrade);
-        ShowShaftResult(1);
-        State.ShaftValid = 1;
-    } else {
-        ShowError(3);
-        State.ShaftUpper = 0.0;
-        State.ShaftLower = 0.0;
-    }
+    EvaluateFitSide(1, fit.HoleLetter, fit.HoleGrade);
+    EvaluateFitSide(0, fit.ShaftLetter, fit.ShaftGrade);
     if (State.HoleValid == 1 && State.ShaftValid == 1) ShowFitResult();
 }
 

@@ -1,4 +1,4 @@
-// The compute command for a fit (H7/g6 at 50 mm, arbitrary-fit tab), from the
+// The compute command for a fit (arbitrary-fit tab), from the
 // click on "Przelicz" to the updated panel, through the real window offscreen,
 // beside its floor: reading the tolerance data file twice (a fit looks up two
 // records, each by a scan of the file).
@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -28,6 +30,7 @@
 namespace {
 
 std::vector<double> computeTimes, floorTimes;
+std::map<std::string, double> lastMedian;  // per benchmark, of its last run
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -40,21 +43,30 @@ void Choose(QComboBox* combo, const char* text) {
     combo->setCurrentIndex(index);
 }
 
-void PrepareFit() {
+struct Fit {
+    const char* size;
+    const char* holeLetter;
+    const char* holeGrade;
+    const char* shaftLetter;
+    const char* shaftGrade;
+};
+
+void PrepareFit(const Fit& fit) {
     {
         QSignalBlocker blocker(Form1->PageControl1);
         Form1->PageControl1->setCurrentIndex(2);
     }
     Form1->ZmianaInterfejsu(Form1);
-    Form1->Edit1->setText(QStringLiteral("50"));
-    Choose(Form1->ComboBox1, "H");
-    Choose(Form1->ComboBox2, "7");
-    Choose(Form1->ComboBox3, "g");
-    Choose(Form1->ComboBox4, "6");
+    Form1->Edit1->setText(QString::fromUtf8(fit.size));
+    Choose(Form1->ComboBox1, fit.holeLetter);
+    Choose(Form1->ComboBox2, fit.holeGrade);
+    Choose(Form1->ComboBox3, fit.shaftLetter);
+    Choose(Form1->ComboBox4, fit.shaftGrade);
 }
 
-void BM_ComputeFit(benchmark::State& state) {
-    PrepareFit();
+void ComputeFit(benchmark::State& state, const std::string& name, const Fit& fit) {
+    computeTimes.clear();
+    PrepareFit(fit);
     for (auto _ : state) {
         Form1->Button1->setEnabled(true);
         Form1->Label13->clear();
@@ -67,7 +79,16 @@ void BM_ComputeFit(benchmark::State& state) {
         }
         computeTimes.push_back(std::chrono::duration<double>(stop - start).count());
     }
+    // The library calls a benchmark several times with growing iteration counts;
+    // the last call is the measured one.
+    lastMedian[name] = Median(computeTimes);
 }
+
+// A common fit, whose records the data file holds early.
+void BM_ComputeFit_Common(benchmark::State& state) { ComputeFit(state, "common", {"50", "H", "7", "g", "6"}); }
+// A fit of the finest grades and the last letters, whose records come near the
+// end of the file: the scan reads almost all of it, twice.
+void BM_ComputeFit_LateRecords(benchmark::State& state) { ComputeFit(state, "late records", {"2", "ZC", "4", "zc", "4"}); }
 
 void BM_FloorReadFileTwice(benchmark::State& state) {
     const std::string path = QCoreApplication::applicationDirPath().toStdString() + "/pasmir.dan";
@@ -92,7 +113,8 @@ void BM_FloorReadFileTwice(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FloorReadFileTwice)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ComputeFit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeFit_Common)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeFit_LateRecords)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -105,10 +127,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!computeTimes.empty() && !floorTimes.empty()) {
-        std::printf("compute (median) %.1f us, floor (median) %.1f us, ratio %.2f (goal <= 3)\n",
-                    Median(computeTimes) * 1e6, Median(floorTimes) * 1e6,
-                    Median(computeTimes) / Median(floorTimes));
+    double worstCompute = 0;
+    for (const auto& [name, median] : lastMedian) worstCompute = std::max(worstCompute, median);
+    if (worstCompute > 0 && !floorTimes.empty()) {
+        std::printf("slowest compute (median) %.1f us, floor (median) %.1f us, ratio %.2f (goal <= 3)\n",
+                    worstCompute * 1e6, Median(floorTimes) * 1e6, worstCompute / Median(floorTimes));
     }
     return 0;
 }

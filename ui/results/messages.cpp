@@ -43,8 +43,6 @@ protected:
             // The box has its final size now, but not yet a frame.
             move(Target(frameGeometry().size()));
             ScheduleChecks();
-        } else if (e->type() == QEvent::Move && isVisible()) {
-            Correct();
         }
         return handled;
     }
@@ -61,7 +59,8 @@ private:
 
     // A window manager frames a new window some time after it is mapped, and
     // may place it on its own; no event announces the frame. So the position is
-    // checked again a few times shortly after the box appears.
+    // checked again a few times shortly after the box appears, and never later:
+    // where the user drags the box, it stays.
     void ScheduleChecks() {
         QPointer<PlacedErrorBox> self(this);
         for (int delay : {0, 50, 150, 400}) {

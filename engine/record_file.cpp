@@ -175,10 +175,12 @@ void RecordFile::Skip(std::size_t count) {
     bufferPos_ += bytes;
 }
 
+// An incomplete last record still counts as a record to read, so a search that
+// reaches it reports the damaged file instead of ending as if nothing were there.
 bool RecordFile::Eof() const {
     if (fd_ < 0) Raise(IoErrorCode::FileNotOpen);
     if (bufferLen_ - bufferPos_ < recordSize_) Refill();
-    return bufferLen_ - bufferPos_ < recordSize_;
+    return bufferLen_ == bufferPos_;
 }
 
 void RecordFile::Close() {

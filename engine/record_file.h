@@ -56,8 +56,8 @@ public:
     // records where they lie instead of copying each one out.
     std::span<const std::uint8_t> PeekRecords();
     void Skip(std::size_t count);
-    // True when every complete record has been read (nothing, or only an
-    // incomplete tail, is left).
+    // True when nothing is left to read; an incomplete tail is not the end, and
+    // reading it raises "Read beyond end of file".
     bool Eof() const;
     void Close();
     bool IsOpen() const { return fd_ >= 0; }

@@ -185,9 +185,9 @@ TEST_F(WindowCase, GeneralFileDamagedWhileRunningRecoversOnTheSoundFile) {
     user::Compute(W());
     ASSERT_EQ(W().Label2->text(), "+0,3");  // class m, over 30 up to 120 mm: ±0,3
 
-    Bytes cut(sound.begin(), sound.begin() + 5);  // not even one whole record
+    Bytes cut(sound.begin(), sound.end() - 5);  // the last record incomplete
     WriteBytes(GeneralPath(), cut);
-    user::TypeSize(W(), "50");
+    user::TypeSize(W(), "5000");  // beyond every range: the search reaches the cut tail
     user::Compute(W());
     fs::remove(GeneralPath());
     user::TypeSize(W(), "50");

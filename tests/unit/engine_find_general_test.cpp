@@ -162,9 +162,9 @@ TEST_F(FindGeneralTest, FileOfAnIncompleteRecordReadsBeyondTheEnd) {
     ExpectFoundValuesKept();
 }
 
-// The end-of-file test counts whole records only, so a search that misses
-// stops at the last whole record and never reads the incomplete tail.
-TEST_F(FindGeneralTest, IncompleteTailAfterWholeRecordsEndsAMissQuietly) {
+// A search that misses reaches the incomplete tail and reports the damaged
+// file; a record before the tail is still found.
+TEST_F(FindGeneralTest, IncompleteTailAfterWholeRecordsReadsBeyondTheEndOnAMiss) {
     std::vector<std::uint8_t> bytes;
     for (const auto& record : OneClass('f', 100)) {
         const auto encoded = EncodeGeneralRecord(record);
@@ -172,7 +172,7 @@ TEST_F(FindGeneralTest, IncompleteTailAfterWholeRecordsEndsAMissQuietly) {
     }
     bytes.insert(bytes.end(), {1, 'm', 4, 0, 44});  // "m" in range 4, cut short
     WriteBytes(path_, bytes);
-    ASSERT_EQ(Lookup("m", 50), 0);
+    EXPECT_EQ(Lookup("m", 50), IoErrorCode::ReadBeyondEnd);
     EXPECT_EQ(State.ValueFound, 0);
     ASSERT_EQ(Lookup("f", 50), 0);
     EXPECT_EQ(State.ValueFound, 1);

@@ -102,7 +102,7 @@ struct TailCase {
 
 class IncompleteTail : public RecordFileTest, public ::testing::WithParamInterface<TailCase> {};
 
-TEST_P(IncompleteTail, IsNoRecord) {
+TEST_P(IncompleteTail, IsNotTheEndButCannotBeRead) {
     const TailCase& c = GetParam();
     auto bytes = NumberedRecords(c.wholeRecords, 16);
     bytes.resize(bytes.size() + c.tailBytes, 0xAB);
@@ -118,7 +118,9 @@ TEST_P(IncompleteTail, IsNoRecord) {
     std::fill(std::begin(untouched), std::end(untouched), 0x5A);
     std::copy(std::begin(untouched), std::end(untouched), record);
 
-    EXPECT_TRUE(file.Eof());
+    // Only a file that ends with a whole record is at its end; a tail is
+    // still there to be read, and reading it fails.
+    EXPECT_EQ(file.Eof(), c.tailBytes == 0);
     try {
         file.Read(record);
         ADD_FAILURE() << "an incomplete record was read";
@@ -165,7 +167,7 @@ TEST_F(RecordFileTest, PeekedRecordsAreTheNextOnesAndSkipCountsThemRead) {
         next += n;
     }
     EXPECT_EQ(next, count);
-    EXPECT_TRUE(file.Eof());
+    EXPECT_FALSE(file.Eof());  // the five bytes of the incomplete tail
     try {
         (void)file.PeekRecords();
         ADD_FAILURE() << "an incomplete record was offered";

@@ -99,6 +99,29 @@ TEST_P(NonNumericGradeTest, StopsWithTheConversionErrorBeforeAnyLookup) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, NonNumericGradeTest, ::testing::Values(0, 1, 2));
 
+// The size is checked before any grade is read, so a refused size is reported
+// as such, and the grade of the last single-field computation is kept.
+class RefusedSizeBeforeGradeTest : public WindowCase, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RefusedSizeBeforeGradeTest, ReportsTheSizeAndKeepsTheEarlierGrade) {
+    const int mode = GetParam();
+    UseData({H7At50(), G6At50()});
+    user::TypeSize(W(), "50");
+    ChooseH7G6(W(), 0);
+    user::Compute(W());
+    ASSERT_EQ(State.ChosenGrade, 7);
+
+    if (mode != 0) user::ChooseTab(W(), mode);
+    ChooseH7G6(W(), mode);
+    user::TypeSize(W(), "");
+    W().ComboBox2->clear();
+    user::Compute(W());
+    EXPECT_EQ(BoxTexts(), std::vector<QString>{SizeMessage});
+    EXPECT_EQ(State.ChosenGrade, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RefusedSizeBeforeGradeTest, ::testing::Values(0, 1, 2));
+
 TEST_F(WindowCase, NonNumericBasicFieldGradeStopsTheNormalFit) {
     UseData({H7At50(), G6At50()});
     user::ChooseTab(W(), 1);

@@ -89,6 +89,27 @@ TEST_F(ComputeTest, SingleFieldWithoutValueBlanksBothColumnsAndClearsTheFlags) {
     EXPECT_FALSE(W().Button1->isEnabled());
 }
 
+// The typed size stands in the first label, as typed, while the error box of a
+// record without a value waits for the user; closing it blanks the column.
+// The case answers the box itself, so that it can look at the window meanwhile.
+TEST(ComputeWhileErrorBoxIsOpen, ShowsTheTypedSizeUnchangedUntilTheBoxCloses) {
+    TempDir dir;
+    WriteToleranceFile(dir.File("pasmir.dan"), {MakeToleranceRecord(1, 7, "H", Range40_50, NoValue, 0)});
+    WriteGeneralFile(dir.File("t_ogolne.dan"), {});
+    WindowUnderTest w;
+    BindDataFiles(dir.File("pasmir.dan"), dir.File("t_ogolne.dan"));
+    std::vector<QString> label1WhileOpen;
+    ModalBoxWatcher watcher([&] { label1WhileOpen.push_back(w->Label1->text()); });
+    user::TypeSize(*w, "50,0");
+    user::Choose(w->ComboBox1, "H");
+    user::Choose(w->ComboBox2, "7");
+    user::Compute(*w);
+
+    EXPECT_EQ(watcher.Texts(), std::vector<QString>{SizeMessage});
+    EXPECT_EQ(label1WhileOpen, std::vector<QString>{"50,0"});
+    EXPECT_EQ(w->Label1->text(), "");
+}
+
 TEST_F(ComputeTest, NormalFitShowsBothSidesAndTheFit) {
     UseData({H7At50(), G6At50()});
     user::ChooseTab(W(), 1);
@@ -194,20 +215,20 @@ struct OneSideCase {
     bool shaftHasValue;
 };
 
-class FitWithoutValueTest : public WindowCase, public ::testing::WithParamInterface<OneSideCase> {
-protected:
-    void ChooseH7G6() {
-        if (GetParam().mode == 1) {
-            user::Choose(W().ComboBox1, "H7");
-            user::Choose(W().ComboBox2, "g6");
-        } else {
-            user::Choose(W().ComboBox1, "H");
-            user::Choose(W().ComboBox2, "7");
-            user::Choose(W().ComboBox3, "g");
-            user::Choose(W().ComboBox4, "6");
-        }
+// Picks the fit H7/g6 in the form the fit mode (1 or 2) offers it.
+void ChooseH7G6(TForm1& w, int mode) {
+    if (mode == 1) {
+        user::Choose(w.ComboBox1, "H7");
+        user::Choose(w.ComboBox2, "g6");
+    } else {
+        user::Choose(w.ComboBox1, "H");
+        user::Choose(w.ComboBox2, "7");
+        user::Choose(w.ComboBox3, "g");
+        user::Choose(w.ComboBox4, "6");
     }
-};
+}
+
+class FitWithoutValueTest : public WindowCase, public ::testing::WithParamInterface<OneSideCase> {};
 
 TEST_P(FitWithoutValueTest, ReportsEachMissingSideAndComputesTheOther) {
     const OneSideCase& c = GetParam();
@@ -215,7 +236,7 @@ TEST_P(FitWithoutValueTest, ReportsEachMissingSideAndComputesTheOther) {
              MakeToleranceRecord(0, 6, "g", Range40_50, -9, c.shaftHasValue ? -25 : NoValue)});
     user::ChooseTab(W(), c.mode);
     user::TypeSize(W(), "50");
-    ChooseH7G6();
+    ChooseH7G6(W(), c.mode);
     user::Compute(W());
 
     std::vector<QString> expectedBoxes;
@@ -245,6 +266,32 @@ INSTANTIATE_TEST_SUITE_P(Sides, FitWithoutValueTest,
                          ::testing::Values(OneSideCase{1, false, true}, OneSideCase{1, true, false},
                                            OneSideCase{1, false, false}, OneSideCase{2, false, true},
                                            OneSideCase{2, true, false}, OneSideCase{2, false, false}));
+
+// The single-field choice (shaft g5) belongs to its own mode: a fit, looked up
+// hole first with other grades, leaves it as it was.
+class FitKeepsTheSingleFieldChoiceTest : public WindowCase, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FitKeepsTheSingleFieldChoiceTest, LeavesHoleChosenAndChosenGrade) {
+    UseData({H7At50(), G6At50(), MakeToleranceRecord(0, 5, "g", Range40_50, -9, -20)});
+    user::TypeSize(W(), "50");
+    user::Toggle(W().RadioButton2);
+    user::Choose(W().ComboBox1, "g");
+    user::Choose(W().ComboBox2, "5");
+    user::Compute(W());
+    ASSERT_EQ(State.HoleChosen, 0);
+    ASSERT_EQ(State.ChosenGrade, 5);
+
+    user::ChooseTab(W(), GetParam());
+    if (GetParam() == 1) user::Toggle(W().RadioButton1);  // the hole-basis system
+    ChooseH7G6(W(), GetParam());
+    user::Compute(W());
+    ASSERT_EQ(State.HoleValid, 1);
+    ASSERT_EQ(State.ShaftValid, 1);
+    EXPECT_EQ(State.HoleChosen, 0);
+    EXPECT_EQ(State.ChosenGrade, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FitKeepsTheSingleFieldChoiceTest, ::testing::Values(1, 2));
 
 TEST_F(ComputeTest, FitClearsTheFlagsOfTheLastComputationBeforeItsLookups) {
     UseData({H7At50(), MakeToleranceRecord(1, 7, "H", Range24_30, NoValue, NoValue),

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <utility>
 
 #include "engine/calc_state.h"
 
@@ -21,7 +22,7 @@ void BindDataFiles(const std::string& tolerancePath, const std::string& generalP
     State.GeneralFile.Assign(generalPath);
 }
 
-ModalBoxWatcher::ModalBoxWatcher() {
+ModalBoxWatcher::ModalBoxWatcher(std::function<void()> whileOpen) : whileOpen_(std::move(whileOpen)) {
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start();
@@ -40,6 +41,7 @@ void ModalBoxWatcher::Poll() {
     seen.framePosition = box->frameGeometry().topLeft();
     seen.frameSize = box->frameGeometry().size();
     boxes_.push_back(seen);
+    if (whileOpen_) whileOpen_();
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok == nullptr && !box->buttons().isEmpty()) ok = box->buttons().front();
     if (ok != nullptr) {

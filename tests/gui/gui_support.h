@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,10 +41,11 @@ struct SeenBox {
 };
 
 // While alive, every modal message box that opens is recorded and closed by a
-// click on its OK button.
+// click on its OK button. whileOpen, if given, runs with each box still open,
+// for what the window shows only while the command waits for the user.
 class ModalBoxWatcher {
 public:
-    ModalBoxWatcher();
+    explicit ModalBoxWatcher(std::function<void()> whileOpen = {});
     ~ModalBoxWatcher();
     const std::vector<SeenBox>& Boxes() const { return boxes_; }
     std::vector<QString> Texts() const;
@@ -51,5 +53,6 @@ public:
 private:
     void Poll();
     QTimer timer_;
+    std::function<void()> whileOpen_;
     std::vector<SeenBox> boxes_;
 };

@@ -3,15 +3,14 @@
 // some of them empty the result panel or take the zones off the diagram.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 
 #include "engine/calc_state.h"
 #include "gui/compute_fixture.h"
+#include "gui/repaint_counter.h"
 
 namespace {
 
@@ -26,28 +25,6 @@ QStringList AllGrades() {
     for (int g = 1; g <= 18; ++g) grades << QString::number(g);
     return grades;
 }
-
-// Counts the repaints of the diagram area alone, which only a direct call of
-// the paint handler asks for, while the watched action runs.
-class DiagramRepaintCounter : public QObject {
-public:
-    explicit DiagramRepaintCounter(QWidget* client) : client_(client) { client_->installEventFilter(this); }
-    ~DiagramRepaintCounter() override { client_->removeEventFilter(this); }
-    int Count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == client_ && event->type() == QEvent::Paint &&
-            static_cast<QPaintEvent*>(event)->rect().top() >= State.DiagramTop) {
-            ++count_;
-        }
-        return false;
-    }
-
-private:
-    QWidget* client_;
-    int count_ = 0;
-};
 
 class HandlersTest : public WindowCase {
 protected:

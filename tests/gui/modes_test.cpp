@@ -9,6 +9,7 @@
 
 #include "engine/calc_state.h"
 #include "gui/compute_fixture.h"
+#include "gui/repaint_counter.h"
 #include "ui/interfejsy.h"
 
 namespace {
@@ -90,11 +91,16 @@ TEST_F(ModesTest, ArbitraryFitOffersTheFullListsWhateverTheFilters) {
 }
 
 TEST_F(ModesTest, GeneralToleranceShowsOnlyTheClassList) {
+    user::ChooseTab(W(), 2);  // the mode that fills all four lists
     user::ChooseTab(W(), 3);
     EXPECT_TRUE(Shown(W(), W().ComboBox1));
     EXPECT_FALSE(Shown(W(), W().ComboBox2));
     EXPECT_FALSE(Shown(W(), W().ComboBox3));
     EXPECT_FALSE(Shown(W(), W().ComboBox4));
+    // Hidden lists are emptied too, so that nothing of the fit mode lingers in them.
+    EXPECT_EQ(W().ComboBox2->count(), 0);
+    EXPECT_EQ(W().ComboBox3->count(), 0);
+    EXPECT_EQ(W().ComboBox4->count(), 0);
     EXPECT_EQ(Items(W().ComboBox1), QStringList({"f", "m", "c", "v"}));
     EXPECT_EQ(W().ComboBox1->currentText(), "m");
     EXPECT_EQ(W().RadioButton1->text(), QStringLiteral("Wymiary liniowe"));
@@ -177,12 +183,52 @@ TEST_F(ModesTest, RadioChoiceCarriesOverBetweenModes) {
     EXPECT_TRUE(W().RadioButton2->isChecked());
     EXPECT_EQ(W().RadioButton2->text(), QStringLiteral("Stały wałek"));
     EXPECT_EQ(W().ComboBox2->currentText(), "h4");
+    EXPECT_EQ(Items(W().ComboBox1), QStringList({"G5", "H5", "JS5", "K5", "M5", "N5"}));
     EXPECT_EQ(W().ComboBox1->currentText(), "G5");
 
     user::ChooseTab(W(), 0);
     EXPECT_EQ(Items(W().ComboBox1), FullShaftLetters);
     EXPECT_EQ(W().ComboBox1->currentText(), "a");
 }
+
+// How often a tab change repaints an open diagram at once: once for each
+// handler that marks the result stale. Mode 1 runs the radio button's handler,
+// which refreshes the mating list through the basic list's handler, and then
+// that list's handler once more.
+struct TabRepaintCase {
+    const char* name;
+    int from;
+    int to;
+    bool shaftBasis;
+    int diagramRepaints;
+};
+void PrintTo(const TabRepaintCase& c, std::ostream* os) { *os << c.name; }
+
+class TabRepaintTest : public WindowCase, public ::testing::WithParamInterface<TabRepaintCase> {};
+
+TEST_P(TabRepaintTest, RepaintsAnOpenDiagramOncePerStaleMark) {
+    const TabRepaintCase& c = GetParam();
+    if (c.shaftBasis) user::Toggle(W().RadioButton2);
+    if (c.from != 0) user::ChooseTab(W(), c.from);
+    // Only a window on screen paints; the pending repaints settle before counting.
+    W().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+    QTest::mouseClick(W().BitBtn1, Qt::LeftButton);  // open the diagram
+    QTest::qWait(50);
+    DiagramRepaintCounter counter(W().Client);
+    user::ChooseTab(W(), c.to);
+    EXPECT_EQ(counter.Count(), c.diagramRepaints);
+}
+
+std::string TabRepaintName(const ::testing::TestParamInfo<TabRepaintCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Tabs, TabRepaintTest,
+                         ::testing::Values(TabRepaintCase{"SingleField", 2, 0, false, 1},
+                                           TabRepaintCase{"NormalFitHoleBasis", 0, 1, false, 3},
+                                           TabRepaintCase{"NormalFitShaftBasis", 0, 1, true, 3},
+                                           TabRepaintCase{"ArbitraryFit", 0, 2, false, 0},
+                                           TabRepaintCase{"GeneralTolerance", 0, 3, false, 0}),
+                         TabRepaintName);
 
 TEST_F(ModesTest, EveryTabChangeEmptiesTheResultsAndEnablesCompute) {
     UseData({H7At50(), G6At50()});

@@ -97,13 +97,7 @@ void EvaluateFit(const FitChoice& fit) {
 
 // ComboBox1 always holds the hole field and ComboBox2 the shaft field; the basic
 // field of the chosen system has a fixed letter, so only its grade is read.
-void ComputeNormalFit() {
-    State.HoleValid = 0;
-    State.ShaftValid = 0;
-    if (!IsSizeInRange(State.NominalSize)) {
-        ShowError(1);
-        return;
-    }
+FitChoice ReadNormalFit() {
     FitChoice fit;
     if (Form1->RadioButton1->isChecked()) {
         fit.HoleLetter = "H";
@@ -119,22 +113,28 @@ void ComputeNormalFit() {
         fit.HoleLetter = hole.Letter;
         fit.HoleGrade = GradeFromText(hole.GradeText);
     }
-    EvaluateFit(fit);
+    return fit;
 }
 
-void ComputeArbitraryFit() {
+FitChoice ReadArbitraryFit() {
+    FitChoice fit;
+    fit.HoleLetter = TextOf(Form1->ComboBox1);
+    fit.HoleGrade = GradeFromText(TextOf(Form1->ComboBox2));
+    fit.ShaftLetter = TextOf(Form1->ComboBox3);
+    fit.ShaftGrade = GradeFromText(TextOf(Form1->ComboBox4));
+    return fit;
+}
+
+// Both fit modes: the size is checked before any list text is read, so a
+// refused size is reported even when a grade text is not a number.
+void ComputeFit(FitChoice (*readChoice)()) {
     State.HoleValid = 0;
     State.ShaftValid = 0;
     if (!IsSizeInRange(State.NominalSize)) {
         ShowError(1);
         return;
     }
-    FitChoice fit;
-    fit.HoleLetter = TextOf(Form1->ComboBox1);
-    fit.HoleGrade = GradeFromText(TextOf(Form1->ComboBox2));
-    fit.ShaftLetter = TextOf(Form1->ComboBox3);
-    fit.ShaftGrade = GradeFromText(TextOf(Form1->ComboBox4));
-    EvaluateFit(fit);
+    EvaluateFit(readChoice());
 }
 
 // A general tolerance applies to both sides alike, so both zones belong to it.
@@ -169,8 +169,8 @@ void TForm1::Button1Click(QObject*) {
     State.NominalSize = ParseDecimal(Edit1->text().toStdString());
     switch (PageControl1->currentIndex()) {
         case 0: ComputeSingleField(); break;
-        case 1: ComputeNormalFit(); break;
-        case 2: ComputeArbitraryFit(); break;
+        case 1: ComputeFit(ReadNormalFit); break;
+        case 2: ComputeFit(ReadArbitraryFit); break;
         case 3: ComputeGeneralTolerance(); break;
         default: break;
     }

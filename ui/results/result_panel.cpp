@@ -39,54 +39,56 @@ void Blank(std::initializer_list<QLabel*> labels) {
 
 }  // namespace
 
-void ShowHoleResult(std::uint8_t Show) {
-    TForm1* f = Form1;
-    if (Show == 0) {
-        Blank({f->Label1, f->Label2, f->Label3, f->Label4, f->Label5, f->Label6});
+namespace {
+
+struct ColumnValues {
+    double upper, lower, tolerance, max, min;
+};
+
+// One column: the nominal size, the two deviations, the tolerance and the two
+// limit sizes, in the order of the column's six labels; or all six blanked.
+void ShowColumn(std::uint8_t show, std::initializer_list<QLabel*> labels, const ColumnValues& v) {
+    if (show == 0) {
+        Blank(labels);
         return;
     }
-    f->Label1->setText(Formatted(State.NominalSize, NominalDigits));
-    f->Label2->setText(Deviation(State.HoleUpper));
-    f->Label3->setText(Deviation(State.HoleLower));
-    f->Label4->setText(Formatted(State.HoleTolerance, ToleranceDigits));
-    f->Label5->setText(Formatted(State.HoleMax, LimitDigits));
-    f->Label6->setText(Formatted(State.HoleMin, LimitDigits));
+    const QString texts[] = {Formatted(State.NominalSize, NominalDigits),
+                             Deviation(v.upper),
+                             Deviation(v.lower),
+                             Formatted(v.tolerance, ToleranceDigits),
+                             Formatted(v.max, LimitDigits),
+                             Formatted(v.min, LimitDigits)};
+    const QString* text = texts;
+    for (QLabel* label : labels) label->setText(*text++);
+}
+
+// The caption carries the sense (clearance or interference); the value is
+// always the magnitude. Zero counts as clearance.
+void ShowFitValue(double value, QLabel* caption, QLabel* label, const char* clearance,
+                  const char* interference) {
+    caption->setText(QString::fromLatin1(value >= 0 ? clearance : interference));
+    label->setText(Formatted(value >= 0 ? value : -value, FitDigits, FitExponentDigits));
+}
+
+}  // namespace
+
+void ShowHoleResult(std::uint8_t Show) {
+    TForm1* f = Form1;
+    ShowColumn(Show, {f->Label1, f->Label2, f->Label3, f->Label4, f->Label5, f->Label6},
+               {State.HoleUpper, State.HoleLower, State.HoleTolerance, State.HoleMax, State.HoleMin});
 }
 
 void ShowShaftResult(std::uint8_t Show) {
     TForm1* f = Form1;
-    if (Show == 0) {
-        Blank({f->Label7, f->Label8, f->Label9, f->Label10, f->Label11, f->Label12});
-        return;
-    }
-    f->Label7->setText(Formatted(State.NominalSize, NominalDigits));
-    f->Label8->setText(Deviation(State.ShaftUpper));
-    f->Label9->setText(Deviation(State.ShaftLower));
-    f->Label10->setText(Formatted(State.ShaftTolerance, ToleranceDigits));
-    f->Label11->setText(Formatted(State.ShaftMax, LimitDigits));
-    f->Label12->setText(Formatted(State.ShaftMin, LimitDigits));
+    ShowColumn(Show, {f->Label7, f->Label8, f->Label9, f->Label10, f->Label11, f->Label12},
+               {State.ShaftUpper, State.ShaftLower, State.ShaftTolerance, State.ShaftMax, State.ShaftMin});
 }
 
-// The caption carries the sense (clearance "L" or interference "W"); the value
-// is always the magnitude. Zero counts as clearance.
 void ShowFitResult() {
-    TForm1* f = Form1;
     State.FitMax = State.HoleUpper - State.ShaftLower;
     State.FitMin = State.HoleLower - State.ShaftUpper;
-    if (State.FitMax >= 0) {
-        f->StaticText11->setText(QStringLiteral("Lmax="));
-        f->Label13->setText(Formatted(State.FitMax, FitDigits, FitExponentDigits));
-    } else {
-        f->StaticText11->setText(QStringLiteral("Wmin="));
-        f->Label13->setText(Formatted(-State.FitMax, FitDigits, FitExponentDigits));
-    }
-    if (State.FitMin >= 0) {
-        f->StaticText12->setText(QStringLiteral("Lmin="));
-        f->Label14->setText(Formatted(State.FitMin, FitDigits, FitExponentDigits));
-    } else {
-        f->StaticText12->setText(QStringLiteral("Wmax="));
-        f->Label14->setText(Formatted(-State.FitMin, FitDigits, FitExponentDigits));
-    }
+    ShowFitValue(State.FitMax, Form1->StaticText11, Form1->Label13, "Lmax=", "Wmin=");
+    ShowFitValue(State.FitMin, Form1->StaticText12, Form1->Label14, "Lmin=", "Wmax=");
 }
 
 // The fit captions stay: an interference caption of an earlier fit remains

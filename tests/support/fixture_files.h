@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/record_file.h"
 #include "engine/records.h"
 
 // A fresh directory under the system's temporary directory, removed at the end.
@@ -45,3 +48,16 @@ public:
 private:
     bool changed_ = false;
 };
+
+// Runs `call` and returns the number of the input/output error it raised, or 0
+// when it raised none; the error's text must be the one of its number.
+template <class Call>
+int InOutErrorOf(Call&& call) {
+    try {
+        call();
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.what(), InOutError::TextFor(error.ErrorCode()));
+        return error.ErrorCode();
+    }
+    return 0;
+}

@@ -78,13 +78,7 @@ protected:
 
     // Runs the lookup; returns the error number it raised, or 0.
     static int Lookup(const Query& q) {
-        try {
-            FindDeviations(q.hole, q.letter, q.grade, q.size);
-        } catch (const InOutError& error) {
-            EXPECT_EQ(error.what(), InOutError::TextFor(error.ErrorCode()));
-            return error.ErrorCode();
-        }
-        return 0;
+        return InOutErrorOf([&] { FindDeviations(q.hole, q.letter, q.grade, q.size); });
     }
 
     static void ExpectEarlierResultKept() {

@@ -65,13 +65,7 @@ protected:
     }
 
     static int Lookup(const std::string& classLetter, double size) {
-        try {
-            FindGeneralTolerance(classLetter, size);
-        } catch (const InOutError& error) {
-            EXPECT_EQ(error.what(), InOutError::TextFor(error.ErrorCode()));
-            return error.ErrorCode();
-        }
-        return 0;
+        return InOutErrorOf([&] { FindGeneralTolerance(classLetter, size); });
     }
 
     static void ExpectFoundValuesKept() {

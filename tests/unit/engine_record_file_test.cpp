@@ -36,15 +36,9 @@ protected:
     static int ResetError(const std::string& path, std::size_t recordSize = 16) {
         RecordFile file;
         file.Assign(path);
-        try {
-            file.Reset(recordSize);
-        } catch (const InOutError& error) {
-            EXPECT_EQ(error.what(), InOutError::TextFor(error.ErrorCode()));
-            EXPECT_FALSE(file.IsOpen());
-            return error.ErrorCode();
-        }
-        EXPECT_TRUE(file.IsOpen());
-        return 0;
+        const int code = InOutErrorOf([&] { file.Reset(recordSize); });
+        EXPECT_EQ(file.IsOpen(), code == 0);
+        return code;
     }
 
     TempDir dir_;
@@ -83,13 +77,8 @@ TEST_F(RecordFileTest, ReadsEveryRecordInOrderThenReportsTheEnd) {
             ASSERT_TRUE(std::equal(record.begin(), record.end(), bytes.begin() + i * size)) << "record " << i;
         }
         EXPECT_TRUE(file.Eof());
-        try {
-            file.Read(record.data());
-            ADD_FAILURE() << "read past the last record";
-        } catch (const InOutError& error) {
-            EXPECT_EQ(error.ErrorCode(), IoErrorCode::ReadBeyondEnd);
-            EXPECT_STREQ(error.what(), "Read beyond end of file");
-        }
+        EXPECT_EQ(InOutErrorOf([&] { file.Read(record.data()); }), IoErrorCode::ReadBeyondEnd)
+            << "read past the last record";
         file.Close();
     }
 }
@@ -121,12 +110,8 @@ TEST_P(IncompleteTail, IsNotTheEndButCannotBeRead) {
     // Only a file that ends with a whole record is at its end; a tail is
     // still there to be read, and reading it fails.
     EXPECT_EQ(file.Eof(), c.tailBytes == 0);
-    try {
-        file.Read(record);
-        ADD_FAILURE() << "an incomplete record was read";
-    } catch (const InOutError& error) {
-        EXPECT_EQ(error.ErrorCode(), IoErrorCode::ReadBeyondEnd);
-    }
+    EXPECT_EQ(InOutErrorOf([&] { file.Read(record); }), IoErrorCode::ReadBeyondEnd)
+        << "an incomplete record was read";
     EXPECT_TRUE(std::equal(std::begin(record), std::end(record), std::begin(untouched)));
     // It stays open after the failure and a second read fails the same way.
     EXPECT_TRUE(file.IsOpen());
@@ -168,12 +153,8 @@ TEST_F(RecordFileTest, PeekedRecordsAreTheNextOnesAndSkipCountsThemRead) {
     }
     EXPECT_EQ(next, count);
     EXPECT_FALSE(file.Eof());  // the five bytes of the incomplete tail
-    try {
-        (void)file.PeekRecords();
-        ADD_FAILURE() << "an incomplete record was offered";
-    } catch (const InOutError& error) {
-        EXPECT_EQ(error.ErrorCode(), IoErrorCode::ReadBeyondEnd);
-    }
+    EXPECT_EQ(InOutErrorOf([&] { (void)file.PeekRecords(); }), IoErrorCode::ReadBeyondEnd)
+        << "an incomplete record was offered";
 }
 
 TEST_F(RecordFileTest, ResetAfterAFailedReadStartsAgainAtTheFirstRecord) {
@@ -213,12 +194,7 @@ TEST_F(RecordFileTest, ANewResetSeesTheFileAsItIsNow) {
     file.Close();
 
     fs::remove(path);
-    try {
-        file.Reset(12);
-        ADD_FAILURE() << "a deleted file opened";
-    } catch (const InOutError& error) {
-        EXPECT_EQ(error.ErrorCode(), IoErrorCode::FileNotFound);
-    }
+    EXPECT_EQ(InOutErrorOf([&] { file.Reset(12); }), IoErrorCode::FileNotFound) << "a deleted file opened";
 }
 
 TEST_F(RecordFileTest, CloseTwiceAndReadingAClosedFile) {
@@ -233,12 +209,8 @@ TEST_F(RecordFileTest, CloseTwiceAndReadingAClosedFile) {
     file.Close();
     EXPECT_FALSE(file.IsOpen());
     std::uint8_t record[16];
-    try {
-        file.Read(record);
-        ADD_FAILURE() << "read from a closed file";
-    } catch (const InOutError& error) {
-        EXPECT_STREQ(error.what(), "File not open");
-    }
+    EXPECT_EQ(InOutErrorOf([&] { file.Read(record); }), IoErrorCode::FileNotOpen) << "read from a closed file";
+    EXPECT_EQ(InOutError::TextFor(IoErrorCode::FileNotOpen), "File not open");
 }
 
 TEST_F(RecordFileTest, DoesNotLeakItsDescriptorIntoChildPrograms) {
@@ -285,12 +257,8 @@ TEST_F(RecordFileTest, ErrorsOfOpening) {
 
     RecordFile loop;
     loop.Assign(dir_.File("loop-a"));
-    try {
-        loop.Reset(16);
-        ADD_FAILURE();
-    } catch (const InOutError& error) {
-        EXPECT_EQ(error.what(), "I/O error " + std::to_string(ELOOP));
-    }
+    EXPECT_EQ(InOutErrorOf([&] { loop.Reset(16); }), ELOOP);
+    EXPECT_EQ(InOutError::TextFor(ELOOP), "I/O error " + std::to_string(ELOOP));
 }
 
 TEST_F(RecordFileTest, ADirectoryIsRefusedInEveryMode) {

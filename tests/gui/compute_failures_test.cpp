@@ -12,28 +12,6 @@
 
 namespace {
 
-// Picks H7 with g6 in whatever form the mode offers it.
-void ChooseH7G6(TForm1& w, int mode) {
-    switch (mode) {
-        case 0:
-            user::Choose(w.ComboBox1, "H");
-            user::Choose(w.ComboBox2, "7");
-            break;
-        case 1:
-            user::Choose(w.ComboBox1, "H7");
-            user::Choose(w.ComboBox2, "g6");
-            break;
-        case 2:
-            user::Choose(w.ComboBox1, "H");
-            user::Choose(w.ComboBox2, "7");
-            user::Choose(w.ComboBox3, "g");
-            user::Choose(w.ComboBox4, "6");
-            break;
-        default:
-            break;
-    }
-}
-
 // --- sizes outside (0, 3150] in the tolerance-field modes -------------------
 
 class RefusedSizeTest : public WindowCase,
@@ -44,7 +22,7 @@ TEST_P(RefusedSizeTest, ShowsTheSizeMessageAndLooksNothingUp) {
     UseData({});  // any lookup would end in "Read beyond end of file"
     user::ChooseTab(W(), mode);
     user::TypeSize(W(), size);
-    ChooseH7G6(W(), mode);
+    user::ChooseH7G6(W(), mode);
     user::Compute(W());
     EXPECT_EQ(BoxTexts(), std::vector<QString>{SizeMessage});
     EXPECT_TRUE(AllResultsEmpty(W()));
@@ -63,7 +41,7 @@ TEST_P(LargestSizeTest, AcceptsTheUpperEndOfTheTable) {
              MakeToleranceRecord(0, 6, "g", Range2800_3150, -30, -165)});
     user::ChooseTab(W(), GetParam());
     user::TypeSize(W(), "3150");
-    ChooseH7G6(W(), GetParam());
+    user::ChooseH7G6(W(), GetParam());
     user::Compute(W());
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(W().Label1->text(), "3150");
@@ -83,7 +61,7 @@ TEST_P(NonNumericGradeTest, StopsWithTheConversionErrorBeforeAnyLookup) {
     UseData({H7At50(), G6At50()});
     user::ChooseTab(W(), mode);
     user::TypeSize(W(), "50");
-    ChooseH7G6(W(), mode);
+    user::ChooseH7G6(W(), mode);
     // Mode 0 reads its grade from ComboBox2, mode 1 the shaft's from the mating
     // field in ComboBox2, mode 2 the shaft's from ComboBox4 (after the hole's).
     (mode == 2 ? W().ComboBox4 : W().ComboBox2)->clear();
@@ -107,12 +85,12 @@ TEST_P(RefusedSizeBeforeGradeTest, ReportsTheSizeAndKeepsTheEarlierGrade) {
     const int mode = GetParam();
     UseData({H7At50(), G6At50()});
     user::TypeSize(W(), "50");
-    ChooseH7G6(W(), 0);
+    user::ChooseH7G6(W(), 0);
     user::Compute(W());
     ASSERT_EQ(State.ChosenGrade, 7);
 
     if (mode != 0) user::ChooseTab(W(), mode);
-    ChooseH7G6(W(), mode);
+    user::ChooseH7G6(W(), mode);
     user::TypeSize(W(), "");
     W().ComboBox2->clear();
     user::Compute(W());
@@ -172,7 +150,7 @@ TEST_P(BrokenToleranceFileTest, ShowsThePlatformErrorAndKeepsTheButtonEnabled) {
     Break(c.how);
     user::ChooseTab(W(), c.mode);
     user::TypeSize(W(), "50");
-    ChooseH7G6(W(), c.mode);
+    user::ChooseH7G6(W(), c.mode);
     user::Compute(W());
     ASSERT_EQ(Boxes().Boxes().size(), 1u);
     EXPECT_EQ(Boxes().Boxes()[0].text, c.text);
@@ -199,7 +177,7 @@ TEST_P(FitLookupErrorTest, HoleLookupErrorSkipsTheShaftLookup) {
     UseData({G6At50()});  // the shaft could be found, the hole cannot
     user::ChooseTab(W(), GetParam());
     user::TypeSize(W(), "50");
-    ChooseH7G6(W(), GetParam());
+    user::ChooseH7G6(W(), GetParam());
     user::Compute(W());
     EXPECT_EQ(BoxTexts(), std::vector<QString>{BeyondEnd});
     EXPECT_EQ(ShaftColumn(W()), BlankColumn);
@@ -211,7 +189,7 @@ TEST_P(FitLookupErrorTest, ShaftLookupErrorKeepsTheHoleAlreadyShown) {
     UseData({H7At50()});
     user::ChooseTab(W(), GetParam());
     user::TypeSize(W(), "50");
-    ChooseH7G6(W(), GetParam());
+    user::ChooseH7G6(W(), GetParam());
     user::Compute(W());
     EXPECT_EQ(BoxTexts(), std::vector<QString>{BeyondEnd});
     EXPECT_EQ(HoleColumn(W()), H7At50Column);

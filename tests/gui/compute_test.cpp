@@ -215,19 +215,6 @@ struct OneSideCase {
     bool shaftHasValue;
 };
 
-// Picks the fit H7/g6 in the form the fit mode (1 or 2) offers it.
-void ChooseH7G6(TForm1& w, int mode) {
-    if (mode == 1) {
-        user::Choose(w.ComboBox1, "H7");
-        user::Choose(w.ComboBox2, "g6");
-    } else {
-        user::Choose(w.ComboBox1, "H");
-        user::Choose(w.ComboBox2, "7");
-        user::Choose(w.ComboBox3, "g");
-        user::Choose(w.ComboBox4, "6");
-    }
-}
-
 class FitWithoutValueTest : public WindowCase, public ::testing::WithParamInterface<OneSideCase> {};
 
 TEST_P(FitWithoutValueTest, ReportsEachMissingSideAndComputesTheOther) {
@@ -236,7 +223,7 @@ TEST_P(FitWithoutValueTest, ReportsEachMissingSideAndComputesTheOther) {
              MakeToleranceRecord(0, 6, "g", Range40_50, -9, c.shaftHasValue ? -25 : NoValue)});
     user::ChooseTab(W(), c.mode);
     user::TypeSize(W(), "50");
-    ChooseH7G6(W(), c.mode);
+    user::ChooseH7G6(W(), c.mode);
     user::Compute(W());
 
     std::vector<QString> expectedBoxes;
@@ -283,7 +270,7 @@ TEST_P(FitKeepsTheSingleFieldChoiceTest, LeavesHoleChosenAndChosenGrade) {
 
     user::ChooseTab(W(), GetParam());
     if (GetParam() == 1) user::Toggle(W().RadioButton1);  // the hole-basis system
-    ChooseH7G6(W(), GetParam());
+    user::ChooseH7G6(W(), GetParam());
     user::Compute(W());
     ASSERT_EQ(State.HoleValid, 1);
     ASSERT_EQ(State.ShaftValid, 1);

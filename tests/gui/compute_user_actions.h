@@ -71,6 +71,29 @@ inline void ChooseTab(TForm1& w, int index) {
 
 inline void Compute(TForm1& w) { QTest::mouseClick(w.Button1, Qt::LeftButton); }
 
+// Picks the hole H7 (mode 0) or the fit H7/g6 (modes 1 and 2) in the form the
+// mode offers it; mode 3 has nothing to pick.
+inline void ChooseH7G6(TForm1& w, int mode) {
+    switch (mode) {
+        case 0:
+            Choose(w.ComboBox1, "H");
+            Choose(w.ComboBox2, "7");
+            break;
+        case 1:
+            Choose(w.ComboBox1, "H7");
+            Choose(w.ComboBox2, "g6");
+            break;
+        case 2:
+            Choose(w.ComboBox1, "H");
+            Choose(w.ComboBox2, "7");
+            Choose(w.ComboBox3, "g");
+            Choose(w.ComboBox4, "6");
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace user
 
 inline QStringList Items(const QComboBox* list) {

@@ -35,24 +35,7 @@ protected:
     void ComputeInMode(int mode) {
         if (mode != 0) user::ChooseTab(W(), mode);
         user::TypeSize(W(), "50");
-        switch (mode) {
-            case 0:
-                user::Choose(W().ComboBox1, "H");
-                user::Choose(W().ComboBox2, "7");
-                break;
-            case 1:
-                user::Choose(W().ComboBox1, "H7");
-                user::Choose(W().ComboBox2, "g6");
-                break;
-            case 2:
-                user::Choose(W().ComboBox1, "H");
-                user::Choose(W().ComboBox2, "7");
-                user::Choose(W().ComboBox3, "g");
-                user::Choose(W().ComboBox4, "6");
-                break;
-            default:
-                break;
-        }
+        user::ChooseH7G6(W(), mode);
         user::Compute(W());
         ASSERT_TRUE(BoxTexts().empty());
         ASSERT_EQ(State.ValueFound, 1);

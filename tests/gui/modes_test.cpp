@@ -243,19 +243,10 @@ TEST_F(ModesTest, EveryTabChangeEmptiesTheResultsAndEnablesCompute) {
         EXPECT_TRUE(AllResultsEmpty(W())) << "tab " << tab;
         EXPECT_TRUE(W().Button1->isEnabled()) << "tab " << tab;
         // Put the fields back for the next computation.
-        if (tab == 0) {
-            user::Choose(W().ComboBox1, "H");
-            user::Choose(W().ComboBox2, "7");
-        } else if (tab == 1) {
-            user::Choose(W().ComboBox1, "H7");
-            user::Choose(W().ComboBox2, "g6");
-        } else if (tab == 2) {
-            user::Choose(W().ComboBox1, "H");
-            user::Choose(W().ComboBox2, "7");
-            user::Choose(W().ComboBox3, "g");
-            user::Choose(W().ComboBox4, "6");
-        } else {
+        if (tab == 3) {
             UseData({H7At50(), G6At50()}, {MakeGeneralRecord('m', General30_120, 300)});
+        } else {
+            user::ChooseH7G6(W(), tab);
         }
     }
     EXPECT_TRUE(BoxTexts().empty());

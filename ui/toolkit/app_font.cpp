@@ -18,27 +18,20 @@ constexpr const char* kScalableFontFile = "/usr/share/wine/fonts/tahoma.ttf";
 constexpr int kWindowFontPoints = 8;
 constexpr int kWindowFontPixels = 13;
 
-QString RegisteredFamily(const char* path) {
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+QString RegisteredFamily(const QString& path) {
+    const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) return QString();
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.front();
 }
 
 const QString& WindowFontFamily() {
-    static const QString family = [] {
-        QString name = RegisteredFamily(kWindowFontFile);
-        if (name.isEmpty()) {
-            std::fprintf(stderr, "pasmir: cannot load %s; using a scalable sans-serif font\n",
-                         kWindowFontFile);
-        }
-        return name;
-    }();
+    static const QString family = LoadWindowFontFamily(QString::fromLatin1(kWindowFontFile), stderr);
     return family;
 }
 
 const QString& ScalableFamily() {
-    static const QString family = RegisteredFamily(kScalableFontFile);
+    static const QString family = RegisteredFamily(QString::fromLatin1(kScalableFontFile));
     return family;
 }
 
@@ -52,14 +45,25 @@ QFont ScalableFont(int pointSize) {
 
 }  // namespace
 
-QFont AppFont(int pointSize) {
-    if (pointSize == kWindowFontPoints && !WindowFontFamily().isEmpty()) {
-        QFont font(WindowFontFamily());
+QString LoadWindowFontFamily(const QString& fontFile, std::FILE* warnings) {
+    const QString family = RegisteredFamily(fontFile);
+    if (family.isEmpty()) {
+        std::fprintf(warnings, "pasmir: cannot load %s; using a scalable sans-serif font\n",
+                     fontFile.toLocal8Bit().constData());
+    }
+    return family;
+}
+
+QFont WindowFontOf(const QString& family, int pointSize) {
+    if (pointSize == kWindowFontPoints && !family.isEmpty()) {
+        QFont font(family);
         font.setPixelSize(kWindowFontPixels);
         return font;
     }
     return ScalableFont(pointSize);
 }
+
+QFont AppFont(int pointSize) { return WindowFontOf(WindowFontFamily(), pointSize); }
 
 QFont AppBoldFont(int pointSize) {
     WindowFontFamily();  // the warning about a missing window font comes first

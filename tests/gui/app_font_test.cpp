@@ -1,0 +1,46 @@
+// The window font from fonts-wine, and what takes its place when the font file
+// is missing: a scalable sans of the same size, announced once on a warning line.
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/fixture_files.h"
+#include "ui/toolkit/app_font.h"
+
+namespace {
+
+std::string WarningsOf(const std::string& fontFile, QString& family) {
+    std::FILE* warnings = std::tmpfile();
+    family = LoadWindowFontFamily(QString::fromStdString(fontFile), warnings);
+    std::rewind(warnings);
+    std::string text;
+    for (int c; (c = std::fgetc(warnings)) != EOF;) text.push_back(static_cast<char>(c));
+    std::fclose(warnings);
+    return text;
+}
+
+TEST(WindowFont, ComesFromTheWineFontFileWithoutAWarning) {
+    QString family;
+    EXPECT_EQ(WarningsOf("/usr/share/wine/fonts/ms_sans_serif.ttf", family), "");
+    EXPECT_EQ(family, "MS Sans Serif");
+    const QFont font = WindowFontOf(family, 8);
+    EXPECT_EQ(font.family(), "MS Sans Serif");
+    EXPECT_EQ(font.pixelSize(), 13);  // the face's 8-point size: 11-pixel characters on 13-pixel lines
+}
+
+TEST(WindowFont, MissingFileGivesOneWarningAndAScalableSansOfTheSameSize) {
+    TempDir dir;
+    const std::string missing = dir.File("ms_sans_serif.ttf");
+    QString family;
+    const std::string warnings = WarningsOf(missing, family);
+    EXPECT_TRUE(family.isEmpty());
+    EXPECT_EQ(warnings, "pasmir: cannot load " + missing + "; using a scalable sans-serif font\n");
+
+    const QFont font = WindowFontOf(family, 8);
+    EXPECT_NE(font.family(), "MS Sans Serif");
+    EXPECT_EQ(font.pixelSize(), 11);  // 8 points at 96 pixels per inch
+    EXPECT_EQ(font.styleHint(), QFont::SansSerif);
+}
+
+}  // namespace

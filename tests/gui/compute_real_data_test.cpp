@@ -74,10 +74,7 @@ TEST_F(RealDataTest, ShaftBasisInterferenceFit) {
 TEST_F(RealDataTest, ArbitraryFit) {
     user::ChooseTab(W(), 2);
     user::TypeSize(W(), "25");
-    user::Choose(W().ComboBox1, "H");
-    user::Choose(W().ComboBox2, "8");
-    user::Choose(W().ComboBox3, "f");
-    user::Choose(W().ComboBox4, "7");
+    user::ChooseArbitraryFit(W(), "H", "8", "f", "7");
     user::Compute(W());
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(HoleColumn(W()), QStringList({"25", "+0,033", "0", "0,033", "25,033", "25"}));

@@ -179,10 +179,7 @@ TEST_F(ComputeTest, ArbitraryFitShowsBothSidesAndTheFit) {
              MakeToleranceRecord(0, 7, "f", Range24_30, -20, -41)});
     user::ChooseTab(W(), 2);
     user::TypeSize(W(), "25");
-    user::Choose(W().ComboBox1, "H");
-    user::Choose(W().ComboBox2, "8");
-    user::Choose(W().ComboBox3, "f");
-    user::Choose(W().ComboBox4, "7");
+    user::ChooseArbitraryFit(W(), "H", "8", "f", "7");
     user::Compute(W());
 
     EXPECT_TRUE(BoxTexts().empty());
@@ -196,10 +193,7 @@ TEST_F(ComputeTest, ArbitraryFitReadsTwoDigitGradesAndTwoLetterFields) {
              MakeToleranceRecord(0, 18, "js", Range40_50, 1950, -1950)});
     user::ChooseTab(W(), 2);
     user::TypeSize(W(), "50");
-    user::Choose(W().ComboBox1, "ZC");
-    user::Choose(W().ComboBox2, "12");
-    user::Choose(W().ComboBox3, "js");
-    user::Choose(W().ComboBox4, "18");
+    user::ChooseArbitraryFit(W(), "ZC", "12", "js", "18");
     user::Compute(W());
 
     EXPECT_TRUE(BoxTexts().empty());

@@ -71,6 +71,15 @@ inline void ChooseTab(TForm1& w, int index) {
 
 inline void Compute(TForm1& w) { QTest::mouseClick(w.Button1, Qt::LeftButton); }
 
+// Picks the hole and the shaft field of an arbitrary fit, letter and grade each.
+inline void ChooseArbitraryFit(TForm1& w, const QString& holeLetter, const QString& holeGrade,
+                               const QString& shaftLetter, const QString& shaftGrade) {
+    Choose(w.ComboBox1, holeLetter);
+    Choose(w.ComboBox2, holeGrade);
+    Choose(w.ComboBox3, shaftLetter);
+    Choose(w.ComboBox4, shaftGrade);
+}
+
 // Picks the hole H7 (mode 0) or the fit H7/g6 (modes 1 and 2) in the form the
 // mode offers it; mode 3 has nothing to pick.
 inline void ChooseH7G6(TForm1& w, int mode) {
@@ -84,10 +93,7 @@ inline void ChooseH7G6(TForm1& w, int mode) {
             Choose(w.ComboBox2, "g6");
             break;
         case 2:
-            Choose(w.ComboBox1, "H");
-            Choose(w.ComboBox2, "7");
-            Choose(w.ComboBox3, "g");
-            Choose(w.ComboBox4, "6");
+            ChooseArbitraryFit(w, "H", "7", "g", "6");
             break;
         default:
             break;

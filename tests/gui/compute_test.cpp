@@ -9,6 +9,7 @@
 
 #include "engine/calc_state.h"
 #include "gui/compute_fixture.h"
+#include "gui/repaint_counter.h"
 
 namespace {
 
@@ -87,6 +88,23 @@ TEST_F(ComputeTest, SingleFieldWithoutValueBlanksBothColumnsAndClearsTheFlags) {
     EXPECT_EQ(State.ShaftValid, 0);
     EXPECT_EQ(State.ValueFound, 0);
     EXPECT_FALSE(W().Button1->isEnabled());
+}
+
+// The command repaints the open diagram itself, before control returns to the
+// event loop, so the zones of the new result appear at once.
+TEST_F(ComputeTest, RepaintsTheOpenDiagramBeforeItReturns) {
+    UseData({H7At50()});
+    W().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+    QTest::mouseClick(W().BitBtn1, Qt::LeftButton);  // open the diagram
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "7");
+    QTest::qWait(50);  // let the repaints of the choices settle
+    DiagramRepaintCounter counter(W().Client);
+    user::Compute(W());
+    EXPECT_EQ(counter.Count(), 1);
+    EXPECT_EQ(State.ValueFound, 1);
 }
 
 // The typed size stands in the first label, as typed, while the error box of a
@@ -213,11 +231,23 @@ class FitWithoutValueTest : public WindowCase, public ::testing::WithParamInterf
 
 TEST_P(FitWithoutValueTest, ReportsEachMissingSideAndComputesTheOther) {
     const OneSideCase& c = GetParam();
-    UseData({MakeToleranceRecord(1, 7, "H", Range40_50, c.holeHasValue ? 25 : NoValue, 0),
+    // Deviations at 25 mm other than zero on both ends of both sides.
+    UseData({MakeToleranceRecord(1, 7, "H", Range24_30, 31, 10),
+             MakeToleranceRecord(0, 6, "g", Range24_30, -7, -20),
+             MakeToleranceRecord(1, 7, "H", Range40_50, c.holeHasValue ? 25 : NoValue, 0),
              MakeToleranceRecord(0, 6, "g", Range40_50, -9, c.shaftHasValue ? -25 : NoValue)});
     user::ChooseTab(W(), c.mode);
-    user::TypeSize(W(), "50");
     user::ChooseH7G6(W(), c.mode);
+    // An earlier result at 25 mm holds deviations on both sides, so that a side
+    // that is not found must really be zeroed, not merely left at zero.
+    user::TypeSize(W(), "25");
+    user::Compute(W());
+    ASSERT_TRUE(BoxTexts().empty());
+    ASSERT_EQ(State.HoleUpper, 0.031);
+    ASSERT_EQ(State.HoleLower, 0.01);
+    ASSERT_EQ(State.ShaftUpper, -0.007);
+    ASSERT_EQ(State.ShaftLower, -0.02);
+    user::TypeSize(W(), "50");
     user::Compute(W());
 
     std::vector<QString> expectedBoxes;

@@ -107,6 +107,44 @@ TEST_F(ComputeTest, RepaintsTheOpenDiagramBeforeItReturns) {
     EXPECT_EQ(State.ValueFound, 1);
 }
 
+// Two-letter fields of the single-field mode are looked up under both letters:
+// a record of the first letter alone, with other values, stands first in the file.
+struct TwoLetterCase {
+    bool hole;
+    const char* letter;
+};
+
+void PrintTo(const TwoLetterCase& c, std::ostream* os) { *os << c.letter; }
+
+class TwoLetterFieldTest : public WindowCase, public ::testing::WithParamInterface<TwoLetterCase> {};
+
+TEST_P(TwoLetterFieldTest, IsLookedUpUnderBothLetters) {
+    const TwoLetterCase& c = GetParam();
+    const std::uint8_t hole = c.hole ? 1 : 0;
+    UseData({MakeToleranceRecord(hole, 9, std::string(c.letter, 1), Range40_50, 99, 88),
+             MakeToleranceRecord(hole, 9, c.letter, Range40_50, 40, -22)});
+    user::TypeSize(W(), "50");
+    if (!c.hole) user::Toggle(W().RadioButton2);
+    user::Choose(W().ComboBox1, c.letter);
+    user::Choose(W().ComboBox2, "9");
+    user::Compute(W());
+
+    EXPECT_TRUE(BoxTexts().empty());
+    const QStringList column{"50", "+0,04", "-0,022", "0,062", "50,04", "49,978"};
+    EXPECT_EQ(c.hole ? HoleColumn(W()) : ShaftColumn(W()), column);
+}
+
+std::string TwoLetterName(const ::testing::TestParamInfo<TwoLetterCase>& info) {
+    return std::string(info.param.hole ? "hole_" : "shaft_") + info.param.letter;
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, TwoLetterFieldTest,
+                         ::testing::Values(TwoLetterCase{true, "JS"}, TwoLetterCase{true, "CD"},
+                                           TwoLetterCase{true, "ZA"}, TwoLetterCase{true, "ZC"},
+                                           TwoLetterCase{false, "js"}, TwoLetterCase{false, "ef"},
+                                           TwoLetterCase{false, "fg"}, TwoLetterCase{false, "zb"}),
+                         TwoLetterName);
+
 // The typed size stands in the first label, as typed, while the error box of a
 // record without a value waits for the user; closing it blanks the column.
 // The case answers the box itself, so that it can look at the window meanwhile.
@@ -226,6 +264,11 @@ struct OneSideCase {
     bool holeHasValue;
     bool shaftHasValue;
 };
+
+void PrintTo(const OneSideCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << (c.holeHasValue ? ", hole found" : ", no hole")
+        << (c.shaftHasValue ? ", shaft found" : ", no shaft");
+}
 
 class FitWithoutValueTest : public WindowCase, public ::testing::WithParamInterface<OneSideCase> {};
 

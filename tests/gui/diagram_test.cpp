@@ -98,8 +98,8 @@ QRect InkBounds(const QImage& image, const QRect& area, QRgb background) {
     return ink;
 }
 
-// The ink of a text drawn with its top-left corner at (0, 0) in the window's font.
-QRect ReferenceInk(const TForm1& w, const QString& text) {
+// A text drawn with its top-left corner at (0, 0) in the window's font and colours.
+QImage ReferenceImage(const TForm1& w, const QString& text) {
     QImage image(400, 80, QImage::Format_RGB32);
     image.fill(ButtonFace(w));
     QPainter painter(&image);
@@ -107,7 +107,11 @@ QRect ReferenceInk(const TForm1& w, const QString& text) {
     painter.setPen(w.palette().color(QPalette::WindowText));
     painter.drawText(QRect(0, 0, image.width(), image.height()), Qt::AlignLeft | Qt::AlignTop, text);
     painter.end();
-    return InkBounds(image, image.rect(), ButtonFace(w));
+    return image;
+}
+
+QRect ReferenceInk(const TForm1& w, const QString& text) {
+    return InkBounds(ReferenceImage(w, text), QRect(0, 0, 400, 80), ButtonFace(w));
 }
 
 // Where a text at `at` may put ink, with a margin of a few pixels all round.
@@ -129,6 +133,14 @@ void ExpectTextAt(const TForm1& w, const QImage& image, const ExpectedText& t) {
     ASSERT_FALSE(reference.isNull());
     EXPECT_EQ(InkBounds(image, TextSearchArea(w, t.text, t.at), ButtonFace(w)),
               reference.translated(t.at));
+    // Texts of the same width and height ("-0,009", "-0,025") have the same ink
+    // box: which text stands there is told by its pixels.
+    const QImage glyphs = ReferenceImage(w, t.text);
+    int differing = 0;
+    for (int y = reference.top(); y <= reference.bottom(); ++y)
+        for (int x = reference.left(); x <= reference.right(); ++x)
+            if (image.pixel(t.at + QPoint(x, y)) != glyphs.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 // Every pixel of the bar has its colour and no pixel of that colour lies

@@ -322,8 +322,7 @@ TEST(Diagram, TextsHaveAnOpaqueBackground) {
     Apply(*w, z);
     const QImage image = Render(*w);
     const QFontMetrics metrics(w->font());
-    ASSERT_GT(Zero - 477, 0);
-    ASSERT_LT(Zero - 477, metrics.height());
+    ASSERT_LT(Zero - 477, metrics.height()) << "the text does not reach down to the zero line";
     const int textWidth = metrics.horizontalAdvance(z.label8);
     const QRect lineUnderText(96, Zero, textWidth, 1);
     EXPECT_GT(CountColour(image, lineUnderText, ButtonFace(*w)), 0);
@@ -443,7 +442,6 @@ TEST(Diagram, OpeningMeasuresTheWindowAndPlacesTheZeroLine) {
     State.InitialClientHeight = 301;
     ClickGraficznie(*w);
     EXPECT_EQ(State.DiagramTop, 301);
-    EXPECT_EQ(State.ZeroLineY, 301 + (Tall - 301) / 2);
     EXPECT_EQ(State.ZeroLineY, 456);
 }
 

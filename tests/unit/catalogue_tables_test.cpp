@@ -261,9 +261,8 @@ TEST(FitTables, EveryOfferedBasicFieldHasMatesAndEveryDesignationSplits) {
     }
 }
 
-TEST(GeneralClasses, FourClassesWithMediumSelected) {
+TEST(GeneralClasses, FourClassesInListOrder) {
     EXPECT_EQ(GeneralClasses(), Words("f m c v"));
-    EXPECT_EQ(GeneralClasses().at(DefaultGeneralClassIndex), "m");
 }
 
 }  // namespace

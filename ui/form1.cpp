@@ -5,8 +5,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QItemDelegate>
 #include <QLabel>
@@ -25,6 +23,8 @@
 #include <utility>
 
 #include "engine/calc_state.h"
+#include "engine/data_files.h"
+#include "engine/executable_dir.h"
 #include "engine/record_file.h"
 #include "ui/proc.h"
 #include "ui/toolkit/app_font.h"
@@ -299,10 +299,8 @@ void TForm1::FormCreate(QObject*) {
     State.InitialClientHeight = ClientHeight();
     FileMode = FileOpenMode::ReadOnly;
     ResetInterface();
-    // applicationDirPath() resolves symbolic links: the files beside the real executable.
-    const QString directory = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    State.ToleranceFile.Assign(QFile::encodeName(directory + QStringLiteral("pasmir.dan")).toStdString());
-    State.GeneralFile.Assign(QFile::encodeName(directory + QStringLiteral("t_ogolne.dan")).toStdString());
+    // The files beside the real executable, symbolic links resolved.
+    BindDataFiles(ExecutableDirectory());
     ZmianaInterfejsu(Form1);
     ClearResults();
     Button1->setEnabled(false);

@@ -5,8 +5,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QItemDelegate>
 #include <QLabel>
@@ -25,7 +23,10 @@
 #include <utility>
 
 #include "engine/calc_state.h"
+#include "engine/data_files.h"
+#include "engine/executable_dir.h"
 #include "engine/record_file.h"
+#include "ui/copy_results.h"
 #include "ui/proc.h"
 #include "ui/toolkit/app_font.h"
 #include "ui/toolkit/error_boundary.h"
@@ -291,6 +292,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         });
     }
 
+    InstallResultCopy(*this);
     Guarded([this] { FormCreate(this); });
 }
 
@@ -299,10 +301,8 @@ void TForm1::FormCreate(QObject*) {
     State.InitialClientHeight = ClientHeight();
     FileMode = FileOpenMode::ReadOnly;
     ResetInterface();
-    // applicationDirPath() resolves symbolic links: the files beside the real executable.
-    const QString directory = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    State.ToleranceFile.Assign(QFile::encodeName(directory + QStringLiteral("pasmir.dan")).toStdString());
-    State.GeneralFile.Assign(QFile::encodeName(directory + QStringLiteral("t_ogolne.dan")).toStdString());
+    // The files beside the real executable, symbolic links resolved.
+    BindDataFiles(ExecutableDirectory());
     ZmianaInterfejsu(Form1);
     ClearResults();
     Button1->setEnabled(false);

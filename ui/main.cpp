@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "engine/executable_dir.h"
 #include "ui/form1.h"
 #include "ui/toolkit/app_font.h"
 
@@ -25,6 +26,7 @@ QIcon ProgramIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    RememberArgv0(argc > 0 ? argv[0] : nullptr);
     QApplication app(argc, argv);
     UseApplicationStyle();
     QApplication::setWindowIcon(ProgramIcon());

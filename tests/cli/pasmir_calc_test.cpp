@@ -208,6 +208,13 @@ TEST(PasmirCalcDataFiles, MissingOrBrokenFileIsTheInputOutputErrorWithStatusOne)
         EXPECT_EQ(empty.Out, "") << classes;
         EXPECT_EQ(empty.Err, "Read beyond end of file.\n") << classes;
     }
+
+    // The hole is found, the shaft's record is missing: the hole stays, as on the panel.
+    WriteToleranceFile(dir.File("pasmir.dan"), {MakeToleranceRecord(1, 7, "H", 9, 25, 0)});
+    const ProcessResult half = RunProcess(program.string(), {"50", "H7/g6"}, PointLocale);
+    EXPECT_EQ(half.ExitStatus, 1);
+    EXPECT_EQ(half.Out, "50 H7/g6\nOtwór: ES=+0.025 EI=0 T=0.025 Nmax=50.025 Nmin=50\n");
+    EXPECT_EQ(half.Err, "Read beyond end of file.\n");
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ set(CPACK_PACKAGE_VENDOR "Pasmir maintainers")
 set(CPACK_PACKAGE_CONTACT "Pasmir maintainers <maintainers@pasmir.invalid>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ISO limits and fits calculator (ISO 286, ISO 2768-1)")
+# (No double quotes in it: cpack writes them as &quot;.)
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${PASMIR_PACKAGING_DIR}/description.txt)
 # The Debian revision of this upstream version; it must match packaging/changelog.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)

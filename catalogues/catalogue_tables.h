@@ -1,7 +1,7 @@
 #pragma once
 // The fixed tables of what the user may choose: deviation letters, grades per
 // letter, the recommended fits and the general-tolerance classes. Plain data
-// and queries over it; the window's lists are filled from these (fill_lists.cpp).
+// and queries over it; the window's lists are filled from these (ui/fill_lists.cpp).
 #include <cstdint>
 #include <string>
 #include <vector>

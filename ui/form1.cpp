@@ -28,6 +28,7 @@
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
+#include "ui/copy_results.h"
 #include "ui/proc.h"
 #include "ui/toolkit/app_font.h"
 #include "ui/toolkit/error_boundary.h"
@@ -319,6 +320,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         });
     }
 
+    InstallResultCopy(*this);
     Guarded([this] { FormCreate(this); });
 }
 

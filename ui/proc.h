@@ -6,11 +6,11 @@
 // Start-up set-up of the tab captions and the inputs (reset_interface.cpp).
 void ResetInterface();
 
-// Lists of letters and grades (catalogues/fill_lists.cpp).
+// Lists of letters and grades (ui/fill_lists.cpp).
 void FillDeviationList(std::uint8_t Hole, std::uint8_t OnlyNormal, std::uint8_t OnlyPreferred);
 void FillGradeList(std::uint8_t Hole, std::uint8_t OnlyNormal, std::uint8_t OnlyPreferred,
                    const std::string& Letter);
-// Lists of recommended fits and general-tolerance classes (catalogues/fill_lists.cpp).
+// Lists of recommended fits and general-tolerance classes (ui/fill_lists.cpp).
 void FillBaseFieldList(std::uint8_t HoleBasis, std::uint8_t OnlyPreferred);
 void FillMatingFieldList(std::uint8_t HoleBasis, std::uint8_t OnlyPreferred);
 void FillGeneralClassList();

@@ -46,6 +46,30 @@ TEST_F(RealDataTest, FineGradeIsShownInTenthsOfAMicrometre) {
     EXPECT_EQ(W().Label5->text(), "10,0025");
 }
 
+// Values whose last kept digit is rounded: five digits of a deviation, eight of
+// a limit size, four of a fit value, six of the nominal size.
+TEST_F(RealDataTest, EveryFieldKeepsItsOwnNumberOfDigits) {
+    user::TypeSize(W(), "12,3456789");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "7");
+    user::Compute(W());
+    EXPECT_EQ(HoleColumn(W()), QStringList({"12,3457", "+0,018", "0", "0,018", "12,363679", "12,345679"}));
+
+    user::TypeSize(W(), "240");
+    user::Toggle(W().RadioButton2);
+    user::Choose(W().ComboBox1, "zc");
+    user::Choose(W().ComboBox2, "1");
+    user::Compute(W());
+    EXPECT_EQ(ShaftColumn(W()), QStringList({"240", "+1,3545", "+1,35", "0,0045", "241,3545", "241,35"}));
+
+    user::ChooseTab(W(), 2);
+    user::ChooseArbitraryFit(W(), "H", "1", "zc", "1");
+    user::Compute(W());
+    EXPECT_EQ(HoleColumn(W()), QStringList({"240", "+0,0045", "0", "0,0045", "240,0045", "240"}));
+    EXPECT_EQ(FitLine(W()), QStringList({"Wmin=", "1,346", "Wmax=", "1,355"}));
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
 TEST_F(RealDataTest, HoleBasisClearanceFit) {
     user::ChooseTab(W(), 1);
     user::TypeSize(W(), "50");

@@ -9,6 +9,7 @@
 
 #include "engine/calc_state.h"
 #include "gui/compute_fixture.h"
+#include "gui/repaint_counter.h"
 
 namespace {
 
@@ -88,6 +89,61 @@ TEST_F(ComputeTest, SingleFieldWithoutValueBlanksBothColumnsAndClearsTheFlags) {
     EXPECT_EQ(State.ValueFound, 0);
     EXPECT_FALSE(W().Button1->isEnabled());
 }
+
+// The command repaints the open diagram itself, before control returns to the
+// event loop, so the zones of the new result appear at once.
+TEST_F(ComputeTest, RepaintsTheOpenDiagramBeforeItReturns) {
+    UseData({H7At50()});
+    W().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+    QTest::mouseClick(W().BitBtn1, Qt::LeftButton);  // open the diagram
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "7");
+    QTest::qWait(50);  // let the repaints of the choices settle
+    DiagramRepaintCounter counter(W().Client);
+    user::Compute(W());
+    EXPECT_EQ(counter.Count(), 1);
+    EXPECT_EQ(State.ValueFound, 1);
+}
+
+// Two-letter fields of the single-field mode are looked up under both letters:
+// a record of the first letter alone, with other values, stands first in the file.
+struct TwoLetterCase {
+    bool hole;
+    const char* letter;
+};
+
+void PrintTo(const TwoLetterCase& c, std::ostream* os) { *os << c.letter; }
+
+class TwoLetterFieldTest : public WindowCase, public ::testing::WithParamInterface<TwoLetterCase> {};
+
+TEST_P(TwoLetterFieldTest, IsLookedUpUnderBothLetters) {
+    const TwoLetterCase& c = GetParam();
+    const std::uint8_t hole = c.hole ? 1 : 0;
+    UseData({MakeToleranceRecord(hole, 9, std::string(c.letter, 1), Range40_50, 99, 88),
+             MakeToleranceRecord(hole, 9, c.letter, Range40_50, 40, -22)});
+    user::TypeSize(W(), "50");
+    if (!c.hole) user::Toggle(W().RadioButton2);
+    user::Choose(W().ComboBox1, c.letter);
+    user::Choose(W().ComboBox2, "9");
+    user::Compute(W());
+
+    EXPECT_TRUE(BoxTexts().empty());
+    const QStringList column{"50", "+0,04", "-0,022", "0,062", "50,04", "49,978"};
+    EXPECT_EQ(c.hole ? HoleColumn(W()) : ShaftColumn(W()), column);
+}
+
+std::string TwoLetterName(const ::testing::TestParamInfo<TwoLetterCase>& info) {
+    return std::string(info.param.hole ? "hole_" : "shaft_") + info.param.letter;
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, TwoLetterFieldTest,
+                         ::testing::Values(TwoLetterCase{true, "JS"}, TwoLetterCase{true, "CD"},
+                                           TwoLetterCase{true, "ZA"}, TwoLetterCase{true, "ZC"},
+                                           TwoLetterCase{false, "js"}, TwoLetterCase{false, "ef"},
+                                           TwoLetterCase{false, "fg"}, TwoLetterCase{false, "zb"}),
+                         TwoLetterName);
 
 // The typed size stands in the first label, as typed, while the error box of a
 // record without a value waits for the user; closing it blanks the column.
@@ -209,15 +265,32 @@ struct OneSideCase {
     bool shaftHasValue;
 };
 
+void PrintTo(const OneSideCase& c, std::ostream* os) {
+    *os << "mode " << c.mode << (c.holeHasValue ? ", hole found" : ", no hole")
+        << (c.shaftHasValue ? ", shaft found" : ", no shaft");
+}
+
 class FitWithoutValueTest : public WindowCase, public ::testing::WithParamInterface<OneSideCase> {};
 
 TEST_P(FitWithoutValueTest, ReportsEachMissingSideAndComputesTheOther) {
     const OneSideCase& c = GetParam();
-    UseData({MakeToleranceRecord(1, 7, "H", Range40_50, c.holeHasValue ? 25 : NoValue, 0),
+    // Deviations at 25 mm other than zero on both ends of both sides.
+    UseData({MakeToleranceRecord(1, 7, "H", Range24_30, 31, 10),
+             MakeToleranceRecord(0, 6, "g", Range24_30, -7, -20),
+             MakeToleranceRecord(1, 7, "H", Range40_50, c.holeHasValue ? 25 : NoValue, 0),
              MakeToleranceRecord(0, 6, "g", Range40_50, -9, c.shaftHasValue ? -25 : NoValue)});
     user::ChooseTab(W(), c.mode);
-    user::TypeSize(W(), "50");
     user::ChooseH7G6(W(), c.mode);
+    // An earlier result at 25 mm holds deviations on both sides, so that a side
+    // that is not found must really be zeroed, not merely left at zero.
+    user::TypeSize(W(), "25");
+    user::Compute(W());
+    ASSERT_TRUE(BoxTexts().empty());
+    ASSERT_EQ(State.HoleUpper, 0.031);
+    ASSERT_EQ(State.HoleLower, 0.01);
+    ASSERT_EQ(State.ShaftUpper, -0.007);
+    ASSERT_EQ(State.ShaftLower, -0.02);
+    user::TypeSize(W(), "50");
     user::Compute(W());
 
     std::vector<QString> expectedBoxes;

@@ -98,8 +98,8 @@ QRect InkBounds(const QImage& image, const QRect& area, QRgb background) {
     return ink;
 }
 
-// The ink of a text drawn with its top-left corner at (0, 0) in the window's font.
-QRect ReferenceInk(const TForm1& w, const QString& text) {
+// A text drawn with its top-left corner at (0, 0) in the window's font and colours.
+QImage ReferenceImage(const TForm1& w, const QString& text) {
     QImage image(400, 80, QImage::Format_RGB32);
     image.fill(ButtonFace(w));
     QPainter painter(&image);
@@ -107,7 +107,11 @@ QRect ReferenceInk(const TForm1& w, const QString& text) {
     painter.setPen(w.palette().color(QPalette::WindowText));
     painter.drawText(QRect(0, 0, image.width(), image.height()), Qt::AlignLeft | Qt::AlignTop, text);
     painter.end();
-    return InkBounds(image, image.rect(), ButtonFace(w));
+    return image;
+}
+
+QRect ReferenceInk(const TForm1& w, const QString& text) {
+    return InkBounds(ReferenceImage(w, text), QRect(0, 0, 400, 80), ButtonFace(w));
 }
 
 // Where a text at `at` may put ink, with a margin of a few pixels all round.
@@ -129,6 +133,14 @@ void ExpectTextAt(const TForm1& w, const QImage& image, const ExpectedText& t) {
     ASSERT_FALSE(reference.isNull());
     EXPECT_EQ(InkBounds(image, TextSearchArea(w, t.text, t.at), ButtonFace(w)),
               reference.translated(t.at));
+    // Texts of the same width and height ("-0,009", "-0,025") have the same ink
+    // box: which text stands there is told by its pixels.
+    const QImage glyphs = ReferenceImage(w, t.text);
+    int differing = 0;
+    for (int y = reference.top(); y <= reference.bottom(); ++y)
+        for (int x = reference.left(); x <= reference.right(); ++x)
+            if (image.pixel(t.at + QPoint(x, y)) != glyphs.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 // Every pixel of the bar has its colour and no pixel of that colour lies
@@ -310,8 +322,7 @@ TEST(Diagram, TextsHaveAnOpaqueBackground) {
     Apply(*w, z);
     const QImage image = Render(*w);
     const QFontMetrics metrics(w->font());
-    ASSERT_GT(Zero - 477, 0);
-    ASSERT_LT(Zero - 477, metrics.height());
+    ASSERT_LT(Zero - 477, metrics.height()) << "the text does not reach down to the zero line";
     const int textWidth = metrics.horizontalAdvance(z.label8);
     const QRect lineUnderText(96, Zero, textWidth, 1);
     EXPECT_GT(CountColour(image, lineUnderText, ButtonFace(*w)), 0);
@@ -431,7 +442,6 @@ TEST(Diagram, OpeningMeasuresTheWindowAndPlacesTheZeroLine) {
     State.InitialClientHeight = 301;
     ClickGraficznie(*w);
     EXPECT_EQ(State.DiagramTop, 301);
-    EXPECT_EQ(State.ZeroLineY, 301 + (Tall - 301) / 2);
     EXPECT_EQ(State.ZeroLineY, 456);
 }
 

@@ -181,6 +181,42 @@ TEST_F(HandlersTest, LetterWithNormalFilterListsItsGrades) {
     EXPECT_EQ(W().ComboBox2->currentText(), "7");
 }
 
+// With a filter on, each letter the user picks refills the grade list with that
+// letter's grades, for the shaft side as for the hole side.
+struct FilteredLetterCase {
+    bool shaft;
+    bool preferred;
+    const char* letter;
+    QStringList grades;
+};
+
+void PrintTo(const FilteredLetterCase& c, std::ostream* os) { *os << c.letter; }
+
+class FilteredLetterTest : public HandlersTest, public ::testing::WithParamInterface<FilteredLetterCase> {};
+
+TEST_P(FilteredLetterTest, RefillsTheGradesOfTheChosenLetter) {
+    const FilteredLetterCase& c = GetParam();
+    if (c.shaft) user::Toggle(W().RadioButton2);
+    user::Toggle(W().CheckBox1);
+    if (c.preferred) user::Toggle(W().CheckBox2);
+    // Another letter first, so that the list of the letter under test is a refill.
+    user::Choose(W().ComboBox1, c.shaft ? "c" : "C");
+    ASSERT_EQ(Items(W().ComboBox2), QStringList{"11"});
+    user::Choose(W().ComboBox1, c.letter);
+    EXPECT_EQ(Items(W().ComboBox2), c.grades);
+    EXPECT_EQ(W().ComboBox2->currentText(), c.grades.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, FilteredLetterTest,
+    ::testing::Values(FilteredLetterCase{true, false, "u", {"7"}},
+                      FilteredLetterCase{true, false, "h", {"5", "6", "7", "8", "9", "11"}},
+                      FilteredLetterCase{true, false, "js", {"5", "6", "7"}},
+                      FilteredLetterCase{true, true, "h", {"6", "7", "9", "11"}},
+                      FilteredLetterCase{true, true, "e", {"8"}},
+                      FilteredLetterCase{false, false, "T", {"6", "7"}},
+                      FilteredLetterCase{false, true, "D", {"10"}}));
+
 TEST_F(HandlersTest, BasicHoleListsItsMatingShafts) {
     user::ChooseTab(W(), 1);
     user::Choose(W().ComboBox1, "H8");

@@ -111,18 +111,21 @@ TEST(Window, HasTheFixedClientSizeBelowItsMenuBar) {
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "the user could resize the window";
 }
 
+// "Graficznie" makes room below the results for the diagram and takes it away
+// again; the width and the fixed size stay.
 TEST(Window, GrowsForTheDiagramAndKeepsItsWidth) {
     WindowUnderTest w;
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    for (int height : {612, 356}) {
-        w->SetClientHeight(height);
+    for (int height : {612, 356, 612}) {
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
         QCoreApplication::processEvents();
-        EXPECT_EQ(w->ClientHeight(), height);
-        EXPECT_EQ(w->ClientWidth(), 293);
+        EXPECT_EQ(w->Client->height(), height);
+        EXPECT_EQ(w->Client->width(), 293);
         EXPECT_EQ(w->height(), w->MainMenu1->height() + height);
         EXPECT_EQ(w->width(), 293);
-        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "the user could resize the window";
+        EXPECT_EQ(w->size(), w->minimumSize());
     }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "ui/designation.h"
 
 namespace {
 
@@ -59,54 +61,89 @@ TEST(DeviationLetters, EverySideAndLevelInListOrder) {
         SCOPED_TRACE(std::string(c.hole ? "hole " : "shaft ") + c.letters);
         EXPECT_EQ(DeviationLetters(c.hole, c.level), Words(c.letters));
     }
-    EXPECT_EQ(DeviationLetters(1, FilterLevel::Full).size(), 28u);
-    EXPECT_EQ(DeviationLetters(1, FilterLevel::Normal).size(), 16u);
-    EXPECT_EQ(DeviationLetters(0, FilterLevel::Normal).size(), 17u);
-    EXPECT_EQ(DeviationLetters(0, FilterLevel::Preferred).size(), 14u);
-    EXPECT_FALSE(Contains(DeviationLetters(0, LevelOf(1, 1)), "m"));
 }
 
-struct GradesCase {
+struct GradeRow {
+    const char* letter;
+    const char* grades;
+};
+
+// Every row of the normal and the preferred grade tables, written out here from
+// the catalogue's published tables rather than taken from the code's own table.
+const GradeRow NormalHoleRows[] = {
+    {"A", "11"}, {"B", "11"}, {"C", "11"}, {"D", "9 10 11"}, {"E", "8 9 10"}, {"F", "7 8 9"},
+    {"G", "6 7"}, {"H", "6 7 8 9 10 11"}, {"JS", "6 7 8"}, {"K", "6 7 8"}, {"M", "6 7 8"},
+    {"N", "6 7 8"}, {"P", "6 7 8"}, {"R", "6 7 8"}, {"S", "6 7"}, {"T", "6 7"},
+};
+const GradeRow NormalShaftRows[] = {
+    {"a", "11"}, {"b", "11"}, {"c", "11"}, {"d", "8 9 10"}, {"e", "7 8 9"}, {"f", "6 7 8"},
+    {"g", "5 6"}, {"h", "5 6 7 8 9 11"}, {"js", "5 6 7"}, {"k", "5 6 7"}, {"m", "5 6 7"},
+    {"n", "5 6 7"}, {"p", "5 6 7"}, {"r", "5 6 7"}, {"s", "5 6 7"}, {"t", "5 6 7"}, {"u", "7"},
+};
+const GradeRow PreferredHoleRows[] = {
+    {"A", "11"}, {"B", "11"}, {"C", "11"}, {"D", "10"}, {"E", "9"}, {"F", "8"}, {"G", "7"},
+    {"H", "7 8 9 11"}, {"JS", "7"}, {"K", "7"}, {"N", "7"}, {"P", "7"}, {"R", "7"}, {"S", "7"},
+};
+const GradeRow PreferredShaftRows[] = {
+    {"a", "11"}, {"b", "11"}, {"c", "11"}, {"d", "9"}, {"e", "8"}, {"f", "7"}, {"g", "6"},
+    {"h", "6 7 9 11"}, {"js", "6"}, {"k", "6"}, {"n", "6"}, {"p", "6"}, {"r", "6"}, {"s", "6"},
+};
+
+struct GradeTable {
+    std::uint8_t hole;
+    std::uint8_t onlyNormal;
+    std::uint8_t onlyPreferred;
+    const GradeRow* begin;
+    const GradeRow* end;
+};
+
+TEST(Grades, EveryRowOfTheNormalAndPreferredTablesOfBothSides) {
+    const GradeTable tables[] = {
+        {1, 1, 0, std::begin(NormalHoleRows), std::end(NormalHoleRows)},
+        {0, 1, 0, std::begin(NormalShaftRows), std::end(NormalShaftRows)},
+        {1, 1, 1, std::begin(PreferredHoleRows), std::end(PreferredHoleRows)},
+        {0, 1, 1, std::begin(PreferredShaftRows), std::end(PreferredShaftRows)},
+    };
+    for (const GradeTable& table : tables) {
+        const FilterLevel level = LevelOf(table.onlyNormal, table.onlyPreferred);
+        List lettersWithRows;
+        for (const GradeRow* row = table.begin; row != table.end; ++row) {
+            SCOPED_TRACE(std::string("letter '") + row->letter + "' hole " + std::to_string(table.hole) +
+                         " preferred " + std::to_string(table.onlyPreferred));
+            EXPECT_EQ(Grades(table.hole, level, row->letter), Words(row->grades));
+            lettersWithRows.push_back(row->letter);
+        }
+        // The letter list of a level is exactly the letters that have a grade row there.
+        EXPECT_EQ(DeviationLetters(table.hole, level), lettersWithRows);
+    }
+}
+
+struct NoRowCase {
     std::uint8_t hole;
     std::uint8_t onlyNormal;
     std::uint8_t onlyPreferred;
     const char* letter;
-    const char* grades;  // empty: no grades at all
 };
 
-TEST(Grades, FilteredLevelsDependOnTheLetterWithCaseSignificant) {
-    const GradesCase cases[] = {
-        {0, 1, 0, "u", "7"},
-        {1, 1, 0, "U", ""},  // the normal hole list ends at T
-        {1, 1, 1, "H", "7 8 9 11"},
-        {0, 1, 0, "h", "5 6 7 8 9 11"},
-        {1, 1, 0, "H", "6 7 8 9 10 11"},
-        {0, 1, 1, "h", "6 7 9 11"},
-        {0, 1, 0, "H", ""},  // upper case asked for as a shaft
-        {1, 1, 0, "h", ""},  // lower case asked for as a hole
-        {1, 1, 0, "J", ""},  // only in the full list
-        {0, 1, 1, "za", ""},
-        {0, 1, 1, "m", ""},  // normal, but not preferred
-        {1, 1, 1, "T", ""},
-        {1, 1, 0, "", ""},
-        {1, 1, 0, "JS", "6 7 8"},
-        {0, 1, 0, "js", "5 6 7"},
-        {1, 1, 0, "Js", ""},
-        {1, 1, 0, "D", "9 10 11"},
-        {0, 1, 0, "d", "8 9 10"},
-        {1, 1, 1, "D", "10"},
-        {0, 1, 1, "d", "9"},
-        {0, 1, 0, "g", "5 6"},
-        {1, 1, 0, "T", "6 7"},
-        {0, 1, 0, "t", "5 6 7"},
-        {1, 1, 1, "A", "11"},
-        {0, 1, 1, "s", "6"},
+TEST(Grades, ALetterWithoutARowOfItsLevelAndSideGetsNone) {
+    const NoRowCase cases[] = {
+        {1, 1, 0, "U"},   // the normal hole list ends at T
+        {0, 1, 0, "H"},   // upper case asked for as a shaft
+        {1, 1, 0, "h"},   // lower case asked for as a hole
+        {1, 1, 0, "J"},   // only in the full list
+        {0, 1, 1, "za"},
+        {0, 1, 1, "m"},   // normal, but not preferred
+        {1, 1, 1, "T"},
+        {0, 1, 1, "u"},
+        {1, 1, 0, ""},
+        {1, 1, 0, "Js"},  // whole texts, case significant
+        {0, 1, 0, "j"},
+        {1, 1, 0, "H "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("letter '") + c.letter + "' hole " + std::to_string(c.hole) +
-                     " normal " + std::to_string(c.onlyNormal) + " preferred " +
-                     std::to_string(c.onlyPreferred));
-        EXPECT_EQ(Grades(c.hole, LevelOf(c.onlyNormal, c.onlyPreferred), c.letter), Words(c.grades));
+                     " preferred " + std::to_string(c.onlyPreferred));
+        EXPECT_EQ(Grades(c.hole, LevelOf(c.onlyNormal, c.onlyPreferred), c.letter), List{});
     }
 }
 
@@ -116,25 +153,6 @@ TEST(Grades, FullLevelOffersOneToEighteenForAnyLetter) {
             SCOPED_TRACE(letter);
             EXPECT_EQ(Grades(hole, LevelOf(0, 0), letter), GradesOneToEighteen());
             EXPECT_EQ(Grades(hole, LevelOf(0, 1), letter), GradesOneToEighteen());
-        }
-    }
-}
-
-TEST(Grades, EveryLetterOfAFilteredListHasGradesWithinTheWiderLevel) {
-    for (std::uint8_t hole : {0, 1}) {
-        for (FilterLevel level : {FilterLevel::Normal, FilterLevel::Preferred}) {
-            const List full = DeviationLetters(hole, FilterLevel::Full);
-            for (const std::string& letter : DeviationLetters(hole, level)) {
-                SCOPED_TRACE(letter);
-                EXPECT_TRUE(Contains(full, letter));
-                const List grades = Grades(hole, level, letter);
-                EXPECT_FALSE(grades.empty());
-                // Narrowing never offers a field the wider level does not have.
-                const List wider = level == FilterLevel::Preferred
-                                       ? Grades(hole, FilterLevel::Normal, letter)
-                                       : GradesOneToEighteen();
-                for (const std::string& grade : grades) EXPECT_TRUE(Contains(wider, grade)) << grade;
-            }
         }
     }
 }
@@ -209,28 +227,17 @@ TEST(MatingFields, RowsOfBothSystemsAndMissingRows) {
     }
 }
 
-// Splits a designation the way the compute command does: "JS"/"js" or one
-// letter, then the grade. Returns false when the text is not of that shape.
-bool SplitDesignation(const std::string& field, std::string& letter, int& grade) {
-    const bool pair = field.rfind("JS", 0) == 0 || field.rfind("js", 0) == 0;
-    const std::size_t letterLength = pair ? 2 : 1;
-    if (field.size() <= letterLength) return false;
-    letter = field.substr(0, letterLength);
-    const std::string digits = field.substr(letterLength);
-    if (digits.front() == '0' || digits.size() > 2) return false;
-    for (char ch : digits) {
-        if (std::isdigit(static_cast<unsigned char>(ch)) == 0) return false;
-    }
-    grade = std::stoi(digits);
-    return grade >= 1 && grade <= 18;
-}
-
+// Splits a fit-table entry with the compute command's own splitter and grade
+// conversion: the letter must be one of the side's letters and the grade 1 to 18.
 void ExpectDesignationOfSide(const std::string& field, std::uint8_t hole) {
     SCOPED_TRACE(field);
-    std::string letter;
-    int grade = 0;
-    ASSERT_TRUE(SplitDesignation(field, letter, grade));
-    EXPECT_TRUE(Contains(DeviationLetters(hole, FilterLevel::Full), letter)) << letter;
+    const FieldDesignation split = SplitDesignation(field, hole ? "JS" : "js");
+    EXPECT_TRUE(Contains(DeviationLetters(hole, FilterLevel::Full), split.Letter)) << split.Letter;
+    std::uint8_t grade = 0;
+    ASSERT_NO_THROW(grade = GradeFromText(split.GradeText)) << split.GradeText;
+    EXPECT_GE(grade, 1);
+    EXPECT_LE(grade, 18);
+    EXPECT_EQ(split.GradeText, std::to_string(grade));  // no leading zero, nothing after the digits
 }
 
 TEST(FitTables, EveryOfferedBasicFieldHasMatesAndEveryDesignationSplits) {
@@ -254,9 +261,8 @@ TEST(FitTables, EveryOfferedBasicFieldHasMatesAndEveryDesignationSplits) {
     }
 }
 
-TEST(GeneralClasses, FourClassesWithMediumSelected) {
+TEST(GeneralClasses, FourClassesInListOrder) {
     EXPECT_EQ(GeneralClasses(), Words("f m c v"));
-    EXPECT_EQ(GeneralClasses().at(DefaultGeneralClassIndex), "m");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
@@ -161,12 +162,11 @@ struct KnownGeneral {
 // Failure messages name the case instead of dumping its bytes.
 void PrintTo(const KnownGeneral& c, std::ostream* os) { *os << c.name; }
 
+// The ends of the size ranges; the inner sizes are in the table below.
 const KnownGeneral KnownGeneralTolerances[] = {
-    {"m_at_50", "m", 50, 300},       {"f_at_half_a_millimetre", "f", 0.5, 50},
-    {"m_at_3", "m", 3, 100},         {"c_over_3_to_6", "c", 4, 300},
-    {"v_over_6_to_30", "v", 10, 1000}, {"f_over_400_to_1000", "f", 1000, 300},
-    {"c_at_4000", "c", 4000, 4000},  {"v_at_4000", "v", 4000, 8000},
-    {"v_up_to_3_none", "v", 2, std::nullopt}, {"f_over_2000_none", "f", 2500, std::nullopt},
+    {"f_at_half_a_millimetre", "f", 0.5, 50}, {"m_at_3", "m", 3, 100},
+    {"f_at_1000", "f", 1000, 300},           {"c_at_4000", "c", 4000, 4000},
+    {"v_at_4000", "v", 4000, 8000},
 };
 
 class KnownGeneralTest : public ::testing::TestWithParam<KnownGeneral> {};
@@ -189,5 +189,45 @@ TEST_P(KnownGeneralTest, FindGeneralToleranceReadsTheIso2768Value) {
 
 INSTANTIATE_TEST_SUITE_P(Iso2768, KnownGeneralTest, ::testing::ValuesIn(KnownGeneralTolerances),
                          [](const auto& info) { return std::string(info.param.name); });
+
+constexpr std::optional<std::int32_t> NoGeneral = std::nullopt;
+
+struct Iso2768Row {
+    const char* range;
+    double size;  // mm, inside the range
+    std::optional<std::int32_t> f, m, c, v;  // µm
+};
+
+// ISO 2768-1, permissible deviations for linear dimensions (± mm, here in µm),
+// typed in from the published table.
+const Iso2768Row Iso2768Linear[] = {
+    {"0,5 to 3", 1, 50, 100, 200, NoGeneral},
+    {"over 3 to 6", 4.5, 50, 100, 300, 500},
+    {"over 6 to 30", 18, 100, 200, 500, 1000},
+    {"over 30 to 120", 75, 150, 300, 800, 1500},
+    {"over 120 to 400", 250, 200, 500, 1200, 2500},
+    {"over 400 to 1000", 700, 300, 800, 2000, 4000},
+    {"over 1000 to 2000", 1500, 500, 1200, 3000, 6000},
+    {"over 2000 to 4000", 3000, NoGeneral, 2000, 4000, 8000},
+};
+
+TEST(Iso2768Linear, EveryClassInEveryRangeFromTheBuiltFile) {
+    FileMode = FileOpenMode::ReadOnly;
+    for (const Iso2768Row& row : Iso2768Linear) {
+        const std::pair<const char*, std::optional<std::int32_t>> classes[] = {
+            {"f", row.f}, {"m", row.m}, {"c", row.c}, {"v", row.v}};
+        for (const auto& [classLetter, deviation] : classes) {
+            SCOPED_TRACE(std::string("class ") + classLetter + ", " + row.range + " mm");
+            ResetCalcState();
+            State.GeneralFile.Assign(BuiltGeneralPath);
+            FindGeneralTolerance(classLetter, row.size);
+            EXPECT_EQ(State.ValueFound, deviation ? 1 : 0);
+            EXPECT_EQ(State.FoundUpper, deviation.value_or(NoGeneralValue));
+            EXPECT_EQ(State.FoundLower, -deviation.value_or(NoGeneralValue));
+        }
+    }
+    ResetCalcState();
+    FileMode = FileOpenMode::ReadWrite;
+}
 
 }  // namespace

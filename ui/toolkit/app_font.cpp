@@ -91,8 +91,11 @@ const LoadedFamilies& Loaded() {
         families.loaded = true;
         families.window = LoadWindowFontFamily(Files().window, stderr);
         families.scalable = RegisteredFamily(Files().scalable);
-        if (!families.scalable.isEmpty()) RegisteredFamily(Files().scalableBold);
-        if (families.scalable.isEmpty()) families.narrowing = NarrowingOfStandIn();
+        if (families.scalable.isEmpty()) {
+            families.narrowing = NarrowingOfStandIn();
+        } else {
+            RegisteredFamily(Files().scalableBold);
+        }
     }
     return families;
 }

@@ -82,23 +82,37 @@ void EvaluateFit(const FitChoice& fit, ComputeSink& sink) {
     if (State.HoleValid == 1 && State.ShaftValid == 1) ShowFit(sink);
 }
 
-// List1 always holds the hole field and List2 the shaft field; the basic
-// field of the chosen system has a fixed letter, so only its grade is read.
+// A system of fits: the basic field has a fixed letter, so only its grade is
+// read; the mating field is split by the designation. The basic field's grade
+// is converted first.
+struct SystemFields {
+    std::string BasicLetter;
+    std::uint8_t BasicGrade = 0;
+    std::string MatingLetter;
+    std::uint8_t MatingGrade = 0;
+};
+
+SystemFields ReadSystem(const char* basicLetter, const std::string& basicField, const std::string& matingField,
+                        const char* twoLetterPrefix) {
+    SystemFields fields;
+    fields.BasicLetter = basicLetter;
+    fields.BasicGrade = GradeFromText(BasicFieldGradeText(basicField));
+    const FieldDesignation mating = SplitDesignation(matingField, twoLetterPrefix);
+    fields.MatingLetter = mating.Letter;
+    fields.MatingGrade = GradeFromText(mating.GradeText);
+    return fields;
+}
+
+// List1 always holds the hole field and List2 the shaft field.
 FitChoice ReadNormalFit(const ComputeRequest& request) {
     FitChoice fit;
     if (request.FirstOption) {
-        fit.HoleLetter = "H";
-        fit.HoleGrade = GradeFromText(BasicFieldGradeText(request.List1));
-        const FieldDesignation shaft = SplitDesignation(request.List2, "js");
-        fit.ShaftLetter = shaft.Letter;
-        fit.ShaftGrade = GradeFromText(shaft.GradeText);
+        const SystemFields holeBasis = ReadSystem("H", request.List1, request.List2, "js");
+        fit = {holeBasis.BasicLetter, holeBasis.BasicGrade, holeBasis.MatingLetter, holeBasis.MatingGrade};
     }
     if (request.SecondOption) {
-        fit.ShaftLetter = "h";
-        fit.ShaftGrade = GradeFromText(BasicFieldGradeText(request.List2));
-        const FieldDesignation hole = SplitDesignation(request.List1, "JS");
-        fit.HoleLetter = hole.Letter;
-        fit.HoleGrade = GradeFromText(hole.GradeText);
+        const SystemFields shaftBasis = ReadSystem("h", request.List2, request.List1, "JS");
+        fit = {shaftBasis.MatingLetter, shaftBasis.MatingGrade, shaftBasis.BasicLetter, shaftBasis.BasicGrade};
     }
     return fit;
 }

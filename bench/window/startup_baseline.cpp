@@ -1,8 +1,7 @@
 // The yardstick for start-up time and memory: an empty main window of the same
-// style and font as the program, and nothing else.
+// style, font and outer size as the program's, with no menu bar and nothing in it.
 #include <QApplication>
 #include <QMainWindow>
-#include <QMenuBar>
 
 #include "ui/toolkit/app_font.h"
 
@@ -11,9 +10,8 @@ int main(int argc, char** argv) {
     UseApplicationStyle();
     QMainWindow window;
     window.setFont(AppFont(8));
-    window.menuBar()->addAction(QStringLiteral("O programie"));
     window.setCentralWidget(new QWidget);
-    window.setFixedSize(293, 375);
+    window.setFixedSize(293, 375);  // the program's window with its menu bar
     window.show();
     return app.exec();
 }

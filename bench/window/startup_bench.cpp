@@ -1,6 +1,9 @@
 // Start-up to the first shown window and peak resident memory of the program,
-// beside an empty window of the same style and font. Each run starts the
-// program afresh with the probe preloaded, which quits it at its first show.
+// beside an empty main window of the same style and font (no menu bar). Each
+// run starts a program afresh with the probe preloaded, which quits it at the
+// first expose of a window. The two programs run in turn (ABBA order), so that
+// a change of load on the machine falls on both alike. On an X server (DISPLAY
+// set, e.g. under Xvfb) the window is really mapped; otherwise it is offscreen.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -37,7 +40,9 @@ RunResult RunOnce(const std::string& program) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         setenv("LD_PRELOAD", PASMIR_PROBE_PATH, 1);
-        if (getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (getenv("QT_QPA_PLATFORM") == nullptr && getenv("DISPLAY") == nullptr) {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        }
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -57,33 +62,46 @@ RunResult RunOnce(const std::string& program) {
     return {static_cast<double>(shown - start) / 1e9, usage.ru_maxrss};
 }
 
+template <class T>
+T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? T{} : values[values.size() / 2];
+}
+
 struct Totals {
     std::vector<double> startup;
     std::vector<long> rss;
-    double MedianStartup() {
-        std::sort(startup.begin(), startup.end());
-        return startup.empty() ? 0 : startup[startup.size() / 2];
+    void Add(const RunResult& r) {
+        startup.push_back(r.startupSeconds);
+        rss.push_back(r.peakRssKb);
     }
-    long MaxRss() const { return rss.empty() ? 0 : *std::max_element(rss.begin(), rss.end()); }
 };
 
 Totals program, baseline;
 
-void Measure(benchmark::State& state, const char* path, Totals& totals) {
+// One iteration: baseline and program, in ABBA order over two iterations. The
+// iteration's time is the program's start-up.
+void BM_StartupProgramBesideBaseline(benchmark::State& state) {
+    bool baselineFirst = true;
     for (auto _ : state) {
-        RunResult result = RunOnce(path);
-        state.SetIterationTime(result.startupSeconds);
-        totals.startup.push_back(result.startupSeconds);
-        totals.rss.push_back(result.peakRssKb);
+        RunResult ours;
+        if (baselineFirst) {
+            baseline.Add(RunOnce(PASMIR_BASELINE_PATH));
+            ours = RunOnce(PASMIR_PROGRAM_PATH);
+        } else {
+            ours = RunOnce(PASMIR_PROGRAM_PATH);
+            baseline.Add(RunOnce(PASMIR_BASELINE_PATH));
+        }
+        program.Add(ours);
+        baselineFirst = !baselineFirst;
+        state.SetIterationTime(ours.startupSeconds);
     }
-    state.counters["peak_rss_kb"] = static_cast<double>(totals.MaxRss());
+    state.counters["program_rss_kb"] = static_cast<double>(Median(program.rss));
+    state.counters["baseline_rss_kb"] = static_cast<double>(Median(baseline.rss));
+    state.counters["baseline_ms"] = Median(baseline.startup) * 1e3;
 }
 
-void BM_StartupProgram(benchmark::State& state) { Measure(state, PASMIR_PROGRAM_PATH, program); }
-void BM_StartupBaseline(benchmark::State& state) { Measure(state, PASMIR_BASELINE_PATH, baseline); }
-
-BENCHMARK(BM_StartupBaseline)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
-BENCHMARK(BM_StartupProgram)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_StartupProgramBesideBaseline)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
 
@@ -92,12 +110,15 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!program.startup.empty() && !baseline.startup.empty()) {
-        std::printf("start-up median: program %.1f ms, baseline %.1f ms, ratio %.3f (goal <= 1.15)\n",
-                    program.MedianStartup() * 1e3, baseline.MedianStartup() * 1e3,
-                    program.MedianStartup() / baseline.MedianStartup());
-        std::printf("peak resident memory: program %ld KiB, baseline %ld KiB, ratio %.3f (goal <= 1.15)\n",
-                    program.MaxRss(), baseline.MaxRss(),
-                    static_cast<double>(program.MaxRss()) / static_cast<double>(baseline.MaxRss()));
+        const double ours = Median(program.startup);
+        const double theirs = Median(baseline.startup);
+        const long oursKb = Median(program.rss);
+        const long theirsKb = Median(baseline.rss);
+        std::printf("window system: %s\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "offscreen");
+        std::printf("start-up median: program %.1f ms, empty window %.1f ms, ratio %.3f (goal <= 1.15)\n",
+                    ours * 1e3, theirs * 1e3, ours / theirs);
+        std::printf("peak resident memory median: program %ld KiB, empty window %ld KiB, ratio %.3f (goal <= 1.15)\n",
+                    oursKb, theirsKb, static_cast<double>(oursKb) / static_cast<double>(theirsKb));
     }
     return 0;
 }

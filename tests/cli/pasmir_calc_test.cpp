@@ -80,6 +80,17 @@ TEST(PasmirCalcJson, InterferenceFitIsKeyedByTheInterferenceCaptions) {
     ExpectSide(v["shaft"], "zc1", {"1.3545", "1.35", "0.0045", "241.3545", "241.35"});
 }
 
+// The panel's scientific notation is a JSON number as it stands.
+TEST(PasmirCalcJson, TinySizeInScientificNotation) {
+    const ProcessResult r = RunCalc({"--json", "0,00005", "H7"});
+    ASSERT_EQ(r.ExitStatus, 0);
+    const JsonValue v = ParseJson(r.Out);
+    EXPECT_EQ(v["size"].Text, "5E-5");
+    EXPECT_EQ(v["size"].Number, 5e-5);
+    EXPECT_EQ(v["hole"]["min"].Number, 5e-5);
+    EXPECT_EQ(v["hole"]["max"].Number, 0.01005);
+}
+
 // Numbers keep the point under a comma locale and are rounded as the panel rounds them.
 TEST(PasmirCalcJson, OneClassAndAGeneralClass) {
     CommaLocaleEnvironment comma;
@@ -197,6 +208,13 @@ TEST(PasmirCalcDataFiles, MissingOrBrokenFileIsTheInputOutputErrorWithStatusOne)
         EXPECT_EQ(empty.Out, "") << classes;
         EXPECT_EQ(empty.Err, "Read beyond end of file.\n") << classes;
     }
+
+    // The hole is found, the shaft's record is missing: the hole stays, as on the panel.
+    WriteToleranceFile(dir.File("pasmir.dan"), {MakeToleranceRecord(1, 7, "H", 9, 25, 0)});
+    const ProcessResult half = RunProcess(program.string(), {"50", "H7/g6"}, PointLocale);
+    EXPECT_EQ(half.ExitStatus, 1);
+    EXPECT_EQ(half.Out, "50 H7/g6\nOtwór: ES=+0.025 EI=0 T=0.025 Nmax=50.025 Nmin=50\n");
+    EXPECT_EQ(half.Err, "Read beyond end of file.\n");
 }
 
 }  // namespace

@@ -175,6 +175,20 @@ TEST_F(ComputeCore, LeavesTheStateAsTheWindowDoes) {
     EXPECT_EQ(State.FitMin, -0.6);
 }
 
+// The basic field's grade is read before the mating field's, in either system,
+// so with both unreadable the error names the basic one.
+TEST_F(ComputeCore, NormalFitReadsTheBasicFieldsGradeFirst) {
+    for (const ComputeRequest& r : {Normal("50", true, "Hx", "gy"), Normal("50", false, "JSy", "hx")}) {
+        TraceSink sink;
+        try {
+            RunCompute(r, sink);
+            ADD_FAILURE() << "no conversion error";
+        } catch (const ConvertError& error) {
+            EXPECT_STREQ(error.what(), "'x' is not a valid integer value");
+        }
+    }
+}
+
 TEST(ComputeCoreFiles, MissingDataFileIsTheInputOutputError) {
     ResetCalcState();
     TempDir empty;

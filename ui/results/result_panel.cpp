@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/calc_state.h"
 #include "ui/form1.h"
 #include "ui/proc.h"
 #include "ui/results/panel_texts.h"

@@ -146,7 +146,9 @@ std::string InOutError::TextFor(int code, std::string_view fileName) {
         case IoErrorCode::AccessDenied: return "File access denied";
         case IoErrorCode::ReadBeyondEnd: return "Read beyond end of file";
         case IoErrorCode::InvalidRecord: return "Invalid record in " + std::string(fileName);
-        case IoErrorCode::FileTooLarge: return "Invalid size of " + std::string(fileName) + " (over 64 MiB)";
+        case IoErrorCode::FileTooLarge:
+            return "Invalid size of " + std::string(fileName) + " (over " + std::to_string(MaxRecordFileSize >> 20) +
+                   " MiB)";
         default: return "I/O error " + std::to_string(code);
     }
 }

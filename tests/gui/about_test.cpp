@@ -162,7 +162,10 @@ TEST_P(ActivatingTheMainWindow, BringsTheAboutWindowBackWithTheFocus) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return FocusIsIn(about); }, 2000));
 
     GetParam().lose(*about);
-    w->activateWindow();
+    // What the window system does on a click on the main window or its taskbar
+    // entry (QWidget::activateWindow would do nothing: a window whose
+    // transient is active counts as active itself).
+    w->windowHandle()->requestActivate();
     EXPECT_TRUE(QTest::qWaitFor([&] { return FocusIsIn(about) && !about->isMinimized(); }, 2000))
         << "active: " << (QApplication::activeWindow() != nullptr
                               ? QApplication::activeWindow()->objectName().toStdString()
@@ -180,22 +183,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WayToLoseTheAboutWindow>& info) { return std::string(info.param.name); });
 
 // Once closed, the About window does not come back when the main window is
-// activated again.
+// activated before the closed window has been destroyed. (The case keeps the
+// closed window alive to look at it: the event processing that carries the
+// activation would destroy it at once.)
 TEST(AboutWindow, StaysClosedWhenTheMainWindowIsActivated) {
     WindowUnderTest w;
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     TForm2* about = OpenAbout(*w);
     ASSERT_NE(about, nullptr);
-    QPointer<TForm2> watched(about);
-    QTest::mouseClick(about->BitBtn1, Qt::LeftButton);
-    w->activateWindow();
+    about->setAttribute(Qt::WA_DeleteOnClose, false);
+    about->BitBtn1->click();
+    w->windowHandle()->requestActivate();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, 2000));
-    QTest::qWait(50);
-    EXPECT_TRUE(watched.isNull() || !watched->isVisible());
-    DestroyClosedWindows();
-    EXPECT_TRUE(watched.isNull());
+    QTest::qWait(20);
+    EXPECT_FALSE(about->isVisible());
     EXPECT_TRUE(w->isEnabled());
+    delete about;
+    EXPECT_EQ(Form2, nullptr);
 }
 
 TEST(AboutWindow, OpensCentredOverTheMainWindow) {

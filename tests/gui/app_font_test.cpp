@@ -53,6 +53,16 @@ TEST(WindowFont, ScaledScreensGetTheScalableCompanionOfTheSameSize) {
     }
 }
 
+// The bitmap face has no bold; bold text takes the companion's own bold face
+// rather than a thickened regular one.
+TEST(WindowFont, BoldTextTakesTheCompanionsBoldFace) {
+    const QFontInfo used(AppBoldFont(8));
+    EXPECT_EQ(used.family(), "Tahoma");
+    EXPECT_EQ(used.styleName(), "Bold");
+    EXPECT_EQ(used.pixelSize(), 11);
+    EXPECT_TRUE(QFontDatabase::isSmoothlyScalable(used.family(), used.styleName()));
+}
+
 TEST(WindowFont, MissingFileGivesOneWarningAndAScalableSansOfTheSameSize) {
     TempDir dir;
     const std::string missing = dir.File("ms_sans_serif.ttf");

@@ -20,7 +20,8 @@ class WithoutFontFiles : public ::testing::Environment {
 public:
     void SetUp() override {
         UseFontFiles(QString::fromStdString(dir_.File("ms_sans_serif.ttf")),
-                     QString::fromStdString(dir_.File("tahoma.ttf")));
+                     QString::fromStdString(dir_.File("tahoma.ttf")),
+                     QString::fromStdString(dir_.File("tahomabd.ttf")));
     }
 
 private:

@@ -201,7 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
                    Query{1, std::string("ZC\x09", 3), 7, 50}, std::nullopt},
         LookupCase{"length_0_matches_nothing", {WithLength(Rec(1, 7, "H", 9, 1, 1), 0)}, Query{1, "", 7, 50},
                    std::nullopt},
-        LookupCase{"query_longer_than_any_letter", {H7Range9}, Query{1, "HHH", 7, 50}, std::nullopt}),
+        LookupCase{"query_longer_than_any_letter", {H7Range9}, Query{1, "HHH", 7, 50}, std::nullopt},
+        // The extremes of the key fields, each with wrapping values behind it.
+        LookupCase{"extreme_key_fields_match_nothing",
+                   {Rec(255, 7, "H", 9, 2147483647, -2147483647 - 1), Rec(1, 0, "H", 9, 2147483647, 0),
+                    Rec(1, 255, "H", 9, 2147483647, 0), Rec(1, 7, "H", 0, 2147483647, 0),
+                    Rec(1, 7, "H", 255, 2147483647, 0), Rec(1, 7, "\xff", 9, 2147483647, 0)},
+                   H7At50, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DamagedCase {

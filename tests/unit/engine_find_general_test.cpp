@@ -139,7 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         GeneralCase{"length_above_1_matches_nothing", {WithLength(Gen('m', 4, 300), 2)}, std::string("m\x04", 2),
                     50, std::nullopt, 0},
         GeneralCase{"malformed_length_hides_the_record", {WithLength(Gen('m', 4, 300), 2)}, "m", 50, std::nullopt,
-                    0}),
+                    0},
+        // The extremes of the key fields, each with a damaged value behind it.
+        GeneralCase{"extreme_key_fields_match_nothing",
+                    {Gen('m', 0, -1), Gen('m', 255, -1), WithLength(Gen('m', 4, -1), 255), Gen('\xff', 4, -1)}, "m",
+                    50, std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class FindGeneralDamaged : public FindGeneralTest, public ::testing::WithParamInterface<std::int32_t> {};

@@ -17,6 +17,8 @@ struct FontFiles {
     // Scalable companion from the same package, for the sizes and screens the
     // window font cannot serve.
     QString scalable = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    // Its bold face; without it bold is drawn by thickening the regular one.
+    QString scalableBold = QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf");
 };
 
 struct LoadedFamilies {
@@ -89,7 +91,11 @@ const LoadedFamilies& Loaded() {
         families.loaded = true;
         families.window = LoadWindowFontFamily(Files().window, stderr);
         families.scalable = RegisteredFamily(Files().scalable);
-        if (families.scalable.isEmpty()) families.narrowing = NarrowingOfStandIn();
+        if (families.scalable.isEmpty()) {
+            families.narrowing = NarrowingOfStandIn();
+        } else {
+            RegisteredFamily(Files().scalableBold);
+        }
     }
     return families;
 }
@@ -112,8 +118,9 @@ qreal ScreensDevicePixelRatio() {
 
 }  // namespace
 
-void UseFontFiles(const QString& windowFontFile, const QString& scalableFontFile) {
-    Files() = FontFiles{windowFontFile, scalableFontFile};
+void UseFontFiles(const QString& windowFontFile, const QString& scalableFontFile,
+                  const QString& scalableBoldFontFile) {
+    Files() = FontFiles{windowFontFile, scalableFontFile, scalableBoldFontFile};
     Families() = LoadedFamilies{};
 }
 

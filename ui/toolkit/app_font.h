@@ -25,9 +25,11 @@ void UseApplicationStyle();
 // off its leading digits.
 QFont FontToFit(const QFont& font, const QString& text, int width);
 
-// The font files the window fonts come from; the tests name missing files to
-// see the fallback. Takes effect only before the first window font is made.
-void UseFontFiles(const QString& windowFontFile, const QString& scalableFontFile);
+// The font files the window fonts come from (the bitmap face, the scalable
+// companion and its bold face); the tests name missing files to see the
+// fallback. Takes effect only before the first window font is made.
+void UseFontFiles(const QString& windowFontFile, const QString& scalableFontFile,
+                  const QString& scalableBoldFontFile);
 
 // The pieces AppFont is made of, apart so that the fallback can be tried with a
 // missing file. LoadWindowFontFamily registers the font file and gives its

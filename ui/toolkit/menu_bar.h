@@ -7,5 +7,6 @@ class QMenuBar;
 // reading that built-in PNG makes Qt load and ask every image plugin installed
 // (GIF, ICO, JPEG with its library, ...), although this program never reads an
 // image file. The plugins stay available: whatever reads an image later loads
-// the ones it needs then.
+// the ones it needs then. It works when nothing has asked for image formats
+// before, as at start-up.
 QMenuBar* CreateMenuBar(QMainWindow* window);

@@ -1,6 +1,5 @@
 #include "engine/calc_state.h"
 #include "engine/proc.h"
-#include "engine/wrapping_int.h"
 
 namespace {
 
@@ -30,7 +29,8 @@ void ComputeGeneralLimits() {
     constexpr double d = 1000.0;  // the general-tolerance file holds micrometres
     State.HoleUpper = State.FoundUpper / d;
     State.HoleLower = State.FoundLower / d;
-    State.HoleTolerance = WrappingSubtract(State.FoundUpper, State.FoundLower) / d;
+    // In 64 bits, so that no pair of stored values can wrap.
+    State.HoleTolerance = static_cast<double>(std::int64_t{State.FoundUpper} - State.FoundLower) / d;
     State.HoleMax = State.NominalSize + State.HoleUpper;
     State.HoleMin = State.NominalSize + State.HoleLower;
     State.ShaftUpper = State.HoleUpper;

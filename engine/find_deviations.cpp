@@ -3,7 +3,6 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
-#include "engine/wrapping_int.h"
 #include "engine/wybor_zakresu.h"
 
 namespace {
@@ -80,6 +79,8 @@ void FindDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Gra
         throw;
     }
     State.ToleranceBuffer = DecodeToleranceRecord(last);
+    // A damaged record fails the lookup before any of its values is used.
+    if (!IsSoundToleranceRecord(State.ToleranceBuffer)) file.RefuseInvalidRecord();
 
     State.FoundUpper = State.ToleranceBuffer.Upper;
     State.FoundLower = State.ToleranceBuffer.Lower;
@@ -87,7 +88,9 @@ void FindDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Gra
         State.ValueFound = 0;  // FoundTolerance keeps the last complete record's value
     } else {
         State.ValueFound = 1;
-        State.FoundTolerance = WrappingSubtract(State.FoundUpper, State.FoundLower);
+        // Taken in 64 bits; a sound record's difference, at most 2 * DeviationLimit,
+        // fits the field.
+        State.FoundTolerance = static_cast<std::int32_t>(std::int64_t{State.FoundUpper} - State.FoundLower);
     }
     file.Close();
 }

@@ -1,6 +1,5 @@
 #include "engine/calc_state.h"
 #include "engine/proc.h"
-#include "engine/wrapping_int.h"
 #include "engine/wybor_zakresu.h"
 
 namespace {
@@ -33,9 +32,12 @@ void FindGeneralTolerance(std::string_view ClassLetter, double Size) {
         file.Read(bytes.data());
         State.GeneralBuffer = DecodeGeneralRecord(bytes);
         if (Matches(State.GeneralBuffer, ClassLetter, range)) {
+            // A damaged record fails the lookup before its value is used; a sound
+            // one (0 to NoGeneralValue) has a negative that cannot overflow.
+            if (!IsSoundGeneralRecord(State.GeneralBuffer)) file.RefuseInvalidRecord();
             const std::int32_t deviation = State.GeneralBuffer.Deviation;
             State.FoundUpper = deviation;
-            State.FoundLower = WrappingNegate(deviation);
+            State.FoundLower = -deviation;
             State.ValueFound = deviation != NoGeneralValue ? 1 : 0;
             break;
         }

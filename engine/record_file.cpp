@@ -67,22 +67,88 @@ int OpenFlags() {
         case FileOpenMode::WriteOnly: access = O_WRONLY; break;
         case FileOpenMode::ReadWrite: access = O_RDWR; break;
     }
-    // O_NONBLOCK only keeps a FIFO from hanging the open; such a file is refused below.
+    // Only a checked regular file is opened with these; O_NOCTTY and O_NONBLOCK
+    // still keep a special file swapped in meanwhile from taking the terminal or
+    // hanging the open.
     return access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+}
+
+int OpenRetrying(const char* path, int flags) {
+    int fd;
+    do {
+        fd = ::open(path, flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+std::string_view BaseName(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+[[noreturn]] void RaiseTooLarge(const std::string& path) {
+    throw InOutError(IoErrorCode::FileTooLarge, InOutError::TextFor(IoErrorCode::FileTooLarge, BaseName(path)));
+}
+
+// A directory, a FIFO or a device is no data file: a directory is refused as the
+// platform refuses it, and the others could block, never end or act on being
+// opened. Closes `fd` before it raises.
+void CheckIsDataFile(int fd, const std::string& path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        RaiseSystemError(error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        Raise(IoErrorCode::AccessDenied);
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > MaxRecordFileSize) {
+        ::close(fd);
+        RaiseTooLarge(path);
+    }
+}
+
+// Opens the file that `path` names for reading. The name is first resolved
+// without opening what it names (O_PATH): a device is never opened, so a
+// /dev/ptmx in the file's place allocates no terminal and a tape is not rewound.
+// Only a regular file is then opened, through that descriptor, so the file
+// opened is the file checked.
+int OpenDataFile(const std::string& path) {
+    const int located = OpenRetrying(path.c_str(), O_PATH | O_CLOEXEC);
+    if (located < 0) RaiseOpenError(errno, path);
+    CheckIsDataFile(located, path);
+    int fd = OpenRetrying(("/proc/self/fd/" + std::to_string(located)).c_str(), OpenFlags());
+    int error = errno;
+    struct stat proc {};
+    const bool withoutProc = fd < 0 && ::stat("/proc/self/fd", &proc) != 0;
+    ::close(located);
+    if (withoutProc) {
+        // No /proc: open by name and check again what was opened.
+        fd = OpenRetrying(path.c_str(), OpenFlags());
+        error = errno;
+        if (fd >= 0) CheckIsDataFile(fd, path);
+    }
+    if (fd < 0) RaiseOpenError(error, path);
+    return fd;
 }
 
 }  // namespace
 
 InOutError::InOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
 
-std::string InOutError::TextFor(int code) {
+std::string InOutError::TextFor(int code, std::string_view fileName) {
     switch (code) {
         case IoErrorCode::FileNotFound: return "File not found";
         case IoErrorCode::InvalidFilename: return "Invalid filename";
         case IoErrorCode::TooManyOpenFiles: return "Too many open files";
         case IoErrorCode::AccessDenied: return "File access denied";
         case IoErrorCode::ReadBeyondEnd: return "Read beyond end of file";
-        case IoErrorCode::FileNotOpen: return "File not open";
+        case IoErrorCode::InvalidRecord: return "Invalid record in " + std::string(fileName);
+        case IoErrorCode::FileTooLarge:
+            return "Invalid size of " + std::string(fileName) + " (over " + std::to_string(MaxRecordFileSize >> 20) +
+                   " MiB)";
         default: return "I/O error " + std::to_string(code);
     }
 }
@@ -100,31 +166,14 @@ void RecordFile::Reset(std::size_t recordSize) {
     if (path_.empty()) Raise(IoErrorCode::InvalidFilename);
     if (recordSize == 0) throw std::invalid_argument("record size 0");
 
-    int fd;
-    do {
-        fd = ::open(path_.c_str(), OpenFlags());
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) RaiseOpenError(errno, path_);
-
-    // A directory, a FIFO or a device is no data file: a directory is refused as
-    // the platform refuses it, and the others could block or never end.
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        RaiseSystemError(error);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        Raise(IoErrorCode::AccessDenied);
-    }
-
+    const int fd = OpenDataFile(path_);
     fd_ = fd;
     recordSize_ = recordSize;
     if (buffer_.size() < BufferSize || buffer_.size() < recordSize) buffer_.resize(std::max(BufferSize, recordSize));
     bufferPos_ = 0;
     bufferLen_ = 0;
     atEnd_ = false;
+    bytesRead_ = 0;
 }
 
 void RecordFile::Refill() const {
@@ -146,12 +195,14 @@ void RecordFile::Refill() const {
             atEnd_ = true;
         } else {
             bufferLen_ += static_cast<std::size_t>(got);
+            bytesRead_ += static_cast<std::uint64_t>(got);
+            if (bytesRead_ > MaxRecordFileSize) RaiseTooLarge(path_);
         }
     }
 }
 
 void RecordFile::FillForNextRecord() {
-    // Reading a file that is not open is the run-time library's "File not open".
+    // Reading a file that is not open is error 103, which has no text of its own.
     if (fd_ < 0) Raise(IoErrorCode::FileNotOpen);
     if (bufferLen_ - bufferPos_ < recordSize_) Refill();
     if (bufferLen_ - bufferPos_ < recordSize_) Raise(IoErrorCode::ReadBeyondEnd);
@@ -181,6 +232,12 @@ bool RecordFile::Eof() const {
     if (fd_ < 0) Raise(IoErrorCode::FileNotOpen);
     if (bufferLen_ - bufferPos_ < recordSize_) Refill();
     return bufferLen_ == bufferPos_;
+}
+
+void RecordFile::RefuseInvalidRecord() {
+    Close();
+    throw InOutError(IoErrorCode::InvalidRecord,
+                     InOutError::TextFor(IoErrorCode::InvalidRecord, BaseName(path_)));
 }
 
 void RecordFile::Close() {

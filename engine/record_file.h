@@ -7,14 +7,16 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class InOutError : public std::runtime_error {
 public:
     InOutError(int code, const std::string& message);
     int ErrorCode() const { return code_; }
-    // The text for an error number: "File not found", ..., "I/O error %d".
-    static std::string TextFor(int code);
+    // The text for an error number: "File not found", ..., "I/O error %d". The
+    // texts of a damaged data file name the file, by the base name given.
+    static std::string TextFor(int code, std::string_view fileName = {});
 
 private:
     int code_;
@@ -28,7 +30,15 @@ inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
 inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int FileNotOpen = 103;
+// This program's own numbers for a data file that opens and reads but is
+// damaged; they lie beyond every operating-system error number.
+inline constexpr int InvalidRecord = 1001;  // a matched record holds values no sound file holds
+inline constexpr int FileTooLarge = 1002;   // larger than MaxRecordFileSize
 }  // namespace IoErrorCode
+
+// Far beyond any sound data file (the tolerance file has 661,248 bytes); a larger
+// file is refused rather than scanned for seconds.
+inline constexpr std::uint64_t MaxRecordFileSize = 64u * 1024 * 1024;
 
 // The global mode for opening existing files, as the run-time library keeps it.
 enum class FileOpenMode : std::uint8_t { ReadOnly = 0, WriteOnly = 1, ReadWrite = 2 };
@@ -45,6 +55,8 @@ public:
     const std::string& Path() const { return path_; }
 
     // Opens for reading at the first record; a file still open is closed first.
+    // Anything but a regular file is refused without being opened, and so is a
+    // file larger than MaxRecordFileSize.
     void Reset(std::size_t recordSize);
     // Reads exactly one record into `record` (recordSize bytes) or raises
     // "Read beyond end of file" when fewer bytes are left.
@@ -61,6 +73,9 @@ public:
     bool Eof() const;
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
+    // Closes the file and raises "Invalid record in <file name>": the record just
+    // read holds values that no sound file holds.
+    [[noreturn]] void RefuseInvalidRecord();
 
 private:
     // Reads ahead until a whole record is buffered or the file ends. The end-of-file
@@ -77,4 +92,5 @@ private:
     mutable std::size_t bufferPos_ = 0;
     mutable std::size_t bufferLen_ = 0;
     mutable bool atEnd_ = false;  // the operating system has nothing more to give
+    mutable std::uint64_t bytesRead_ = 0;  // a file that grows while it is read stays bounded
 };

@@ -13,7 +13,18 @@ void WriteInt32(std::uint8_t* p, std::int32_t signedValue) {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+bool IsDeviationInLimits(std::int32_t deviation) { return -DeviationLimit <= deviation && deviation <= DeviationLimit; }
+
 }  // namespace
+
+bool IsSoundToleranceRecord(const ToleranceRecord& r) {
+    if (!IsDeviationInLimits(r.Upper) || !IsDeviationInLimits(r.Lower)) return false;
+    // A record with the mark is a record without a value, whatever the other number.
+    if (r.Upper == NoValue || r.Lower == NoValue) return true;
+    return r.Upper >= r.Lower;
+}
+
+bool IsSoundGeneralRecord(const GeneralRecord& r) { return 0 <= r.Deviation && r.Deviation <= NoGeneralValue; }
 
 ToleranceRecord DecodeToleranceRecord(const ToleranceRecordBytes& b) {
     ToleranceRecord r;

@@ -13,6 +13,11 @@ inline constexpr std::int32_t NoValue = 100000;
 // "t_ogolne.dan": ISO 2768-1 gives no value for this class and range.
 inline constexpr std::int32_t NoGeneralValue = 10000;
 
+// The largest magnitude of a deviation in "pasmir.dan", in file units: 100 mm in
+// micrometres, 10 mm in tenths of a micrometre, far beyond any value of ISO 286.
+// The mark NoValue is the upper end of this interval.
+inline constexpr std::int32_t DeviationLimit = 100000;
+
 struct ToleranceRecord {
     std::uint8_t Hole = 0;          // offset 0: 1 hole, 0 shaft
     std::uint8_t Grade = 0;         // offset 1
@@ -35,6 +40,13 @@ struct GeneralRecord {
 
 using ToleranceRecordBytes = std::array<std::uint8_t, ToleranceRecordSize>;
 using GeneralRecordBytes = std::array<std::uint8_t, GeneralRecordSize>;
+
+// Whether the values of a record are ones a sound data file can hold; a lookup
+// checks the record it matched before it uses them. A tolerance record holds
+// two deviations within +-DeviationLimit, the upper one not below the lower one
+// unless either is the mark; a general record holds 0 to NoGeneralValue.
+bool IsSoundToleranceRecord(const ToleranceRecord& record);
+bool IsSoundGeneralRecord(const GeneralRecord& record);
 
 ToleranceRecord DecodeToleranceRecord(const ToleranceRecordBytes& bytes);
 ToleranceRecordBytes EncodeToleranceRecord(const ToleranceRecord& record);

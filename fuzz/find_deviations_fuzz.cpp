@@ -1,30 +1,120 @@
-// Whatever "pasmir.dan" holds, a lookup returns a value, reports no value or
-// raises the input/output error: never a crash, an overread or an endless loop.
+// Whatever "pasmir.dan" holds, the deviation lookup gives what a plain reading
+// of the record format gives: the first record of the field in the size's
+// range, checked before its values are used, or "Read beyond end of file" when
+// none is there; a failed lookup writes none of the found values.
+//
+// Input: byte 0 the side (bit 0), a two-letter query (bit 1) and whether the
+// query is instead the field of the first record that follows (bit 2), byte 1
+// the grade, bytes 2-3 the letters, byte 4 the size, bytes 5-6 the number of
+// leading records of no field, then the rest of the file.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
 #include "fuzz/lookup_fuzz.h"
 
+namespace {
+
+enum class Outcome { Found, ReadBeyondEnd, InvalidRecord };
+
+struct Expected {
+    Outcome outcome = Outcome::ReadBeyondEnd;
+    std::int32_t upper = 0, lower = 0;
+    std::size_t offset = 0;  // of the matched record
+};
+
+// The record format read plainly, field by field, as written down for the file.
+Expected ReadPlainly(const std::vector<std::uint8_t>& file, std::uint8_t hole, const std::string& letter,
+                     std::uint8_t grade, std::uint8_t range) {
+    for (std::size_t at = 0; at + 16 <= file.size(); at += 16) {
+        const std::uint8_t* r = file.data() + at;
+        const std::uint8_t length = r[2];
+        const bool letterMatches = (length == 1 || length == 2) && length == letter.size() &&
+                                   r[3] == static_cast<std::uint8_t>(letter[0]) &&
+                                   (length == 1 || r[4] == static_cast<std::uint8_t>(letter[1]));
+        if (r[0] != hole || r[1] != grade || !letterMatches || r[5] != range) continue;
+        Expected e;
+        e.offset = at;
+        e.upper = LittleEndian32(r + 8);
+        e.lower = LittleEndian32(r + 12);
+        const bool inLimits = e.upper >= -100000 && e.upper <= 100000 && e.lower >= -100000 && e.lower <= 100000;
+        const bool marked = e.upper == 100000 || e.lower == 100000;
+        e.outcome = inLimits && (marked || e.upper >= e.lower) ? Outcome::Found : Outcome::InvalidRecord;
+        return e;
+    }
+    return {};
+}
+
+void Check(bool holds) {
+    if (!holds) std::abort();
+}
+
+const std::vector<double> Sizes = SizesAround(ToleranceRangeUpperBounds, {1e-300, 0.001, 0.5, 1.0});
+
+// What the previous lookup left.
+constexpr std::int32_t EarlierUpper = 111, EarlierLower = -222, EarlierTolerance = 333;
+constexpr std::uint8_t EarlierValueFound = 7;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 4) return 0;
-    // The first bytes choose the query; the rest is the file.
-    std::uint8_t hole = data[0] & 1;
-    std::uint8_t grade = data[1];
+    if (size < 7) return 0;
+    const std::uint8_t hole = data[0] & 1;
+    const std::uint8_t grade = data[1];
     std::string letter(1, static_cast<char>(data[2]));
-    if (data[3] & 0x80) letter.push_back(static_cast<char>(data[3] & 0x7f));
-    double size_mm = 0.5 + (data[3] & 0x7f) * 24.0;  // inside 0 < size <= 3150
+    if (data[0] & 2) letter.push_back(static_cast<char>(data[3]));
+    const double nominal = Sizes[data[4] % Sizes.size()];
+    if (nominal > 3150.0) return 0;  // the caller checks the size first
+
+    // Leading records of no side at all, never matched.
+    const std::vector<std::uint8_t> noField = {2, grade, 1, 'H', 0, 1, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0x80};
+    const std::vector<std::uint8_t> file = FileOf(LeadingRecords(data[5], data[6], 16), noField, data + 7, size - 7);
     FileMode = FileOpenMode::ReadOnly;
-    State.ToleranceFile.Assign(WriteFuzzFile("pasmir.dan", data + 4, size - 4));
-    const std::int32_t upperBefore = State.FoundUpper;
-    const std::int32_t lowerBefore = State.FoundLower;
+    State.ToleranceFile.Assign(WriteFuzzFile("pasmir.dan", file));
+    const Expected expected = ReadPlainly(file, hole, letter, grade, SizeRange(nominal));
+
+    State.FoundUpper = EarlierUpper;
+    State.FoundLower = EarlierLower;
+    State.FoundTolerance = EarlierTolerance;
+    State.ValueFound = EarlierValueFound;
+    int code = 0;
+    std::string text;
     try {
-        FindDeviations(hole, letter, grade, size_mm);
-    } catch (const InOutError&) {
-        // A failed lookup leaves what the previous one found.
-        if (State.FoundUpper != upperBefore || State.FoundLower != lowerBefore) std::abort();
+        FindDeviations(hole, letter, grade, nominal);
+    } catch (const InOutError& error) {
+        code = error.ErrorCode();
+        text = error.what();
+    }
+
+    switch (expected.outcome) {
+        case Outcome::Found: {
+            Check(code == 0);
+            Check(State.FoundUpper == expected.upper && State.FoundLower == expected.lower);
+            const bool value = expected.upper != 100000 && expected.lower != 100000;
+            Check(State.ValueFound == (value ? 1 : 0));
+            Check(State.FoundTolerance == (value ? expected.upper - expected.lower : EarlierTolerance));
+            Check(State.FoundTolerance >= 0 && State.FoundTolerance <= 200000);
+            const ToleranceRecordBytes buffer = EncodeToleranceRecord(State.ToleranceBuffer);
+            Check(std::memcmp(buffer.data(), file.data() + expected.offset, buffer.size()) == 0);
+            Check(!State.ToleranceFile.IsOpen());
+            break;
+        }
+        case Outcome::ReadBeyondEnd:
+        case Outcome::InvalidRecord:
+            if (expected.outcome == Outcome::ReadBeyondEnd) {
+                Check(code == IoErrorCode::ReadBeyondEnd && text == "Read beyond end of file");
+            } else {
+                Check(code == IoErrorCode::InvalidRecord && text == "Invalid record in pasmir.dan");
+                Check(!State.ToleranceFile.IsOpen());
+            }
+            Check(State.FoundUpper == EarlierUpper && State.FoundLower == EarlierLower);
+            Check(State.FoundTolerance == EarlierTolerance && State.ValueFound == EarlierValueFound);
+            break;
     }
     return 0;
 }

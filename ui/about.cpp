@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 #include "ui/form1.h"
 #include "ui/toolkit/app_font.h"
@@ -72,6 +73,9 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     connect(this, &QObject::destroyed, [this] {
         if (Form2 == this) Form2 = nullptr;
     });
+    // A click on the disabled main window, or its taskbar entry, activates the
+    // main window; the window manager may then put it in front of this one.
+    if (parent != nullptr) parent->installEventFilter(this);
 
     Guarded([this] { FormCreate(this); });
 }
@@ -94,8 +98,27 @@ void TForm2::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::WindowActivate) {
+        // After the activation has finished: activating another window from
+        // inside it would be undone by its own end.
+        QTimer::singleShot(0, this, &TForm2::ComeToFront);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::ComeToFront() {
+    if (!isVisible()) return;  // closed, waiting to be destroyed; a minimised window counts as visible
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void TForm1::Oprogramie1Click(QObject*) {
-    auto* about = new TForm2;
+    // Owned by the main window, so that the window manager keeps it in front of
+    // the main window rather than of Qt's hidden leader window.
+    auto* about = new TForm2(this);
     // Client area over client area: the frame of a window that is not shown yet
     // is unknown, and both frames are alike.
     QRect place(QPoint(0, 0), about->size());
@@ -104,4 +127,6 @@ void TForm1::Oprogramie1Click(QObject*) {
     about->show();
     about->activateWindow();
     setEnabled(false);
+    // Disabling a window disables the windows it owns as well.
+    about->setEnabled(true);
 }

@@ -5,7 +5,10 @@ class QLabel;
 class QFrame;
 class QPushButton;
 
-// The About window, created on each opening and destroyed when it closes.
+// The About window, created on each opening and destroyed when it closes. A
+// transient of the main window (its parent): it stays in front of it, and
+// whenever the main window is activated while it is open, it comes back to the
+// front (restored if it was minimised) and takes the focus.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +25,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // FormClose
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ComeToFront();
 };
 
 // The current About window, or null when none is open.

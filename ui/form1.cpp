@@ -17,8 +17,10 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -26,6 +28,7 @@
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
+#include "ui/copy_results.h"
 #include "ui/proc.h"
 #include "ui/toolkit/app_font.h"
 #include "ui/toolkit/error_boundary.h"
@@ -42,14 +45,32 @@ constexpr int kStartClientHeight = 356;
 
 // The four mode captions do not fit on one row of tabs with the style's usual
 // padding, and a tab bar does not wrap into rows: the tabs keep a narrower
-// margin around their captions so that every caption stays whole.
+// margin around their captions so that every caption stays whole. The window
+// font leaves room for 8 pixels a tab; a wider face (a scalable one on a scaled
+// screen) gets what the row has left, down to 2.
 class CompactTabStyle : public QProxyStyle {
 public:
     CompactTabStyle() : QProxyStyle(QStringLiteral("Windows")) {}
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        if (metric == PM_TabBarTabHSpace) return 8;
+        if (metric == PM_TabBarTabHSpace) return TabMargin(qobject_cast<const QTabBar*>(widget));
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    static constexpr int kWidestMargin = 8;
+    static constexpr int kNarrowestMargin = 2;
+    // What the selected tab's raised frame takes beyond the row of tabs.
+    static constexpr int kRowSlack = 3;
+
+    static int TabMargin(const QTabBar* bar) {
+        if (bar == nullptr || bar->count() == 0 || bar->parentWidget() == nullptr) return kWidestMargin;
+        int captions = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            captions += bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+        }
+        const int spare = (bar->parentWidget()->width() - kRowSlack - captions) / bar->count();
+        return std::clamp(spare, kNarrowestMargin, kWidestMargin);
     }
 };
 
@@ -221,9 +242,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     StaticText8 = MakeUnderlinedCaption(GroupBox2, QStringLiteral("Otwór:"), 16, 16, 17);
     StaticText9 = MakeUnderlinedCaption(GroupBox2, QStringLiteral("Wałek:"), 160, 16, 17);
     StaticText10 = MakeUnderlinedCaption(GroupBox2, QStringLiteral("Luzy i wciski:"), 16, 144, 17);
-    StaticText11 = MakeLabel(GroupBox2, QStringLiteral("Lmax="), 16, 160, 35, 17);
+    // Fixed size and right-aligned, so a caption ends at 51 (and 147) whatever it
+    // says. The boxes reach 8 pixels further left than the 35 the captions were
+    // drawn for: the W of "Wmax=" and "Wmin=" (and every letter of a scalable
+    // face) would be cut at the left edge of a 35-pixel box.
+    StaticText11 = MakeLabel(GroupBox2, QStringLiteral("Lmax="), 8, 160, 43, 17);
     StaticText11->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    StaticText12 = MakeLabel(GroupBox2, QStringLiteral("Lmin="), 112, 160, 35, 17);
+    StaticText12 = MakeLabel(GroupBox2, QStringLiteral("Lmin="), 104, 160, 43, 17);
     StaticText12->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label13 = MakeValueLabel(GroupBox2, QStringLiteral("Label13"), 56, 160, 13, 112);
     Label14 = MakeValueLabel(GroupBox2, QStringLiteral("Label14"), 152, 160, 13, rightColumnEnd);
@@ -232,6 +257,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // in front of the page control.
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), Client);
     Edit1->setGeometry(16, 96, 49, 21);
+    // A line edit cuts a longer paste at 32767 characters without a word, which
+    // can change the value ("0,05" followed by 40000 zeros and "e4" would read
+    // 0,05): the whole text is kept and parsed.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
     ComboBox1 = MakePickOnlyList(Client, 64, 96, 49);
     ComboBox2 = MakePickOnlyList(Client, 112, 96, 49);
     RadioButton1 = new QRadioButton(QStringLiteral("Otwór"), Client);
@@ -308,6 +337,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         });
     }
 
+    InstallResultCopy(*this);
     Guarded([this] { FormCreate(this); });
 }
 

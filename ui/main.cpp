@@ -2,9 +2,11 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <cstdio>
 
 #include "engine/executable_dir.h"
 #include "ui/form1.h"
+#include "ui/information_options.h"
 #include "ui/toolkit/app_font.h"
 
 namespace {
@@ -27,6 +29,13 @@ QIcon ProgramIcon() {
 
 int main(int argc, char** argv) {
     RememberArgv0(argc > 0 ? argv[0] : nullptr);
+    if (const auto text = InformationText(argc, argv)) {
+        std::fputs(text->c_str(), stdout);
+        // A text that could not be written (a full disk, a closed pipe) is a failure.
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+        std::fputs("pasmir: cannot write to standard output\n", stderr);
+        return 1;
+    }
     QApplication app(argc, argv);
     UseApplicationStyle();
     QApplication::setWindowIcon(ProgramIcon());

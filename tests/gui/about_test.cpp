@@ -1,5 +1,6 @@
 // The About window: a fresh one on each opening, the main window disabled while
-// it is open and enabled again whichever way it closes.
+// it is open and enabled again whichever way it closes, and never lost behind
+// the main window.
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -25,8 +27,10 @@ void DestroyClosedWindows() {
 
 TForm2* OpenAbout(TForm1& main) {
     main.Oprogramie1->trigger();
+    // A transient counts as active while the window it belongs to is; what
+    // matters is that it is the application's active window itself.
     if (Form2 != nullptr) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Form2));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == Form2; }, 2000));
     }
     return Form2;
 }
@@ -115,6 +119,84 @@ INSTANTIATE_TEST_SUITE_P(
         WayToClose{"Escape", [](TForm2& about) { QTest::keyClick(&about, Qt::Key_Escape); }},
         WayToClose{"WindowManager", [](TForm2& about) { about.close(); }}),
     [](const ::testing::TestParamInfo<WayToClose>& info) { return std::string(info.param.name); });
+
+// The window manager keeps a transient in front of the window it belongs to;
+// one of Qt's hidden leader window would fall behind the main window.
+TEST(AboutWindow, IsATransientOfTheMainWindowShownWithoutWaiting) {
+    WindowUnderTest w;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    TForm2* about = OpenAbout(*w);
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isWindow());
+    EXPECT_EQ(about->parentWidget(), w.get());
+    ASSERT_NE(about->windowHandle(), nullptr);
+    EXPECT_EQ(about->windowHandle()->transientParent(), w->windowHandle());
+    EXPECT_EQ(about->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_TRUE(about->isEnabled()) << "disabling the main window disabled the About window too";
+    about->close();
+    DestroyClosedWindows();
+}
+
+bool FocusIsIn(const QWidget* window) {
+    return QApplication::activeWindow() == window && QApplication::focusWidget() != nullptr &&
+           window->isAncestorOf(QApplication::focusWidget());
+}
+
+struct WayToLoseTheAboutWindow {
+    const char* name;
+    std::function<void(TForm2&)> lose;
+};
+
+class ActivatingTheMainWindow : public ::testing::TestWithParam<WayToLoseTheAboutWindow> {};
+
+// Whatever hid the About window, activating the main window (a click on it, its
+// taskbar entry) brings the About window to the front with the focus.
+TEST_P(ActivatingTheMainWindow, BringsTheAboutWindowBackWithTheFocus) {
+    WindowUnderTest w;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    TForm2* about = OpenAbout(*w);
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FocusIsIn(about); }, 2000));
+
+    GetParam().lose(*about);
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FocusIsIn(about) && !about->isMinimized(); }, 2000))
+        << "active: " << (QApplication::activeWindow() != nullptr
+                              ? QApplication::activeWindow()->objectName().toStdString()
+                              : std::string("none"));
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(w->isEnabled());
+    about->close();
+    DestroyClosedWindows();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ActivatingTheMainWindow,
+    ::testing::Values(WayToLoseTheAboutWindow{"MainWindowActivated", [](TForm2&) {}},
+                      WayToLoseTheAboutWindow{"Minimised", [](TForm2& about) { about.showMinimized(); }}),
+    [](const ::testing::TestParamInfo<WayToLoseTheAboutWindow>& info) { return std::string(info.param.name); });
+
+// Once closed, the About window does not come back when the main window is
+// activated again.
+TEST(AboutWindow, StaysClosedWhenTheMainWindowIsActivated) {
+    WindowUnderTest w;
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    TForm2* about = OpenAbout(*w);
+    ASSERT_NE(about, nullptr);
+    QPointer<TForm2> watched(about);
+    QTest::mouseClick(about->BitBtn1, Qt::LeftButton);
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_TRUE(watched.isNull() || !watched->isVisible());
+    DestroyClosedWindows();
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_TRUE(w->isEnabled());
+}
 
 TEST(AboutWindow, OpensCentredOverTheMainWindow) {
     WindowUnderTest w;

@@ -19,6 +19,9 @@ using Bytes = std::vector<std::uint8_t>;
 const QString NotFound = QStringLiteral("File not found.");
 const QString BeyondEnd = QStringLiteral("Read beyond end of file.");
 const QString AccessDenied = QStringLiteral("File access denied.");
+const QString InvalidToleranceRecord = QStringLiteral("Invalid record in pasmir.dan.");
+const QString InvalidGeneralRecord = QStringLiteral("Invalid record in t_ogolne.dan.");
+const QString ToleranceFileTooLarge = QStringLiteral("Invalid size of pasmir.dan (over 64 MiB).");
 
 // Offset of the record of a field in a tolerance file, or -1.
 long OffsetOf(const Bytes& file, std::uint8_t hole, std::uint8_t grade, const std::string& letter,
@@ -89,6 +92,21 @@ TEST_P(DamagedToleranceFileTest, ReportsTheDamageAndRecoversOnTheSoundFile) {
 
 long H7At50Offset(const Bytes& sound) { return OffsetOf(sound, 1, 7, "H", Range40_50); }
 
+void PutInt32(Bytes& bytes, std::size_t at, std::int32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+}
+
+// The sound file with the deviations of H7 at 50 mm replaced.
+std::function<void(const std::string&, const Bytes&)> H7At50Holding(std::int32_t upper, std::int32_t lower) {
+    return [upper, lower](const std::string& path, const Bytes& sound) {
+        Bytes damaged = sound;
+        const auto at = static_cast<std::size_t>(H7At50Offset(sound));
+        PutInt32(damaged, at + 8, upper);
+        PutInt32(damaged, at + 12, lower);
+        WriteBytes(path, damaged);
+    };
+}
+
 const Damage Damages[] = {
     {"Empty", [](const std::string& path, const Bytes&) { WriteBytes(path, {}); }, BeyondEnd},
     {"CutInsideTheRecordAsked",
@@ -127,6 +145,26 @@ const Damage Damages[] = {
          WriteBytes(path, broken);
      },
      BeyondEnd},
+    // Values no sound file holds in the record asked for: each field's extremes,
+    // the neighbours of the mark and of the lower limit, upper below lower.
+    {"RecordAskedHoldsTheWidest32BitPair", H7At50Holding(2147483647, -2147483647 - 1), InvalidToleranceRecord},
+    {"RecordAskedHoldsTheSmallestUpper", H7At50Holding(-2147483647 - 1, -2147483647 - 1), InvalidToleranceRecord},
+    {"RecordAskedHoldsTheLargestLower", H7At50Holding(2147483647, 2147483647), InvalidToleranceRecord},
+    {"RecordAskedOneAboveTheMark", H7At50Holding(NoValue + 1, 0), InvalidToleranceRecord},
+    {"RecordAskedOneBelowTheLowerLimit", H7At50Holding(25, -DeviationLimit - 1), InvalidToleranceRecord},
+    {"RecordAskedUpperBelowLower", H7At50Holding(0, 25), InvalidToleranceRecord},
+    {"LargerThan64MiB",
+     [](const std::string& path, const Bytes& sound) {
+         WriteBytes(path, sound);
+         fs::resize_file(path, MaxRecordFileSize + 1);
+     },
+     ToleranceFileTooLarge},
+    {"TerminalMultiplexerInItsPlace",
+     [](const std::string& path, const Bytes&) {
+         fs::remove(path);
+         fs::create_symlink("/dev/ptmx", path);
+     },
+     AccessDenied},
     {"Deleted", [](const std::string& path, const Bytes&) { fs::remove(path); }, NotFound},
     {"DirectoryInItsPlace",
      [](const std::string& path, const Bytes&) {
@@ -200,6 +238,52 @@ TEST_F(WindowCase, GeneralFileDamagedWhileRunningRecoversOnTheSoundFile) {
     EXPECT_EQ(BoxTexts().size(), 2u);
     EXPECT_EQ(W().Label2->text(), "+0,3");
     EXPECT_EQ(W().Label9->text(), "-0,3");
+}
+
+TEST_F(WindowCase, DamagedGeneralRecordNamesTheFileAndTheRestoredFileComputes) {
+    const Bytes sound = ReadBytes(std::string(PASMIR_BUILT_DATA_DIR) + "/t_ogolne.dan");
+    UseData({});
+    user::ChooseTab(W(), 3);
+    for (std::int32_t damaged : {2147483647, -2147483647 - 1, -1, NoGeneralValue + 1}) {
+        SCOPED_TRACE(damaged);
+        Bytes file = sound;
+        for (std::size_t at = 0; at + GeneralRecordSize <= file.size(); at += GeneralRecordSize) {
+            if (file[at + 1] == 'm' && file[at + 2] == General30_120) PutInt32(file, at + 4, damaged);
+        }
+        WriteBytes(GeneralPath(), file);
+        const std::size_t boxesBefore = BoxTexts().size();
+        user::TypeSize(W(), "50");
+        user::Compute(W());
+        ASSERT_EQ(BoxTexts().size(), boxesBefore + 1);
+        EXPECT_EQ(BoxTexts().back(), InvalidGeneralRecord);
+        EXPECT_EQ(HoleColumn(W()), BlankColumn);
+        EXPECT_EQ(ShaftColumn(W()), BlankColumn);
+
+        WriteBytes(GeneralPath(), sound);
+        user::TypeSize(W(), "50");
+        user::Compute(W());
+        EXPECT_EQ(BoxTexts().size(), boxesBefore + 1);
+        EXPECT_EQ(HoleColumn(W()), QStringList({"50", "+0,3", "-0,3", "0,6", "50,3", "49,7"}));
+    }
+}
+
+// The widest values a sound file holds, on both sides of an arbitrary fit: each
+// figure fits its label, so none runs into the caption that follows it.
+TEST_F(WindowCase, WidestSoundValuesFitTheirLabels) {
+    UseData({MakeToleranceRecord(1, 4, "H", Range40_50, NoValue - 1, 1235),
+             MakeToleranceRecord(0, 6, "g", Range40_50, 0, -DeviationLimit)});
+    user::ChooseTab(W(), 2);
+    user::TypeSize(W(), "50");
+    user::ChooseArbitraryFit(W(), "H", "4", "g", "6");
+    user::Compute(W());
+    ASSERT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(HoleColumn(W()), QStringList({"50", "+9,9999", "+0,1235", "9,8764", "59,9999", "50,1235"}));
+    EXPECT_EQ(ShaftColumn(W()), QStringList({"50", "0", "-100", "100", "50", "-50"}));
+    EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "110", "Lmin=", "0,1235"}));
+    for (QLabel* label : ResultLabels(W())) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,13 +51,14 @@ private:
 };
 
 // Runs `call` and returns the number of the input/output error it raised, or 0
-// when it raised none; the error's text must be the one of its number.
+// when it raised none; the error's text must be the one of its number (naming
+// the file `fileName` where the text names one).
 template <class Call>
-int InOutErrorOf(Call&& call) {
+int InOutErrorOf(Call&& call, std::string_view fileName = {}) {
     try {
         call();
     } catch (const InOutError& error) {
-        EXPECT_EQ(error.what(), InOutError::TextFor(error.ErrorCode()));
+        EXPECT_EQ(error.what(), InOutError::TextFor(error.ErrorCode(), fileName));
         return error.ErrorCode();
     }
     return 0;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/records.h"
+#include "support/fixture_files.h"
+
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -112,17 +115,28 @@ const std::vector<GeometryCase> Cases = {
     // The scale takes all four deviations, whatever the validity flags say.
     {"invalid_side_still_scales", Usual(0.025, 0.0, 0.05, 0.0, true, false), 2240,
      Bar(Zero - 56, Zero), None},
-    // A / M exactly halfway: 112 / 32 = 3.5 -> 4, and 80 / 32 = 2.5 -> 2.
-    {"scale_half_up_to_even", Usual(0.0, 0.0, 0.0, -32.0, false, true), 4, None,
-     Bar(Zero, Zero + 128)},
+    // A / M exactly halfway: 80 / 32 = 2.5 -> 2, the even neighbour below.
     {"scale_half_down_to_even", WithLayout(Usual(0.0, 0.0, 0.0, -32.0, false, true), Top, Top + 96),
      2, None, Bar(Top + 96, Top + 96 + 64)},
+    // 112 / 32 = 3.5 -> 4 would put the bar 128 px below the zero line, past the
+    // room of 112: the scale is rounded down to 3 instead.
+    {"scale_rounded_down_where_nearest_leaves_the_room", Usual(0.0, 0.0, 0.0, -32.0, false, true), 3,
+     None, Bar(Zero, Zero + 96)},
+    // 112 / 1.3 = 86.15 -> 86 is rounded down anyway; 112 / 0.0013 = 86153.8 ->
+    // 86154 overshoots by 0.0002 px, which the pixel rounding takes back: kept.
+    {"nearest_rounded_down_kept", Usual(1.3, 0.0, 0.0, 0.0, true, false), 86, Bar(Zero - 112, Zero), None},
+    {"nearest_rounded_up_within_the_room_kept", Usual(0.0013, 0.0, 0.0, 0.0, true, false), 86154,
+     Bar(Zero - 112, Zero), None},
+    // u18 of a shaft over 1600 up to 1800 mm, es +24.85, ei +1.85: 112 / 24.85 =
+    // 4.51 -> 5 would reach 124 px; 4 keeps it at 99 px.
+    {"coarse_grade_at_a_large_size", Usual(0.0, 0.0, 24.85, 1.85, false, true), 4, None,
+     Bar(Zero - 99, Zero - 7)},
     // Bar edges exactly halfway: 484 - 4*0.375 = 482.5 -> 482, 484 - 4*0.125 = 483.5 -> 484,
-    // 484 + 4*0.125 = 484.5 -> 484, 484 + 4*0.375 = 485.5 -> 486.
-    {"edges_half_to_even_above", Usual(0.375, 0.125, 0.0, -32.0), 4, Bar(482, 484),
-     Bar(484, 612)},
-    {"edges_half_to_even_below", Usual(-0.125, -0.375, 0.0, -32.0), 4, Bar(484, 486),
-     Bar(484, 612)},
+    // 484 + 4*0.125 = 484.5 -> 484, 484 + 4*0.375 = 485.5 -> 486 (the scale 112 / 28).
+    {"edges_half_to_even_above", Usual(0.375, 0.125, 0.0, -28.0), 4, Bar(482, 484),
+     Bar(484, 596)},
+    {"edges_half_to_even_below", Usual(-0.125, -0.375, 0.0, -28.0), 4, Bar(484, 486),
+     Bar(484, 596)},
     // Equal deviations give an empty bar, but its texts are still placed.
     {"equal_deviations", Usual(0.025, 0.025, 0.0, 0.0, true, false), 4480,
      Bar(Zero - 112, Zero - 112), None},
@@ -136,8 +150,11 @@ const std::vector<GeometryCase> Cases = {
     {"scale_beyond_32_bits", Usual(1e-8, 0.0, 0.0, 0.0), std::nullopt, None, None},
     {"scale_near_32_bit_limit", Usual(1e-7, 0.0, 0.0, 0.0, true, false), 1120000000,
      Bar(Zero - 112, Zero), None},
-    // Huge deviations round the scale to 0: the bars collapse onto the zero line.
+    // Deviations too large for one pixel per millimetre get the scale 0: the
+    // bars collapse onto the zero line rather than leave the diagram.
     {"scale_rounds_to_zero", Usual(1e300, -1e300, 0.0, 0.0, true, false), 0, Bar(Zero, Zero),
+     None},
+    {"nearest_scale_1_leaves_the_room", Usual(150.0, 0.0, 0.0, 0.0, true, false), 0, Bar(Zero, Zero),
      None},
 };
 
@@ -219,6 +236,65 @@ TEST(RoundHalfEvenToInt32, IgnoresTheFloatingPointRoundingMode) {
         EXPECT_EQ(RoundHalfEvenToInt32(-2.7), -3) << "mode " << mode;
     }
     std::fesetround(saved);
+}
+
+// Line height of the window font: diagram.cpp fills a cell this tall behind
+// each deviation text.
+constexpr std::int32_t TextHeight = 13;
+
+// Everything a bar draws lies in the diagram area: the bar within the room of
+// 112 px on either side of the zero line, its texts wholly between the top of
+// the area and the bottom of the client.
+void ExpectBarInTheArea(const BarGeometry& bar, const DiagramInputs& in) {
+    ASSERT_TRUE(bar.Drawn);
+    EXPECT_GE(bar.Rect.Top, in.ZeroLineY - 112);
+    EXPECT_LE(bar.Rect.Bottom, in.ZeroLineY + 112);
+    for (const PixelPoint& text : {bar.UpperText, bar.LowerText}) {
+        EXPECT_GE(text.Y, in.DiagramTop);
+        EXPECT_LE(text.Y + TextHeight, in.ClientHeight);
+    }
+}
+
+// Every record of the real data file that has a value, drawn alone as mode 0
+// draws it: its zone and texts stay in the diagram area, and wherever the
+// nearest whole scale keeps it in its room, that is still the scale.
+TEST(DiagramGeometry, EveryFieldOfTheDataFileStaysInItsRoom) {
+    const auto bytes = ReadBytes(std::string(PASMIR_BUILT_DATA_DIR) + "/pasmir.dan");
+    ASSERT_EQ(bytes.size() % ToleranceRecordSize, 0u);
+    std::size_t drawn = 0;
+    std::size_t roundedDown = 0;
+    for (std::size_t at = 0; at < bytes.size(); at += ToleranceRecordSize) {
+        ToleranceRecordBytes raw;
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), raw.size(), raw.begin());
+        const ToleranceRecord r = DecodeToleranceRecord(raw);
+        if (r.Upper == NoValue || r.Lower == NoValue) continue;
+        const double divisor = r.Grade <= 4 ? 10000.0 : 1000.0;
+        const double upper = r.Upper / divisor;
+        const double lower = r.Lower / divisor;
+        const bool hole = r.Hole == 1;
+        const DiagramInputs in = hole ? Usual(upper, lower, 0.0, 0.0, true, false)
+                                      : Usual(0.0, 0.0, upper, lower, false, true);
+        const DiagramGeometry g = ComputeDiagramGeometry(in);
+        const std::string field = std::string(r.Letter.data(), r.LetterLength) + std::to_string(r.Grade) +
+                                  " in range " + std::to_string(r.RangeIndex);
+        SCOPED_TRACE(field);
+        ASSERT_TRUE(g.Scale.has_value());
+        ExpectBarInTheArea(hole ? g.Hole : g.Shaft, in);
+        ++drawn;
+
+        const double largest = std::max(std::fabs(upper), std::fabs(lower));
+        const std::int32_t nearest = *RoundHalfEvenToInt32(112.0 / largest);
+        const bool nearestFits = *RoundHalfEvenToInt32(Zero - nearest * largest) >= Zero - 112 &&
+                                 *RoundHalfEvenToInt32(Zero + nearest * largest) <= Zero + 112;
+        if (nearestFits) {
+            EXPECT_EQ(*g.Scale, nearest);
+        } else {
+            EXPECT_EQ(*g.Scale, nearest - 1);
+            ++roundedDown;
+        }
+    }
+    EXPECT_GT(drawn * 2, bytes.size() / ToleranceRecordSize) << "most fields of the file have a value";
+    EXPECT_GT(roundedDown, 0u) << "no field of the file needs the rounded-down scale";
 }
 
 }  // namespace

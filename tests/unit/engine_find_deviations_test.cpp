@@ -78,7 +78,7 @@ protected:
 
     // Runs the lookup; returns the error number it raised, or 0.
     static int Lookup(const Query& q) {
-        return InOutErrorOf([&] { FindDeviations(q.hole, q.letter, q.grade, q.size); });
+        return InOutErrorOf([&] { FindDeviations(q.hole, q.letter, q.grade, q.size); }, "pasmir.dan");
     }
 
     static void ExpectEarlierResultKept() {
@@ -149,8 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                    H7At50, Found{1, 25, 0, 25}},
         LookupCase{"grade_4_in_tenths_of_a_micrometre", {Rec(1, 4, "H", 3, 30, 0)}, Query{1, "H", 4, 10},
                    Found{1, 30, 0, 30}},
-        LookupCase{"tolerance_wraps_as_a_32_bit_integer", {Rec(1, 7, "H", 9, 2147483647, -1)}, H7At50,
-                   Found{1, 2147483647, -1, -2147483647 - 1}}),
+        // Only the matched record is checked: a damaged one of another field is
+        // skipped, and one after the match is never read.
+        LookupCase{"damaged_records_not_matched_are_not_looked_at",
+                   {Rec(1, 7, "H", 8, 2147483647, -2147483647 - 1), H7Range9, Rec(1, 7, "H", 9, 1, 2)}, H7At50,
+                   Found{1, 25, 0, 25}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A record with a missing value still ends the search and copies both numbers;
@@ -164,7 +167,25 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"in_both", {Rec(1, 7, "H", 9, NoValue, NoValue)}, H7At50,
                                  Found{0, NoValue, NoValue, EarlierTolerance}},
                       LookupCase{"one_below_the_mark_is_a_value", {Rec(1, 7, "H", 9, NoValue - 1, 0)}, H7At50,
-                                 Found{1, NoValue - 1, 0, NoValue - 1}}),
+                                 Found{1, NoValue - 1, 0, NoValue - 1}},
+                      // The mark excuses the order: it is no value, not a large one.
+                      LookupCase{"mark_above_a_lower_deviation_of_the_limit",
+                                 {Rec(1, 7, "H", 9, NoValue, -DeviationLimit)}, H7At50,
+                                 Found{0, NoValue, -DeviationLimit, EarlierTolerance}},
+                      LookupCase{"mark_in_lower_above_the_upper_deviation", {Rec(1, 7, "H", 9, -5, NoValue)}, H7At50,
+                                 Found{0, -5, NoValue, EarlierTolerance}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The extremes a sound file may hold, and the widest tolerance, in 64 bits.
+INSTANTIATE_TEST_SUITE_P(
+    SoundExtremes, FindDeviationsTable,
+    ::testing::Values(LookupCase{"widest_field", {Rec(1, 7, "H", 9, NoValue - 1, -DeviationLimit)}, H7At50,
+                                 Found{1, NoValue - 1, -DeviationLimit, 2 * DeviationLimit - 1}},
+                      LookupCase{"both_at_the_lower_limit", {Rec(1, 7, "H", 9, -DeviationLimit, -DeviationLimit)},
+                                 H7At50, Found{1, -DeviationLimit, -DeviationLimit, 0}},
+                      LookupCase{"equal_deviations", {Rec(1, 7, "H", 9, 7, 7)}, H7At50, Found{1, 7, 7, 0}},
+                      LookupCase{"whole_field_below_the_zero_line", {Rec(0, 7, "h", 9, -1, -DeviationLimit)},
+                                 Query{0, "h", 7, 50}, Found{1, -1, -DeviationLimit, DeviationLimit - 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +201,56 @@ INSTANTIATE_TEST_SUITE_P(
                    Query{1, std::string("ZC\x09", 3), 7, 50}, std::nullopt},
         LookupCase{"length_0_matches_nothing", {WithLength(Rec(1, 7, "H", 9, 1, 1), 0)}, Query{1, "", 7, 50},
                    std::nullopt},
-        LookupCase{"query_longer_than_any_letter", {H7Range9}, Query{1, "HHH", 7, 50}, std::nullopt}),
+        LookupCase{"query_longer_than_any_letter", {H7Range9}, Query{1, "HHH", 7, 50}, std::nullopt},
+        // The extremes of the key fields, each with wrapping values behind it.
+        LookupCase{"extreme_key_fields_match_nothing",
+                   {Rec(255, 7, "H", 9, 2147483647, -2147483647 - 1), Rec(1, 0, "H", 9, 2147483647, 0),
+                    Rec(1, 255, "H", 9, 2147483647, 0), Rec(1, 7, "H", 0, 2147483647, 0),
+                    Rec(1, 7, "H", 255, 2147483647, 0), Rec(1, 7, "\xff", 9, 2147483647, 0)},
+                   H7At50, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DamagedCase {
+    const char* name;
+    std::int32_t upper;
+    std::int32_t lower;
+};
+
+class FindDeviationsDamaged : public FindDeviationsTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+// A matched record that no sound file holds fails the lookup with the file's
+// name, writes none of the found values, closes the file, and the next lookup on
+// a sound file works.
+TEST_P(FindDeviationsDamaged, FailsWithoutWritingAFoundValue) {
+    const DamagedCase& c = GetParam();
+    const ToleranceRecord damaged = Rec(1, 7, "H", 9, c.upper, c.lower);
+    WriteToleranceFile(path_, {Rec(1, 6, "H", 9, 16, 0), damaged, H7Range9});
+    EXPECT_EQ(Lookup(H7At50), IoErrorCode::InvalidRecord);
+    ExpectEarlierResultKept();
+    EXPECT_FALSE(State.ToleranceFile.IsOpen());
+    EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(damaged));
+
+    WriteToleranceFile(path_, {H7Range9});
+    ASSERT_EQ(Lookup(H7At50), 0);
+    ExpectFound({1, 25, 0, 25});
+}
+
+constexpr std::int32_t Int32Max = 2147483647;
+constexpr std::int32_t Int32Min = -2147483647 - 1;
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, FindDeviationsDamaged,
+    ::testing::Values(DamagedCase{"widest_32_bit_pair", Int32Max, Int32Min},
+                      DamagedCase{"upper_largest", Int32Max, 0}, DamagedCase{"upper_smallest", Int32Min, Int32Min},
+                      DamagedCase{"lower_largest", Int32Max, Int32Max}, DamagedCase{"lower_smallest", 0, Int32Min},
+                      DamagedCase{"upper_one_above_the_mark", NoValue + 1, 0},
+                      DamagedCase{"lower_one_above_the_mark", NoValue + 1, NoValue + 1},
+                      DamagedCase{"upper_one_below_the_lower_limit", -DeviationLimit - 1, -DeviationLimit - 1},
+                      DamagedCase{"lower_one_below_the_lower_limit", 0, -DeviationLimit - 1},
+                      DamagedCase{"mark_does_not_excuse_a_lower_out_of_limits", NoValue, -DeviationLimit - 1},
+                      DamagedCase{"mark_does_not_excuse_an_upper_out_of_limits", Int32Min, NoValue},
+                      DamagedCase{"upper_below_lower", 10, 25}, DamagedCase{"upper_one_below_lower", -1, 0},
+                      DamagedCase{"lower_just_below_the_mark_above_upper", NoValue - 2, NoValue - 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FindDeviationsTest, MalformedRecordIsSkippedAndTheNextOneMatches) {

@@ -65,7 +65,7 @@ protected:
     }
 
     static int Lookup(const std::string& classLetter, double size) {
-        return InOutErrorOf([&] { FindGeneralTolerance(classLetter, size); });
+        return InOutErrorOf([&] { FindGeneralTolerance(classLetter, size); }, "t_ogolne.dan");
     }
 
     static void ExpectFoundValuesKept() {
@@ -86,8 +86,7 @@ TEST_P(FindGeneralTable, FindsTheFirstMatchOrNothing) {
     EXPECT_EQ(State.ValueFound, c.valueFound);
     if (c.deviation) {
         EXPECT_EQ(State.FoundUpper, *c.deviation);
-        // The negative as a 32-bit integer gives it: the lowest value is its own negative.
-        EXPECT_EQ(State.FoundLower, static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(*c.deviation)));
+        EXPECT_EQ(State.FoundLower, -*c.deviation);
     } else {
         ExpectFoundValuesKept();
     }
@@ -120,8 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         GeneralCase{"one_below_the_mark_is_a_value", {Gen('v', 1, NoGeneralValue - 1)}, "v", 1,
                     NoGeneralValue - 1, 1},
         GeneralCase{"upper_case_class_is_another_class", {Gen('M', 4, 1), Gen('m', 4, 300)}, "m", 50, 300, 1},
-        GeneralCase{"negation_wraps_as_a_32_bit_integer", {Gen('m', 4, -2147483647 - 1)}, "m", 50,
-                    -2147483647 - 1, 1}),
+        GeneralCase{"zero_is_a_value", {Gen('m', 4, 0)}, "m", 50, 0, 1},
+        // Only the matched record is checked.
+        GeneralCase{"damaged_record_not_matched_is_not_looked_at",
+                    {Gen('m', 3, -2147483647 - 1), Gen('m', 4, 300), Gen('m', 4, -1)}, "m", 50, 300, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A miss reads the whole file, ends without an error and writes no value.
@@ -138,8 +139,41 @@ INSTANTIATE_TEST_SUITE_P(
         GeneralCase{"length_above_1_matches_nothing", {WithLength(Gen('m', 4, 300), 2)}, std::string("m\x04", 2),
                     50, std::nullopt, 0},
         GeneralCase{"malformed_length_hides_the_record", {WithLength(Gen('m', 4, 300), 2)}, "m", 50, std::nullopt,
-                    0}),
+                    0},
+        // The extremes of the key fields, each with a damaged value behind it.
+        GeneralCase{"extreme_key_fields_match_nothing",
+                    {Gen('m', 0, -1), Gen('m', 255, -1), WithLength(Gen('m', 4, -1), 255), Gen('\xff', 4, -1)}, "m",
+                    50, std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class FindGeneralDamaged : public FindGeneralTest, public ::testing::WithParamInterface<std::int32_t> {};
+
+// A matched record holding what no sound file holds fails the lookup with the
+// file's name, as a failed read does: the values found before stay, the flag
+// stays cleared, the file is closed; the next lookup on a sound file works.
+TEST_P(FindGeneralDamaged, FailsWithoutWritingAFoundValue) {
+    const GeneralRecord damaged = Gen('m', 4, GetParam());
+    WriteGeneralFile(path_, {Gen('f', 4, 150), damaged, Gen('m', 4, 300)});
+    EXPECT_EQ(Lookup("m", 50), IoErrorCode::InvalidRecord);
+    EXPECT_EQ(State.ValueFound, 0);
+    ExpectFoundValuesKept();
+    EXPECT_FALSE(State.GeneralFile.IsOpen());
+    EXPECT_EQ(EncodeGeneralRecord(State.GeneralBuffer), EncodeGeneralRecord(damaged));
+
+    WriteGeneralFile(path_, {Gen('m', 4, 300)});
+    ASSERT_EQ(Lookup("m", 50), 0);
+    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_EQ(State.FoundUpper, 300);
+    EXPECT_EQ(State.FoundLower, -300);
+}
+
+// The field's extremes and the neighbours of the ends of 0 to NoGeneralValue.
+INSTANTIATE_TEST_SUITE_P(Deviations, FindGeneralDamaged,
+                         ::testing::Values(2147483647, -2147483647 - 1, -1, NoGeneralValue + 1, -NoGeneralValue),
+                         [](const auto& info) {
+                             const std::int32_t v = info.param;
+                             return (v < 0 ? "minus_" : "") + std::to_string(v < 0 ? -static_cast<std::int64_t>(v) : v);
+                         });
 
 TEST_F(FindGeneralTest, EmptyFileReadsBeyondTheEnd) {
     WriteGeneralFile(path_, {});

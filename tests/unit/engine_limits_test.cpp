@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
+#include "engine/records.h"
+#include "ui/results/number_format.h"
 
 namespace {
 
@@ -123,6 +126,48 @@ TEST(ComputeGeneralLimits, ToleranceIsTheDifferenceNotTheStoredTolerance) {
     ComputeGeneralLimits();
     EXPECT_EQ(State.HoleTolerance, 0.1);
     EXPECT_EQ(State.ShaftTolerance, 0.1);
+    ResetCalcState();
+}
+
+// No pair of stored values can wrap the difference, whatever the state holds.
+TEST(ComputeGeneralLimits, ToleranceOfTheWidestPairDoesNotWrap) {
+    ResetCalcState();
+    State.FoundUpper = 2147483647;
+    State.FoundLower = -2147483647 - 1;
+    ComputeGeneralLimits();
+    EXPECT_EQ(State.HoleTolerance, 4294967.295);
+    EXPECT_EQ(State.ShaftTolerance, 4294967.295);
+    ResetCalcState();
+}
+
+// Every fit of values a checked record can hold, in either unit, is written in
+// at most six characters without an exponent ("0,0001" to "200"), so the figure
+// never runs into the caption that follows it on the panel.
+TEST(FitValues, OfSoundRecordsStayShort) {
+    const std::int32_t deviations[] = {-DeviationLimit, -DeviationLimit + 1, -54321, -12345, -1001, -1000, -999,
+                                       -11, -10, -9, -1, 0, 1, 9, 10, 11, 999, 1000, 1001, 12345, 54321,
+                                       NoValue - 1};
+    ResetCalcState();
+    std::size_t widest = 0;
+    for (std::uint8_t holeGrade : {4, 5}) {
+        for (std::uint8_t shaftGrade : {4, 5}) {
+            for (std::int32_t hole : deviations) {
+                for (std::int32_t shaft : deviations) {
+                    State.FoundUpper = State.FoundLower = hole;
+                    ComputeLimits(1, holeGrade);
+                    State.FoundUpper = State.FoundLower = shaft;
+                    ComputeLimits(0, shaftGrade);
+                    for (double fit : {State.HoleUpper - State.ShaftLower, State.HoleLower - State.ShaftUpper}) {
+                        const std::string text = FormatGeneral(fit < 0 ? -fit : fit, 4, 4, ",");
+                        EXPECT_LE(text.size(), 6u) << text << " from " << hole << " and " << shaft;
+                        EXPECT_EQ(text.find('E'), std::string::npos) << text;
+                        widest = std::max(widest, text.size());
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(widest, 6u);
     ResetCalcState();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +56,14 @@ TEST(InOutErrorText, TextsOfTheRunTimeLibrary) {
     EXPECT_EQ(InOutError::TextFor(IoErrorCode::ReadBeyondEnd), "Read beyond end of file");
     EXPECT_EQ(InOutError::TextFor(40), "I/O error 40");
     EXPECT_EQ(InOutError::TextFor(13), "I/O error 13");
+    // Reading a file that is not open has no text of its own.
+    EXPECT_EQ(InOutError::TextFor(IoErrorCode::FileNotOpen), "I/O error 103");
+}
+
+TEST(InOutErrorText, DamagedFileTextsNameTheFile) {
+    EXPECT_EQ(InOutError::TextFor(IoErrorCode::InvalidRecord, "pasmir.dan"), "Invalid record in pasmir.dan");
+    EXPECT_EQ(InOutError::TextFor(IoErrorCode::InvalidRecord, "t_ogolne.dan"), "Invalid record in t_ogolne.dan");
+    EXPECT_EQ(InOutError::TextFor(IoErrorCode::FileTooLarge, "pasmir.dan"), "Invalid size of pasmir.dan (over 64 MiB)");
 }
 
 TEST(FileModeAtStart, IsReadWriteLikeThePlatform) { EXPECT_EQ(FileMode, FileOpenMode::ReadWrite); }
@@ -210,22 +219,98 @@ TEST_F(RecordFileTest, CloseTwiceAndReadingAClosedFile) {
     EXPECT_FALSE(file.IsOpen());
     std::uint8_t record[16];
     EXPECT_EQ(InOutErrorOf([&] { file.Read(record); }), IoErrorCode::FileNotOpen) << "read from a closed file";
-    EXPECT_EQ(InOutError::TextFor(IoErrorCode::FileNotOpen), "File not open");
+}
+
+// The descriptors of this process that are open on `path`.
+std::vector<int> DescriptorsOn(const std::string& path) {
+    std::vector<int> found;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(entry.path(), error);
+        if (!error && target == fs::path(path)) found.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return found;
 }
 
 TEST_F(RecordFileTest, DoesNotLeakItsDescriptorIntoChildPrograms) {
     const std::string path = dir_.File("one");
     WriteBytes(path, NumberedRecords(1, 16));
-    const int before = ::open("/dev/null", O_RDONLY);
-    ASSERT_GE(before, 0);
-    ::close(before);
     RecordFile file;
     file.Assign(path);
     file.Reset(16);
-    // The lowest free descriptor is the one the file took.
-    const int flags = ::fcntl(before, F_GETFD);
+    const std::vector<int> open = DescriptorsOn(path);
+    ASSERT_EQ(open.size(), 1u) << "the file is open once, nothing else is left open on it";
+    const int flags = ::fcntl(open[0], F_GETFD);
     ASSERT_NE(flags, -1);
     EXPECT_TRUE(flags & FD_CLOEXEC);
+    file.Close();
+    EXPECT_TRUE(DescriptorsOn(path).empty());
+}
+
+// A file far larger than any data file is refused at once, as a damaged one,
+// before a byte of it is read; one of exactly the limit still opens.
+TEST_F(RecordFileTest, FileBeyondTheSizeLimitIsRefusedWhenOpened) {
+    const std::string path = dir_.File("huge.dan");
+    WriteBytes(path, NumberedRecords(1, 16));
+    fs::resize_file(path, MaxRecordFileSize);  // sparse: no disk space taken
+    EXPECT_EQ(ResetError(path), 0);
+    fs::resize_file(path, MaxRecordFileSize + 1);
+    RecordFile file;
+    file.Assign(path);
+    EXPECT_EQ(InOutErrorOf([&] { file.Reset(16); }, "huge.dan"), IoErrorCode::FileTooLarge);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_TRUE(DescriptorsOn(path).empty());
+    fs::resize_file(path, std::uint64_t{8} << 30);  // 8 GiB
+    EXPECT_EQ(InOutErrorOf([&] { file.Reset(16); }, "huge.dan"), IoErrorCode::FileTooLarge);
+}
+
+// A file that grows while it is read is not read beyond the limit either.
+TEST_F(RecordFileTest, FileGrowingBeyondTheSizeLimitWhileReadIsRefused) {
+    const std::string path = dir_.File("growing.dan");
+    WriteBytes(path, NumberedRecords(2, 16));
+    RecordFile file;
+    file.Assign(path);
+    file.Reset(16);
+    fs::resize_file(path, MaxRecordFileSize + 16);
+    std::uint8_t record[16];
+    std::uint64_t read = 0;
+    const int code = InOutErrorOf(
+        [&] {
+            for (;;) {
+                file.Read(record);
+                ++read;
+            }
+        },
+        "growing.dan");
+    EXPECT_EQ(code, IoErrorCode::FileTooLarge);
+    EXPECT_LE(read * 16, MaxRecordFileSize);
+}
+
+// Anything but a regular file is refused without being opened: a FIFO sees no
+// open (it would wake a writer waiting for a reader), and a device such as the
+// terminal multiplexer is never opened either.
+TEST_F(RecordFileTest, SpecialFilesAreRefusedWithoutBeingOpened) {
+    FileMode = FileOpenMode::ReadOnly;
+    const std::string fifo = dir_.File("fifo.dan");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, fifo.c_str(), IN_OPEN), 0);
+    EXPECT_EQ(ResetError(fifo), IoErrorCode::AccessDenied);
+    char events[4096];
+    EXPECT_EQ(::read(watch, events, sizeof events), -1) << "the FIFO was opened";
+    // The watch itself works: a real open is seen.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_GT(::read(watch, events, sizeof events), 0);
+    ::close(reader);
+    ::close(watch);
+
+    for (const char* device : {"/dev/ptmx", "/dev/null", "/dev/zero"}) {
+        const std::string link = dir_.File(std::string("device-") + (device + 5));
+        fs::create_symlink(device, link);
+        EXPECT_EQ(ResetError(link), IoErrorCode::AccessDenied) << device;
+    }
 }
 
 TEST_F(RecordFileTest, ErrorsOfOpening) {

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPen>
 #include <QRect>
+#include <QScreen>
 #include <QString>
 #include <algorithm>
 
@@ -59,6 +60,20 @@ void DrawBar(QPainter& painter, const BarGeometry& bar, const QColor& colour,
     DrawOpaqueText(painter, bar.LowerText, lowerText, background, foreground);
 }
 
+// The tall window is 656 pixels high, which a scaled screen may not have: its
+// lower part, with the diagram, would lie beyond the screen's bottom. The
+// window is moved up until it ends where the screen's free area ends, but never
+// above that area's top, where its title bar stays within reach.
+void KeepOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (frame.bottom() <= area.bottom()) return;
+    const int top = std::max(area.top(), area.bottom() + 1 - frame.height());
+    if (top < frame.top()) window.move(frame.left(), top);
+}
+
 }  // namespace
 
 void TForm1::BitBtn1Click(QObject*) {
@@ -66,6 +81,7 @@ void TForm1::BitBtn1Click(QObject*) {
     if (!State.DiagramOpen) {
         State.DiagramOpen = 1;
         SetClientHeight(TallClientHeight);
+        KeepOnScreen(*this);
         State.DiagramTop = State.InitialClientHeight;
         State.ExpandedClientHeight = ClientHeight();
         State.ZeroLineY =

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -34,6 +35,33 @@ BarGeometry ComputeBar(bool valid, std::int32_t left, std::int32_t right, double
     bar.UpperText = {left, *upperTextY};
     bar.LowerText = {left, *lowerTextY};
     return bar;
+}
+
+// How far from the zero line the bar edge of a deviation of +-magnitude lands,
+// in whole pixels as drawn; no value when the edge lies beyond 32 bits.
+std::optional<std::int64_t> PixelsFromZeroLine(double magnitude, std::int32_t zeroLineY, std::int32_t scale) {
+    std::int64_t farthest = 0;
+    for (double deviation : {magnitude, -magnitude}) {
+        const auto edge = RoundHalfEvenToInt32(zeroLineY - static_cast<double>(scale) * deviation);
+        if (!edge) return std::nullopt;
+        farthest = std::max(farthest, std::abs(std::int64_t{*edge} - zeroLineY));
+    }
+    return farthest;
+}
+
+// The whole pixels per millimetre that put the largest deviation at most `room`
+// pixels from the zero line: the nearest whole number, unless that puts it past
+// the room (coarse grades at large sizes, by up to 12 px), where the scale is
+// rounded down instead. A deviation too large for one pixel per millimetre gets
+// the scale 0.
+std::optional<std::int32_t> ScaleFor(double room, double largest, std::int32_t zeroLineY) {
+    const auto nearest = RoundHalfEvenToInt32(room / largest);
+    if (!nearest) return std::nullopt;
+    const auto reach = PixelsFromZeroLine(largest, zeroLineY, *nearest);
+    if (reach && *reach <= room) return nearest;
+    const auto down = RoundHalfEvenToInt32(std::floor(room / largest));
+    if (!down) return std::nullopt;
+    return std::max(*down, std::int32_t{0});
 }
 
 }  // namespace
@@ -75,7 +103,7 @@ DiagramGeometry ComputeDiagramGeometry(const DiagramInputs& in) {
 
     // Every operand is a 32-bit integer, so the sum is exact in double.
     const double room = static_cast<double>(in.ZeroLineY) - in.DiagramTop - DiagramHeadroom;
-    const auto scale = RoundHalfEvenToInt32(room / largest);
+    const auto scale = ScaleFor(room, largest, in.ZeroLineY);
     // A scale beyond 32 bits would need deviations far below any in the data
     // files; such zones are not drawn rather than drawn to a clamped scale.
     if (!scale) return g;

@@ -50,9 +50,10 @@ struct DiagramGeometry {
     PixelPoint ZeroLineFrom;
     PixelPoint ZeroLineTo;
     PixelPoint Caption;       // top-left corner of "wym. nomin. = ..."
-    // Pixels per millimetre; no value when no zone is drawn at all (stale result,
-    // all deviations zero, a value that is not a finite number, or a scale beyond
-    // the 32-bit range).
+    // Pixels per millimetre, whole, chosen so that the largest deviation lies at
+    // most the room (ZeroLineY - DiagramTop - DiagramHeadroom) from the zero line;
+    // no value when no zone is drawn at all (stale result, all deviations zero, a
+    // value that is not a finite number, or a scale beyond the 32-bit range).
     std::optional<std::int32_t> Scale;
     BarGeometry Hole;
     BarGeometry Shaft;

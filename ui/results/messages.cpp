@@ -10,20 +10,15 @@
 
 #include "ui/form1.h"
 #include "ui/proc.h"
+#include "ui/results/message_texts.h"
 
 namespace {
 
 constexpr int BoxOffset = 50;
 
 QString MessageOf(std::uint8_t kind) {
-    switch (kind) {
-        case 1: return QStringLiteral("Brak wartosci lub błędna wartosc");
-        case 2:
-            return QStringLiteral(
-                "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie");
-        case 3: return QStringLiteral("Brak wartosci");
-        default: return {};
-    }
+    const std::string_view text = ErrorMessageText(kind);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // An error box whose frame's top-left sits 50 pixels right of and below the main

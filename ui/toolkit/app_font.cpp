@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QStyle>
 #include <QStyleFactory>
 #include <cmath>
@@ -10,13 +12,46 @@
 
 namespace {
 
-constexpr const char* kWindowFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-// Scalable companion from the same package, for the sizes the window font lacks.
-constexpr const char* kScalableFontFile = "/usr/share/wine/fonts/tahoma.ttf";
+struct FontFiles {
+    QString window = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+    // Scalable companion from the same package, for the sizes and screens the
+    // window font cannot serve.
+    QString scalable = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+};
+
+struct LoadedFamilies {
+    bool loaded = false;
+    QString window;    // empty: the window font file could not be loaded
+    QString scalable;  // empty: the companion could not be loaded
+    int narrowing = 100;  // the stretch that brings a stand-in sans to the companion's width
+};
+
+FontFiles& Files() {
+    static FontFiles files;
+    return files;
+}
+
+LoadedFamilies& Families() {
+    static LoadedFamilies families;
+    return families;
+}
 
 // The window font carries its 8-point size only: 13-pixel lines, 11-pixel characters.
 constexpr int kWindowFontPoints = 8;
 constexpr int kWindowFontPixels = 13;
+
+// The windows are laid out for the window font and proven with the companion,
+// which sets this sample in about 40 pixels per pixel of character height. A
+// stand-in sans is narrowed to that width, so that its captions fit as the
+// companion's do (a wider one cuts the first letter of "Lmax=" and the ends of
+// the fourth tab, the check boxes and "Graficznie").
+const QString& WidthSample() {
+    static const QString sample = QString::fromUtf8(
+        "aąbcćdeęfghijklłmnńoóprsśtuwyzźżAĄBCĆDEĘFGHIJKLŁMNŃOÓPRSŚTUWYZŹŻ0123456789");
+    return sample;
+}
+constexpr double kCompanionSampleWidthPerPixel = 40.0;
+constexpr int kNarrowestStretch = 60;
 
 QString RegisteredFamily(const QString& path) {
     const int id = QFontDatabase::addApplicationFont(path);
@@ -25,25 +60,62 @@ QString RegisteredFamily(const QString& path) {
     return families.isEmpty() ? QString() : families.front();
 }
 
-const QString& WindowFontFamily() {
-    static const QString family = LoadWindowFontFamily(QString::fromLatin1(kWindowFontFile), stderr);
-    return family;
+int PixelsOf(int pointSize) {
+    // Character height in pixels at 96 pixels per inch, whatever the screen reports.
+    return static_cast<int>(std::lround(pointSize * 96.0 / 72.0));
 }
 
-const QString& ScalableFamily() {
-    static const QString family = RegisteredFamily(QString::fromLatin1(kScalableFontFile));
-    return family;
+bool AsNarrowAsTheCompanion(const QFont& font) {
+    return QFontMetricsF(font).horizontalAdvance(WidthSample()) <=
+           kCompanionSampleWidthPerPixel * font.pixelSize();
+}
+
+// A stand-in sans at the window font's size, its stretch stepped down (Qt picks
+// a condensed face or narrows the outlines) until it is no wider than the
+// companion.
+int NarrowingOfStandIn() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(PixelsOf(kWindowFontPoints));
+    int stretch = 100;
+    font.setStretch(stretch);
+    while (stretch > kNarrowestStretch && !AsNarrowAsTheCompanion(font)) font.setStretch(--stretch);
+    return stretch;
+}
+
+const LoadedFamilies& Loaded() {
+    LoadedFamilies& families = Families();
+    if (!families.loaded) {
+        families.loaded = true;
+        families.window = LoadWindowFontFamily(Files().window, stderr);
+        families.scalable = RegisteredFamily(Files().scalable);
+        if (families.scalable.isEmpty()) families.narrowing = NarrowingOfStandIn();
+    }
+    return families;
 }
 
 QFont ScalableFont(int pointSize) {
-    QFont font(ScalableFamily().isEmpty() ? QStringLiteral("Sans Serif") : ScalableFamily());
+    const LoadedFamilies& families = Loaded();
+    QFont font(families.scalable.isEmpty() ? QStringLiteral("Sans Serif") : families.scalable);
     font.setStyleHint(QFont::SansSerif);
-    // Character height in pixels at 96 pixels per inch, whatever the screen reports.
-    font.setPixelSize(static_cast<int>(std::lround(pointSize * 96.0 / 72.0)));
+    font.setPixelSize(PixelsOf(pointSize));
+    if (families.narrowing != 100) font.setStretch(families.narrowing);
     return font;
 }
 
+// The highest ratio of all screens: a window may be shown on any of them, and
+// a scalable face reads as well on a plain screen as the bitmap does.
+qreal ScreensDevicePixelRatio() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return 1.0;
+    return qGuiApp->devicePixelRatio();
+}
+
 }  // namespace
+
+void UseFontFiles(const QString& windowFontFile, const QString& scalableFontFile) {
+    Files() = FontFiles{windowFontFile, scalableFontFile};
+    Families() = LoadedFamilies{};
+}
 
 QString LoadWindowFontFamily(const QString& fontFile, std::FILE* warnings) {
     const QString family = RegisteredFamily(fontFile);
@@ -54,8 +126,8 @@ QString LoadWindowFontFamily(const QString& fontFile, std::FILE* warnings) {
     return family;
 }
 
-QFont WindowFontOf(const QString& family, int pointSize) {
-    if (pointSize == kWindowFontPoints && !family.isEmpty()) {
+QFont WindowFontOf(const QString& family, int pointSize, qreal devicePixelRatio) {
+    if (pointSize == kWindowFontPoints && !family.isEmpty() && qFuzzyCompare(devicePixelRatio, 1.0)) {
         QFont font(family);
         font.setPixelSize(kWindowFontPixels);
         return font;
@@ -63,10 +135,11 @@ QFont WindowFontOf(const QString& family, int pointSize) {
     return ScalableFont(pointSize);
 }
 
-QFont AppFont(int pointSize) { return WindowFontOf(WindowFontFamily(), pointSize); }
+QFont AppFont(int pointSize) {
+    return WindowFontOf(Loaded().window, pointSize, ScreensDevicePixelRatio());
+}
 
 QFont AppBoldFont(int pointSize) {
-    WindowFontFamily();  // the warning about a missing window font comes first
     QFont font = ScalableFont(pointSize);
     font.setBold(true);
     return font;

@@ -3,13 +3,16 @@
 #include <QString>
 #include <cstdio>
 
-// The window font: "MS Sans Serif" at the given point size from fonts-wine, or a
-// scalable sans of the same size (with one warning on standard error) when the
-// font file is missing.
+// The window font. On screens of device pixel ratio 1 it is "MS Sans Serif" at
+// its 8-point size from fonts-wine; a bitmap face cannot grow with the
+// controls, so at any other ratio (and for every other size) it is a scalable
+// face of the same size: the companion Tahoma from the same package, or, when
+// the package is missing, a sans narrowed to Tahoma's width (with one warning
+// on standard error).
 QFont AppFont(int pointSize = 8);
 
 // The same in bold. The window font has no bold face and a bitmap font cannot
-// be emboldened, so bold text takes the scalable companion font.
+// be emboldened, so bold text takes the scalable face.
 QFont AppBoldFont(int pointSize = 8);
 
 // Gives the application Qt's "Windows" style and the window font (message boxes
@@ -22,10 +25,16 @@ void UseApplicationStyle();
 // off its leading digits.
 QFont FontToFit(const QFont& font, const QString& text, int width);
 
+// The font files the window fonts come from; the tests name missing files to
+// see the fallback. Takes effect only before the first window font is made.
+void UseFontFiles(const QString& windowFontFile, const QString& scalableFontFile);
+
 // The pieces AppFont is made of, apart so that the fallback can be tried with a
 // missing file. LoadWindowFontFamily registers the font file and gives its
 // family, or an empty family and one warning line on `warnings` when the file
 // cannot be loaded. WindowFontOf gives the font of that family at the point
-// size, or a scalable sans of the same size when the family is empty.
+// size on screens of the given device pixel ratio, or the scalable face of the
+// same size when the family is empty, the size is not the face's own or the
+// ratio is not 1.
 QString LoadWindowFontFamily(const QString& fontFile, std::FILE* warnings);
-QFont WindowFontOf(const QString& family, int pointSize);
+QFont WindowFontOf(const QString& family, int pointSize, qreal devicePixelRatio);

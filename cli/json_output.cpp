@@ -1,0 +1,72 @@
+#include "cli/json_output.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "ui/results/panel_texts.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+// A panel text written with a point, as a JSON number: without the "+" of a
+// deviation; a value that is no number at all (never from sound data) is null.
+std::string Number(const std::string& panelText) {
+    std::string_view text = panelText;
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    const bool numeric = !text.empty() && text.find_first_not_of("-0123456789.E") == std::string_view::npos &&
+                         text.find_first_of("0123456789") != std::string_view::npos;
+    return numeric ? std::string(text) : "null";
+}
+
+std::string Member(std::string_view key, const std::string& value) { return Quoted(key) + ": " + value; }
+
+std::string SideObject(std::string_view designation, const SideValues& values) {
+    const SideTexts t = SideTextsOf(values, ".");
+    return "{" + Member("class", Quoted(designation)) + ", " + Member("upper", Number(t.Upper)) + ", " +
+           Member("lower", Number(t.Lower)) + ", " + Member("tolerance", Number(t.Tolerance)) + ", " +
+           Member("max", Number(t.Max)) + ", " + Member("min", Number(t.Min)) + "}";
+}
+
+std::string FitObject(const FitValues& values) {
+    const FitTexts t = FitTextsOf(values, ".");
+    auto key = [](const std::string& caption) { return caption.substr(0, caption.find('=')); };
+    return "{" + Member(key(t.First.Caption), Number(t.First.Value)) + ", " +
+           Member(key(t.Second.Caption), Number(t.Second.Value)) + "}";
+}
+
+}  // namespace
+
+std::string ResultJson(const ComputedResult& Result, int Mode) {
+    const std::optional<SideValues>& anySide = Result.Hole ? Result.Hole : Result.Shaft;
+    if (!anySide) return {};
+    std::string json = "{" + Member("size", Number(NominalText(anySide->Nominal, ".")));
+    if (Mode == ComputeMode::GeneralTolerance) {
+        json += ", " + Member("general", SideObject(Result.Designation, *anySide));
+        return json + "}\n";
+    }
+    const std::size_t slash = Result.Designation.find('/');
+    const std::string_view designation = Result.Designation;
+    const std::string_view holeClass = designation.substr(0, slash);
+    const std::string_view shaftClass = slash == std::string::npos ? designation : designation.substr(slash + 1);
+    if (Result.Hole) json += ", " + Member("hole", SideObject(holeClass, *Result.Hole));
+    if (Result.Shaft) json += ", " + Member("shaft", SideObject(shaftClass, *Result.Shaft));
+    if (Result.Fit) json += ", " + Member("fit", FitObject(*Result.Fit));
+    return json + "}\n";
+}

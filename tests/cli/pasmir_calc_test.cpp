@@ -1,0 +1,220 @@
+// pasmir-calc run as a process: the text and the JSON it writes, its messages
+// and exit statuses, and the data files it finds beside itself.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/json_reader.h"
+#include "support/comma_locale.h"
+#include "support/fixture_files.h"
+#include "support/run_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Calc = PASMIR_CALC;
+const std::vector<std::pair<std::string, std::string>> PointLocale{{"LC_ALL", "C.UTF-8"}};
+
+ProcessResult RunCalc(const std::vector<std::string>& arguments) { return RunProcess(Calc, arguments, PointLocale); }
+
+const std::string H7g6At50 =
+    "50 H7/g6\n"
+    "Otwór: ES=+0.025 EI=0 T=0.025 Nmax=50.025 Nmin=50\n"
+    "Wałek: es=-0.009 ei=-0.025 T=0.016 Nmax=49.991 Nmin=49.975\n"
+    "Luzy i wciski: Lmax=0.05 Lmin=0.009\n";
+
+TEST(PasmirCalcText, PrintsTheFitAsTheClipboardHoldsIt) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"50", "H7/g6"}, {"50H7/g6"}, {"50 H7/g6"}, {"50,0", "H7", "/", "g6"}}) {
+        const ProcessResult r = RunCalc(arguments);
+        EXPECT_EQ(r.ExitStatus, 0);
+        EXPECT_EQ(r.Out, H7g6At50) << arguments.front();
+        EXPECT_EQ(r.Err, "");
+    }
+}
+
+TEST(PasmirCalcText, TakesTheDecimalSeparatorFromTheLocale) {
+    CommaLocaleEnvironment comma;
+    if (!comma.Available()) GTEST_SKIP() << "no locale with a decimal comma could be installed or compiled";
+    const ProcessResult r = RunProcess(Calc, {"50.0", "g6"}, comma.Variables());
+    EXPECT_EQ(r.ExitStatus, 0);
+    EXPECT_EQ(r.Out, "50 g6\nWałek: es=-0,009 ei=-0,025 T=0,016 Nmax=49,991 Nmin=49,975\n");
+}
+
+// --- JSON ----------------------------------------------------------------------
+
+void ExpectSide(const JsonValue& side, const std::string& cls, const std::vector<std::string>& numbers) {
+    ASSERT_EQ(side.Type, JsonValue::Kind::Object);
+    EXPECT_EQ(side.Order, (std::vector<std::string>{"class", "upper", "lower", "tolerance", "max", "min"}));
+    EXPECT_EQ(side["class"].Text, cls);
+    const char* names[] = {"upper", "lower", "tolerance", "max", "min"};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        ASSERT_EQ(side[names[i]].Type, JsonValue::Kind::Number) << names[i];
+        EXPECT_EQ(side[names[i]].Text, numbers[i]) << names[i];
+    }
+}
+
+TEST(PasmirCalcJson, FitHasBothSidesAndTheFitCaptionsAsKeys) {
+    const ProcessResult r = RunCalc({"--json", "50", "H7/g6"});
+    ASSERT_EQ(r.ExitStatus, 0);
+    const JsonValue v = ParseJson(r.Out);
+    EXPECT_EQ(v.Order, (std::vector<std::string>{"size", "hole", "shaft", "fit"}));
+    EXPECT_EQ(v["size"].Number, 50.0);
+    ExpectSide(v["hole"], "H7", {"0.025", "0", "0.025", "50.025", "50"});
+    ExpectSide(v["shaft"], "g6", {"-0.009", "-0.025", "0.016", "49.991", "49.975"});
+    EXPECT_EQ(v["fit"].Order, (std::vector<std::string>{"Lmax", "Lmin"}));
+    EXPECT_EQ(v["fit"]["Lmax"].Number, 0.05);
+    EXPECT_EQ(v["fit"]["Lmin"].Number, 0.009);
+}
+
+TEST(PasmirCalcJson, InterferenceFitIsKeyedByTheInterferenceCaptions) {
+    const ProcessResult r = RunCalc({"--json", "240", "H1/zc1"});
+    ASSERT_EQ(r.ExitStatus, 0);
+    const JsonValue v = ParseJson(r.Out);
+    EXPECT_EQ(v["fit"].Order, (std::vector<std::string>{"Wmin", "Wmax"}));
+    EXPECT_EQ(v["fit"]["Wmin"].Text, "1.346");
+    EXPECT_EQ(v["fit"]["Wmax"].Text, "1.355");
+    ExpectSide(v["shaft"], "zc1", {"1.3545", "1.35", "0.0045", "241.3545", "241.35"});
+}
+
+// The panel's scientific notation is a JSON number as it stands.
+TEST(PasmirCalcJson, TinySizeInScientificNotation) {
+    const ProcessResult r = RunCalc({"--json", "0,00005", "H7"});
+    ASSERT_EQ(r.ExitStatus, 0);
+    const JsonValue v = ParseJson(r.Out);
+    EXPECT_EQ(v["size"].Text, "5E-5");
+    EXPECT_EQ(v["size"].Number, 5e-5);
+    EXPECT_EQ(v["hole"]["min"].Number, 5e-5);
+    EXPECT_EQ(v["hole"]["max"].Number, 0.01005);
+}
+
+// Numbers keep the point under a comma locale and are rounded as the panel rounds them.
+TEST(PasmirCalcJson, OneClassAndAGeneralClass) {
+    CommaLocaleEnvironment comma;
+    const auto environment = comma.Available() ? comma.Variables() : PointLocale;
+    const ProcessResult single = RunProcess(Calc, {"--json", "12,3456789", "js6"}, environment);
+    ASSERT_EQ(single.ExitStatus, 0);
+    const JsonValue s = ParseJson(single.Out);
+    EXPECT_EQ(s.Order, (std::vector<std::string>{"size", "shaft"}));
+    EXPECT_EQ(s["size"].Text, "12.3457");
+    ExpectSide(s["shaft"], "js6", {"0.005", "-0.005", "0.01", "12.350679", "12.340679"});
+
+    const ProcessResult general = RunProcess(Calc, {"--json", "100", "c"}, environment);
+    ASSERT_EQ(general.ExitStatus, 0);
+    const JsonValue g = ParseJson(general.Out);
+    EXPECT_EQ(g.Order, (std::vector<std::string>{"size", "general"}));
+    ExpectSide(g["general"], "c", {"0.8", "-0.8", "1.6", "100.8", "99.2"});
+}
+
+// --- Exit statuses ----------------------------------------------------------------
+
+struct StatusCase {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;  // exact, or "*" for any
+    std::string err;  // exact, or the beginning of it followed by "*"
+};
+
+std::ostream& operator<<(std::ostream& out, const StatusCase& c) {
+    for (const std::string& a : c.arguments) out << '[' << a << ']';
+    return out;
+}
+
+void ExpectText(const std::string& actual, const std::string& expected) {
+    if (!expected.empty() && expected.back() == '*') {
+        EXPECT_EQ(actual.substr(0, expected.size() - 1), expected.substr(0, expected.size() - 1));
+    } else {
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+class PasmirCalcStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(PasmirCalcStatus, ExitsWithTheStatusAndTextOfTheOutcome) {
+    const StatusCase& c = GetParam();
+    const ProcessResult r = RunCalc(c.arguments);
+    EXPECT_EQ(r.ExitStatus, c.status);
+    ExpectText(r.Out, c.out);
+    ExpectText(r.Err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, PasmirCalcStatus,
+    ::testing::Values(
+        StatusCase{{"3150", "H7"}, 0, "3150 H7\nOtwór: ES=+0.21 EI=0 T=0.21 Nmax=3150.21 Nmin=3150\n", ""},
+        StatusCase{{"3150,001", "H7"}, 1, "", "Brak wartosci lub błędna wartosc\n"},
+        StatusCase{{"abc", "H7"}, 1, "", "Brak wartosci lub błędna wartosc\n"},
+        StatusCase{{"--json", "0", "H7/g6"}, 1, "", "Brak wartosci lub błędna wartosc\n"},
+        StatusCase{{"0,3", "m"}, 1, "",
+                   "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie\n"},
+        StatusCase{{"-1", "m"}, 1, "", "Brak wartosci lub błędna wartosc\n"},
+        StatusCase{{"4000,5", "v"}, 1, "", "Brak wartosci\n"},
+        // A field without a value alone is the size message, as in the window's single-field mode.
+        StatusCase{{"50", "J9"}, 1, "", "Brak wartosci lub błędna wartosc\n"},
+        // A fit keeps the side that has a value and reports the other.
+        StatusCase{{"50", "H7/j9"}, 1, "50 H7/j9\nOtwór: ES=+0.025 EI=0 T=0.025 Nmax=50.025 Nmin=50\n",
+                   "Brak wartosci\n"},
+        StatusCase{{"50", "J9/j9"}, 1, "", "Brak wartosci\nBrak wartosci\n"},
+        StatusCase{{"--help"}, 0, "Usage: pasmir-calc [--json] SIZE CLASS\n*", ""},
+        StatusCase{{"--version"}, 0, "pasmir-calc 2.0\n", ""},
+        StatusCase{{}, 2, "", "pasmir-calc: a size and a class are needed\nTry 'pasmir-calc --help'.\n"},
+        StatusCase{{"--xml", "50", "H7"}, 2, "", "pasmir-calc: unknown option '--xml'\n*"},
+        StatusCase{{"50", "H7/G6"}, 2, "", "pasmir-calc: 'H7/G6' is not a class*"},
+        StatusCase{{"50", "H19"}, 2, "", "pasmir-calc: 'H19' is not a class*"},
+        StatusCase{{"50", "M"}, 2, "", "pasmir-calc: 'M' is not a class*"}));
+
+// --- The data files beside the executable ----------------------------------------
+
+fs::path CalcCopiedInto(const fs::path& directory, bool withDataFiles) {
+    fs::create_directories(directory);
+    fs::copy_file(Calc, directory / "pasmir-calc");
+    if (withDataFiles) {
+        const fs::path built = fs::path(Calc).parent_path();
+        fs::copy_file(built / "pasmir.dan", directory / "pasmir.dan");
+        fs::copy_file(built / "t_ogolne.dan", directory / "t_ogolne.dan");
+    }
+    return directory / "pasmir-calc";
+}
+
+TEST(PasmirCalcDataFiles, AreReadBesideTheRealExecutableWhateverTheWorkingDirectory) {
+    TempDir dir;
+    const fs::path program = CalcCopiedInto(dir.Path() / "lib", true);
+    fs::create_directories(dir.Path() / "bin");
+    fs::create_symlink(program, dir.Path() / "bin" / "pasmir-calc");
+    // Data files of another content in the working directory must not be read.
+    WriteToleranceFile(dir.File("pasmir.dan"), {});
+    const ProcessResult r =
+        RunProcess((dir.Path() / "bin" / "pasmir-calc").string(), {"50", "H7/g6"}, PointLocale, dir.Path().string());
+    EXPECT_EQ(r.ExitStatus, 0);
+    EXPECT_EQ(r.Out, H7g6At50);
+}
+
+TEST(PasmirCalcDataFiles, MissingOrBrokenFileIsTheInputOutputErrorWithStatusOne) {
+    TempDir dir;
+    const fs::path program = CalcCopiedInto(dir.Path(), false);
+    const ProcessResult missing = RunProcess(program.string(), {"50", "H7"}, PointLocale);
+    EXPECT_EQ(missing.ExitStatus, 1);
+    EXPECT_EQ(missing.Out, "");
+    EXPECT_EQ(missing.Err, "File not found.\n");
+
+    WriteToleranceFile(dir.File("pasmir.dan"), {});
+    WriteGeneralFile(dir.File("t_ogolne.dan"), {});
+    for (const char* classes : {"H7", "H7/g6", "m"}) {
+        const ProcessResult empty = RunProcess(program.string(), {"50", classes}, PointLocale);
+        EXPECT_EQ(empty.ExitStatus, 1) << classes;
+        EXPECT_EQ(empty.Out, "") << classes;
+        EXPECT_EQ(empty.Err, "Read beyond end of file.\n") << classes;
+    }
+
+    // The hole is found, the shaft's record is missing: the hole stays, as on the panel.
+    WriteToleranceFile(dir.File("pasmir.dan"), {MakeToleranceRecord(1, 7, "H", 9, 25, 0)});
+    const ProcessResult half = RunProcess(program.string(), {"50", "H7/g6"}, PointLocale);
+    EXPECT_EQ(half.ExitStatus, 1);
+    EXPECT_EQ(half.Out, "50 H7/g6\nOtwór: ES=+0.025 EI=0 T=0.025 Nmax=50.025 Nmin=50\n");
+    EXPECT_EQ(half.Err, "Read beyond end of file.\n");
+}
+
+}  // namespace

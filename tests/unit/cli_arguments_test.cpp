@@ -1,0 +1,118 @@
+// pasmir-calc's command line: the ways to write a size and its classes, the
+// request each one makes, and what counts as a usage error.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/arguments.h"
+
+namespace {
+
+struct Expected {
+    int mode;
+    std::string size;
+    bool firstOption;
+    std::string list1, list2, list3, list4;
+};
+
+struct ArgumentsCase {
+    std::vector<std::string> arguments;
+    bool json;
+    Expected request;
+};
+
+std::ostream& operator<<(std::ostream& out, const ArgumentsCase& c) {
+    for (const std::string& a : c.arguments) out << '[' << a << ']';
+    return out;
+}
+
+class CommandLine : public ::testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(CommandLine, MakesTheRequestOfTheMatchingMode) {
+    const ArgumentsCase& c = GetParam();
+    const auto parsed = ParseArguments(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<CalcCommand>(parsed)) << std::get<UsageError>(parsed).Message;
+    const CalcCommand& command = std::get<CalcCommand>(parsed);
+    EXPECT_EQ(command.What, CalcCommand::Action::Compute);
+    EXPECT_EQ(command.Json, c.json);
+    const ComputeRequest& r = command.Request;
+    EXPECT_EQ(r.Mode, c.request.mode);
+    EXPECT_EQ(r.SizeText, c.request.size);
+    EXPECT_EQ(r.FirstOption, c.request.firstOption);
+    EXPECT_EQ(r.SecondOption, !c.request.firstOption);
+    EXPECT_EQ(r.List1, c.request.list1);
+    EXPECT_EQ(r.List2, c.request.list2);
+    EXPECT_EQ(r.List3, c.request.list3);
+    EXPECT_EQ(r.List4, c.request.list4);
+}
+
+constexpr int Single = ComputeMode::SingleField;
+constexpr int Fit = ComputeMode::ArbitraryFit;
+constexpr int General = ComputeMode::GeneralTolerance;
+const Expected H7g6At50{Fit, "50", true, "H", "7", "g", "6"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CommandLine,
+    ::testing::Values(ArgumentsCase{{"50", "H7/g6"}, false, H7g6At50},
+                      ArgumentsCase{{"50H7/g6"}, false, H7g6At50},
+                      ArgumentsCase{{"50 H7/g6"}, false, H7g6At50},
+                      ArgumentsCase{{"50", "H7", "/", "g6"}, false, H7g6At50},
+                      ArgumentsCase{{"50", "--json", "H7/g6"}, true, H7g6At50},
+                      ArgumentsCase{{"12,5", "H7"}, false, {Single, "12,5", true, "H", "7", "", ""}},
+                      ArgumentsCase{{"12.5", "g6"}, false, {Single, "12.5", false, "g", "6", "", ""}},
+                      ArgumentsCase{{"50", "JS6"}, false, {Single, "50", true, "JS", "6", "", ""}},
+                      ArgumentsCase{{"50", "js5"}, false, {Single, "50", false, "js", "5", "", ""}},
+                      ArgumentsCase{{"50", "ZC11"}, false, {Single, "50", true, "ZC", "11", "", ""}},
+                      ArgumentsCase{{"50", "zc18"}, false, {Single, "50", false, "zc", "18", "", ""}},
+                      ArgumentsCase{{"50", "CD1/cd1"}, false, {Fit, "50", true, "CD", "1", "cd", "1"}},
+                      ArgumentsCase{{"50", "m"}, false, {General, "50", true, "m", "", "", ""}},
+                      ArgumentsCase{{"--json", "0,5v"}, true, {General, "0,5", true, "v", "", "", ""}},
+                      // The first split after which a class follows: e8 is a shaft, not an exponent.
+                      ArgumentsCase{{"50e8"}, false, {Single, "50", false, "e", "8", "", ""}},
+                      ArgumentsCase{{"5E-3H7"}, false, {Single, "5E-3", true, "H", "7", "", ""}},
+                      // A size with a sign is no option; the size text goes on unread.
+                      ArgumentsCase{{"-5", "H7"}, false, {Single, "-5", true, "H", "7", "", ""}},
+                      ArgumentsCase{{"--", "-e", "H7"}, false, {Single, "-e", true, "H", "7", "", ""}},
+                      ArgumentsCase{{"abc", "H7"}, false, {Single, "abc", true, "H", "7", "", ""}}));
+
+class UsageErrors : public ::testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(UsageErrors, AreNoRequest) {
+    const auto parsed = ParseArguments(GetParam().arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    EXPECT_FALSE(std::get<UsageError>(parsed).Message.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NotUnderstood, UsageErrors,
+    ::testing::Values(ArgumentsCase{{}, false, {}}, ArgumentsCase{{"50"}, false, {}},
+                      ArgumentsCase{{"--jsn", "50", "H7"}, false, {}}, ArgumentsCase{{"-x", "50", "H7"}, false, {}},
+                      ArgumentsCase{{"50", "H"}, false, {}}, ArgumentsCase{{"50", "H0"}, false, {}},
+                      ArgumentsCase{{"50", "H19"}, false, {}}, ArgumentsCase{{"50", "H07"}, false, {}},
+                      ArgumentsCase{{"50", "Js6"}, false, {}}, ArgumentsCase{{"50", "I7"}, false, {}},
+                      ArgumentsCase{{"50", "H7/G6"}, false, {}}, ArgumentsCase{{"50", "g6/h7"}, false, {}},
+                      ArgumentsCase{{"50", "H7/"}, false, {}}, ArgumentsCase{{"50", "H7/g6/h5"}, false, {}},
+                      ArgumentsCase{{"50", "M"}, false, {}}, ArgumentsCase{{"50", "mm"}, false, {}},
+                      ArgumentsCase{{"50", "m/g6"}, false, {}}, ArgumentsCase{{"50", "H7", "x"}, false, {}},
+                      ArgumentsCase{{"H7", "50"}, false, {}}, ArgumentsCase{{"50", "H+7"}, false, {}},
+                      // An unknown option is reported even beside --help.
+                      ArgumentsCase{{"--help", "--nonsense"}, false, {}}));
+
+TEST(CommandLineActions, HelpAndVersionWinOverEverythingElse) {
+    using Action = CalcCommand::Action;
+    for (const auto& [arguments, action] : std::vector<std::pair<std::vector<std::string>, Action>>{
+             {{"--help"}, Action::Help},
+             {{"-h", "50", "H7"}, Action::Help},
+             {{"50", "X99", "--help"}, Action::Help},
+             {{"--version"}, Action::Version},
+             {{"--json", "--version"}, Action::Version}}) {
+        const auto parsed = ParseArguments(arguments);
+        ASSERT_TRUE(std::holds_alternative<CalcCommand>(parsed)) << arguments.front();
+        EXPECT_EQ(std::get<CalcCommand>(parsed).What, action);
+    }
+}
+
+}  // namespace

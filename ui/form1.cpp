@@ -100,6 +100,18 @@ QLabel* MakeValueLabel(QWidget* parent, const QString& text, int left, int top, 
     return label;
 }
 
+// The value labels change together on every computation. Each paints its own
+// background, the button face the client area beneath it is filled with, so
+// that a new value repaints the label alone, not the group box and the client
+// area under it; and it lies below every caption, so that a caption reaching
+// into its box (the W of "Wmax=" into the fit value's) is still drawn over it.
+// Its size never changes, so a new text asks no parent for a new layout.
+void KeepRepaintsToTheLabel(QLabel* label) {
+    label->setAutoFillBackground(true);
+    label->setFixedSize(label->size());
+    label->lower();
+}
+
 // A caption that never changes: as wide as its text, from its left edge.
 QLabel* MakeCaption(QWidget* parent, const QString& text, int left, int top, int height) {
     auto* label = MakeLabel(parent, text, left, top, 0, height);
@@ -252,6 +264,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     StaticText12->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label13 = MakeValueLabel(GroupBox2, QStringLiteral("Label13"), 56, 160, 13, 112);
     Label14 = MakeValueLabel(GroupBox2, QStringLiteral("Label14"), 152, 160, 13, rightColumnEnd);
+    for (QLabel* value : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
+                          Label11, Label12, Label13, Label14}) {
+        KeepRepaintsToTheLabel(value);
+    }
 
     // The input controls belong to the client area, not to a tab page, and lie
     // in front of the page control.

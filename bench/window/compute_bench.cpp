@@ -82,15 +82,18 @@ void SettleWithWindowSystem() { QGuiApplication::sync(); }
 constexpr int SettleRoundsBeforeForcing = 20;
 
 // One timed click: from the press of the button until `painted` has been
-// repainted and the window system has the result.
+// repainted and the window system has the result. A button repaints itself
+// within the click, before the click returns; the window system has its pixels
+// only after a settling round, so every click settles at least once.
 double TimedClick(QPushButton* button, QWidget* painted, PaintTally& tally) {
     SettleWithWindowSystem();  // nothing of the previous run is left to paint
     PaintCounter counter(painted);
     const auto start = Clock::now();
     QTest::mouseClick(button, Qt::LeftButton);
-    for (int round = 0; round < SettleRoundsBeforeForcing && counter.Count() == 0; ++round) {
+    int round = 0;
+    do {
         SettleWithWindowSystem();
-    }
+    } while (++round < SettleRoundsBeforeForcing && counter.Count() == 0);
     if (counter.Count() == 0) {
         painted->repaint();
         SettleWithWindowSystem();

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -16,19 +17,22 @@ struct DecimalDigits {
     int exponent = 0;    // value = 0.d1d2... * 10^(exponent + 1), i.e. d1 stands at 10^exponent
 };
 
-// Every digit of a finite, positive value, read from a scientific rendering.
-DecimalDigits ExactExpansion(double magnitude) {
+// The first `kept` digits of a finite, positive value's exact expansion, read
+// from a scientific rendering; the digits beyond them cannot change the rounding.
+DecimalDigits ExactExpansion(double magnitude, std::size_t kept) {
     std::array<char, ExactDigits + 32> buffer{};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
                                             std::chars_format::scientific, ExactDigits);
     (void)error;  // the buffer is large enough for any double
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e = text.rfind('e');
+    const std::string_view mantissa = text.substr(0, e);
     DecimalDigits result;
-    const char* p = buffer.data();
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.') result.digits.push_back(*p);
+    for (std::size_t i = 0; i < mantissa.size() && result.digits.size() < kept; ++i) {
+        if (mantissa[i] != '.') result.digits.push_back(mantissa[i]);
     }
-    if (p != end) {
-        ++p;  // 'e'
+    if (e != std::string_view::npos) {
+        const char* p = text.data() + e + 1;
         if (p != end && *p == '+') ++p;
         std::from_chars(p, end, result.exponent);
     }
@@ -110,7 +114,8 @@ std::string FormatGeneral(double Value, int SignificantDigits, int MinExponentDi
     if (Value == 0.0) return "0";  // also negative zero
 
     const int precision = SignificantDigits < 1 ? 1 : SignificantDigits;
-    DecimalDigits number = ExactExpansion(std::fabs(Value));
+    // One digit beyond those kept decides the rounding (half away from zero).
+    DecimalDigits number = ExactExpansion(std::fabs(Value), static_cast<std::size_t>(precision) + 1);
     RoundToSignificant(number, static_cast<std::size_t>(precision));
 
     std::string text = Value < 0 ? "-" : "";

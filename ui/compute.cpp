@@ -19,6 +19,7 @@
 #include "ui/copy_results.h"
 #include "ui/form1.h"
 #include "ui/proc.h"
+#include "ui/results/panel_writes.h"
 
 namespace {
 
@@ -40,14 +41,14 @@ ComputeRequest RequestFromControls(const TForm1& f) {
 // The panel's routines, with every step also kept for copying.
 class PanelSink : public ComputeSink {
 public:
-    explicit PanelSink(RecordingSink& kept) : kept_(kept) {}
+    PanelSink(RecordingSink& kept, PanelWriteBatch& batch) : kept_(kept), batch_(batch) {}
 
     void ClearResults() override {
         ::ClearResults();
         kept_.ClearResults();
     }
     // The size box's own text, as it stands (the request holds it converted).
-    void ShowTypedSize(const std::string&) override { Form1->Label1->setText(Form1->Edit1->text()); }
+    void ShowTypedSize(const std::string&) override { WritePanelText(Form1->Label1, Form1->Edit1->text()); }
     void ShowHoleResult(std::uint8_t Show) override {
         ::ShowHoleResult(Show);
         kept_.ShowHoleResult(Show);
@@ -60,13 +61,16 @@ public:
         ::ShowFitResult();
         kept_.ShowFitResult();
     }
+    // The error box shows the panel as the computation has written it so far.
     void ShowError(std::uint8_t Kind) override {
         kept_.ShowError(Kind);
+        batch_.Flush();
         ::ShowError(Kind);
     }
 
 private:
     RecordingSink& kept_;
+    PanelWriteBatch& batch_;
 };
 
 }  // namespace
@@ -75,8 +79,11 @@ void TForm1::Button1Click(QObject*) {
     const ComputeRequest request = RequestFromControls(*this);
     RecordingSink& kept = ResultsOnPanel();
     kept.Begin(RequestDesignation(request));
-    PanelSink sink(kept);
-    RunCompute(request, sink);
+    {
+        PanelWriteBatch batch;  // the labels get their texts when it ends, also on an error
+        PanelSink sink(kept, batch);
+        RunCompute(request, sink);
+    }
     Button1->setEnabled(false);
     FormPaint(Form1);
 }

@@ -4,20 +4,27 @@
 #include <QLocale>
 #include <QString>
 #include <initializer_list>
+#include <map>
 #include <string>
 
 #include "ui/form1.h"
 #include "ui/proc.h"
 #include "ui/results/panel_texts.h"
+#include "ui/results/panel_writes.h"
 
 namespace {
+
+// The texts kept by the batch that lives, in no particular order: no label
+// depends on another's text.
+bool batchActive = false;
+std::map<QLabel*, QString> keptTexts;
 
 // The separator is looked up each time: the regional settings may change while
 // the program runs.
 std::string Separator() { return QLocale().decimalPoint().toStdString(); }
 
 void Blank(std::initializer_list<QLabel*> labels) {
-    for (QLabel* label : labels) label->clear();
+    for (QLabel* label : labels) WritePanelText(label, QString());
 }
 
 // One column: the nominal size, the two deviations, the tolerance and the two
@@ -30,15 +37,36 @@ void ShowColumn(std::uint8_t show, std::initializer_list<QLabel*> labels, const 
     const SideTexts t = SideTextsOf(values, Separator());
     const std::string texts[] = {t.Nominal, t.Upper, t.Lower, t.Tolerance, t.Max, t.Min};
     std::size_t next = 0;
-    for (QLabel* label : labels) label->setText(QString::fromStdString(texts[next++]));
+    for (QLabel* label : labels) WritePanelText(label, QString::fromStdString(texts[next++]));
 }
 
 void ShowFitPart(const FitPart& part, QLabel* caption, QLabel* label) {
-    caption->setText(QString::fromStdString(part.Caption));
-    label->setText(QString::fromStdString(part.Value));
+    WritePanelText(caption, QString::fromStdString(part.Caption));
+    WritePanelText(label, QString::fromStdString(part.Value));
 }
 
 }  // namespace
+
+PanelWriteBatch::PanelWriteBatch() { batchActive = true; }
+
+PanelWriteBatch::~PanelWriteBatch() {
+    Flush();
+    batchActive = false;
+}
+
+void PanelWriteBatch::Flush() {
+    // setText leaves a label whose text is already the same untouched.
+    for (const auto& [label, text] : keptTexts) label->setText(text);
+    keptTexts.clear();
+}
+
+void WritePanelText(QLabel* label, const QString& text) {
+    if (batchActive) {
+        keptTexts[label] = text;
+    } else {
+        label->setText(text);
+    }
+}
 
 void ShowHoleResult(std::uint8_t Show) {
     TForm1* f = Form1;

@@ -32,6 +32,7 @@
 #include "ui/proc.h"
 #include "ui/toolkit/app_font.h"
 #include "ui/toolkit/error_boundary.h"
+#include "ui/toolkit/menu_bar.h"
 
 TForm1* Form1 = nullptr;
 
@@ -155,10 +156,26 @@ private:
     static constexpr int kItemHeight = 13;
 };
 
+// The open list and its item delegate are made when the list first opens, not
+// at start-up: most lists of a session are never opened.
+class PickOnlyList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        if (!delegateInstalled_) {
+            setItemDelegate(new ListItemDelegate(this));
+            delegateInstalled_ = true;
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool delegateInstalled_ = false;
+};
+
 QComboBox* MakePickOnlyList(QWidget* parent, int left, int top, int width) {
-    auto* list = new QComboBox(parent);
+    auto* list = new PickOnlyList(parent);
     list->setEditable(false);
-    list->setItemDelegate(new ListItemDelegate(list));
     list->setGeometry(left, top, width, 21);
     return list;
 }
@@ -272,7 +289,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                                  ComboBox3,    ComboBox4,    BitBtn1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    MainMenu1 = menuBar();
+    MainMenu1 = CreateMenuBar(this);
     MainMenu1->setNativeMenuBar(false);  // the item sits on the bar itself, in the window
     Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
 

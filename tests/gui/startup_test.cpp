@@ -65,8 +65,13 @@ TEST(Startup, InputsStartInTheirInitialState) {
     }
     // The open list shows one line of the window font per item.
     ASSERT_GT(w->ComboBox1->count(), 0);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->ComboBox1->showPopup();
+    ASSERT_TRUE(w->ComboBox1->view()->isVisible());
     EXPECT_EQ(w->ComboBox1->view()->sizeHintForRow(0), 13);
     EXPECT_LE(w->ComboBox1->fontMetrics().height(), 13);
+    w->ComboBox1->hidePopup();
 }
 
 TEST(Startup, StateHoldsTheClientHeightAndAClosedDiagram) {

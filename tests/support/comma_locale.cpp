@@ -28,3 +28,24 @@ CommaLocaleEnvironment::CommaLocaleEnvironment() {
     available_ = std::system(command.c_str()) == 0;
     if (available_) variables_ = {{"LC_ALL", LocaleName}, {"LOCPATH", dir_.Path().string()}};
 }
+
+ProcessCommaLocale::ProcessCommaLocale() : previousLocale_(std::setlocale(LC_ALL, nullptr)) {
+    if (const char* locpath = std::getenv("LOCPATH")) previousLocpath_ = locpath;
+    if (!locale_.Available()) return;
+    // glibc reads LOCPATH at each setlocale, so it is set first.
+    for (const auto& [name, value] : locale_.Variables()) {
+        if (name == "LOCPATH") ::setenv("LOCPATH", value.c_str(), 1);
+    }
+    std::setlocale(LC_ALL, LocaleName);
+}
+
+ProcessCommaLocale::~ProcessCommaLocale() {
+    std::setlocale(LC_ALL, previousLocale_.c_str());
+    if (previousLocpath_) {
+        ::setenv("LOCPATH", previousLocpath_->c_str(), 1);
+    } else {
+        ::unsetenv("LOCPATH");
+    }
+}
+
+bool ProcessCommaLocale::Active() const { return std::string(std::localeconv()->decimal_point) == ","; }

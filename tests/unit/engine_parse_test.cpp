@@ -2,14 +2,12 @@
 // anything that is not entirely a number, whatever the process locale says.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "engine/zamiana.h"
-#include "support/fixture_files.h"
+#include "support/comma_locale.h"
 
 namespace {
 
@@ -75,35 +73,10 @@ TEST(ParseDecimal, RoundsLongMantissasToTheNearestDouble) {
     EXPECT_EQ(ParseDecimal(std::string(400, '1') + "e-399"), 1.1111111111111112);
 }
 
-// Switches the process to a locale whose decimal separator is a comma: an
-// installed one, or else one compiled into a temporary directory with localedef.
-class CommaLocale {
-public:
-    CommaLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
-        for (const char* name : {"pl_PL.UTF-8", "pl_PL.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
-            if (std::setlocale(LC_ALL, name) != nullptr) return;
-        }
-        const std::string target = dir_.File("pl_PL.UTF-8");
-        const std::string command = "localedef -i pl_PL -f UTF-8 '" + target + "' >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0) return;
-        ::setenv("LOCPATH", dir_.Path().c_str(), 1);
-        std::setlocale(LC_ALL, "pl_PL.UTF-8");
-    }
-    ~CommaLocale() {
-        std::setlocale(LC_ALL, previous_.c_str());
-        ::unsetenv("LOCPATH");
-    }
-    bool Active() const { return std::string(std::localeconv()->decimal_point) == ","; }
-
-private:
-    std::string previous_;
-    TempDir dir_;
-};
-
 TEST(ParseDecimal, IgnoresTheProcessLocale) {
     double point = 0, comma = 0, exponent = 0, mixed = -1;
     {
-        CommaLocale locale;
+        ProcessCommaLocale locale;
         if (!locale.Active()) GTEST_SKIP() << "no locale with a decimal comma could be installed or compiled";
         point = ParseDecimal("12.5");
         comma = ParseDecimal("12,5");

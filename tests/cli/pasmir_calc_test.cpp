@@ -168,20 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- The data files beside the executable ----------------------------------------
 
-fs::path CalcCopiedInto(const fs::path& directory, bool withDataFiles) {
-    fs::create_directories(directory);
-    fs::copy_file(Calc, directory / "pasmir-calc");
-    if (withDataFiles) {
-        const fs::path built = fs::path(Calc).parent_path();
-        fs::copy_file(built / "pasmir.dan", directory / "pasmir.dan");
-        fs::copy_file(built / "t_ogolne.dan", directory / "t_ogolne.dan");
-    }
-    return directory / "pasmir-calc";
-}
-
 TEST(PasmirCalcDataFiles, AreReadBesideTheRealExecutableWhateverTheWorkingDirectory) {
     TempDir dir;
-    const fs::path program = CalcCopiedInto(dir.Path() / "lib", true);
+    const fs::path program = CopyProgramInto(Calc, dir.Path() / "lib", true);
     fs::create_directories(dir.Path() / "bin");
     fs::create_symlink(program, dir.Path() / "bin" / "pasmir-calc");
     // Data files of another content in the working directory must not be read.
@@ -194,7 +183,7 @@ TEST(PasmirCalcDataFiles, AreReadBesideTheRealExecutableWhateverTheWorkingDirect
 
 TEST(PasmirCalcDataFiles, MissingOrBrokenFileIsTheInputOutputErrorWithStatusOne) {
     TempDir dir;
-    const fs::path program = CalcCopiedInto(dir.Path(), false);
+    const fs::path program = CopyProgramInto(Calc, dir.Path(), false);
     const ProcessResult missing = RunProcess(program.string(), {"50", "H7"}, PointLocale);
     EXPECT_EQ(missing.ExitStatus, 1);
     EXPECT_EQ(missing.Out, "");

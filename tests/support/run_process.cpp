@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/data_files.h"
 #include "support/fixture_files.h"
 
 extern char** environ;
@@ -73,4 +75,16 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     result.Out = Contents(outPath);
     result.Err = Contents(errPath);
     return result;
+}
+
+std::filesystem::path CopyProgramInto(const std::filesystem::path& program, const std::filesystem::path& directory,
+                                      bool withDataFiles) {
+    std::filesystem::create_directories(directory);
+    std::filesystem::copy_file(program, directory / program.filename());
+    if (withDataFiles) {
+        for (const char* name : {ToleranceFileName, GeneralFileName}) {
+            std::filesystem::copy_file(program.parent_path() / name, directory / name);
+        }
+    }
+    return directory / program.filename();
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Runs a program as a separate process and gives what it wrote and its exit status.
+// Programs a test starts as separate processes: running one for what it wrote
+// and its exit status, and placing a copy of one elsewhere.
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,3 +16,8 @@ struct ProcessResult {
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::pair<std::string, std::string>>& environment = {},
                          const std::string& workingDirectory = {});
+
+// Copies `program` into `directory` (made if missing) under its own name, with
+// the data files that lie beside it when `withDataFiles`; gives the copy's path.
+std::filesystem::path CopyProgramInto(const std::filesystem::path& program, const std::filesystem::path& directory,
+                                      bool withDataFiles);

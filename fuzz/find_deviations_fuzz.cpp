@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,16 +63,25 @@ constexpr std::uint8_t EarlierValueFound = 7;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 7) return 0;
-    const std::uint8_t hole = data[0] & 1;
-    const std::uint8_t grade = data[1];
+    std::uint8_t hole = data[0] & 1;
+    std::uint8_t grade = data[1];
     std::string letter(1, static_cast<char>(data[2]));
     if (data[0] & 2) letter.push_back(static_cast<char>(data[3]));
-    const double nominal = Sizes[data[4] % Sizes.size()];
+    double nominal = Sizes[data[4] % Sizes.size()];
     if (nominal > 3150.0) return 0;  // the caller checks the size first
+    const std::uint8_t* first = data + 7;
+    if ((data[0] & 4) && size >= 7 + 16 && first[0] <= 1 && (first[2] == 1 || first[2] == 2) && first[5] >= 1 &&
+        first[5] <= ToleranceRangeUpperBounds.size()) {
+        // Matches are rare in random bytes: ask for the field that comes first.
+        hole = first[0];
+        grade = first[1];
+        letter.assign(reinterpret_cast<const char*>(first + 3), first[2]);
+        nominal = ToleranceRangeUpperBounds[first[5] - 1];
+    }
 
     // Leading records of no side at all, never matched.
     const std::vector<std::uint8_t> noField = {2, grade, 1, 'H', 0, 1, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0x80};
-    const std::vector<std::uint8_t> file = FileOf(LeadingRecords(data[5], data[6], 16), noField, data + 7, size - 7);
+    const std::vector<std::uint8_t> file = FileOf(LeadingRecords(data[5], data[6], 16), noField, first, size - 7);
     FileMode = FileOpenMode::ReadOnly;
     State.ToleranceFile.Assign(WriteFuzzFile("pasmir.dan", file));
     const Expected expected = ReadPlainly(file, hole, letter, grade, SizeRange(nominal));
@@ -105,16 +113,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case Outcome::ReadBeyondEnd:
-        case Outcome::InvalidRecord:
-            if (expected.outcome == Outcome::ReadBeyondEnd) {
-                Check(code == IoErrorCode::ReadBeyondEnd && text == "Read beyond end of file");
-            } else {
-                Check(code == IoErrorCode::InvalidRecord && text == "Invalid record in pasmir.dan");
-                Check(!State.ToleranceFile.IsOpen());
-            }
-            Check(State.FoundUpper == EarlierUpper && State.FoundLower == EarlierLower);
-            Check(State.FoundTolerance == EarlierTolerance && State.ValueFound == EarlierValueFound);
+            Check(code == IoErrorCode::ReadBeyondEnd && text == "Read beyond end of file");
             break;
+        case Outcome::InvalidRecord:
+            Check(code == IoErrorCode::InvalidRecord && text == "Invalid record in pasmir.dan");
+            Check(!State.ToleranceFile.IsOpen());
+            break;
+    }
+    if (expected.outcome != Outcome::Found) {
+        Check(State.FoundUpper == EarlierUpper && State.FoundLower == EarlierLower);
+        Check(State.FoundTolerance == EarlierTolerance && State.ValueFound == EarlierValueFound);
     }
     return 0;
 }

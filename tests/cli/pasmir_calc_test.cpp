@@ -80,6 +80,17 @@ TEST(PasmirCalcJson, InterferenceFitIsKeyedByTheInterferenceCaptions) {
     ExpectSide(v["shaft"], "zc1", {"1.3545", "1.35", "0.0045", "241.3545", "241.35"});
 }
 
+// As on the panel, a fit keeps the side that has a value: the object holds it
+// alone, still one whole JSON value, and the status tells the failure.
+TEST(PasmirCalcJson, FitWithoutTheShaftsValueHoldsTheHoleAlone) {
+    const ProcessResult r = RunCalc({"--json", "50", "H7/j9"});
+    EXPECT_EQ(r.ExitStatus, 1);
+    EXPECT_EQ(r.Err, "Brak wartosci\n");
+    const JsonValue v = ParseJson(r.Out);
+    EXPECT_EQ(v.Order, (std::vector<std::string>{"size", "hole"}));
+    ExpectSide(v["hole"], "H7", {"0.025", "0", "0.025", "50.025", "50"});
+}
+
 // The panel's scientific notation is a JSON number as it stands.
 TEST(PasmirCalcJson, TinySizeInScientificNotation) {
     const ProcessResult r = RunCalc({"--json", "0,00005", "H7"});

@@ -8,39 +8,32 @@
 
 namespace {
 
-constexpr int HighestGrade = 18;
-
 struct ToleranceClass {
     std::string Letter;
     std::string Grade;
 };
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// "1" to "18", written without a sign or a leading zero.
-bool IsGrade(std::string_view text) {
-    if (text.empty() || text.size() > 2 || text[0] == '0') return false;
-    if (!std::all_of(text.begin(), text.end(), IsDigit)) return false;
-    return std::stoi(std::string(text)) <= HighestGrade;
+bool Contains(const std::vector<std::string>& entries, std::string_view text) {
+    return std::find(entries.begin(), entries.end(), text) != entries.end();
 }
 
-// A letter of the side (the catalogue's full list) followed by a grade.
+// A letter of the side followed by one of its grades, both as the full lists of
+// the catalogue write them ("1" to "18", no sign, no leading zero).
 std::optional<ToleranceClass> ParseClass(std::string_view text, std::uint8_t hole) {
-    const auto gradeStart = std::find_if_not(text.begin(), text.end(), IsAsciiLetter) - text.begin();
-    const std::string letter(text.substr(0, static_cast<std::size_t>(gradeStart)));
-    const std::string_view grade = text.substr(static_cast<std::size_t>(gradeStart));
-    const std::vector<std::string> letters = DeviationLetters(hole, FilterLevel::Full);
-    if (std::find(letters.begin(), letters.end(), letter) == letters.end() || !IsGrade(grade)) {
+    const auto letterEnd = std::find_if_not(text.begin(), text.end(), IsAsciiLetter);
+    const auto gradeStart = static_cast<std::size_t>(letterEnd - text.begin());
+    const std::string letter(text.substr(0, gradeStart));
+    const std::string_view grade = text.substr(gradeStart);
+    if (!Contains(DeviationLetters(hole, FilterLevel::Full), letter) ||
+        !Contains(Grades(hole, FilterLevel::Full, letter), grade)) {
         return std::nullopt;
     }
     return ToleranceClass{letter, std::string(grade)};
 }
 
-bool IsGeneralClass(std::string_view text) {
-    const std::vector<std::string> classes = GeneralClasses();
-    return std::find(classes.begin(), classes.end(), text) != classes.end();
-}
+bool IsGeneralClass(std::string_view text) { return Contains(GeneralClasses(), text); }
 
 }  // namespace
 

@@ -34,17 +34,13 @@
 #include <string>
 #include <vector>
 
+#include "median.h"
 #include "ui/form1.h"
 #include "ui/toolkit/app_font.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // Counts the paint events one widget receives.
 class PaintCounter : public QObject {

@@ -10,13 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "median.h"
 
 namespace {
 
@@ -60,12 +61,6 @@ RunResult RunOnce(const std::string& program) {
         throw std::runtime_error(program + " did not report its first show");
     }
     return {static_cast<double>(shown - start) / 1e9, usage.ru_maxrss};
-}
-
-template <class T>
-T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? T{} : values[values.size() / 2];
 }
 
 struct Totals {

@@ -35,6 +35,37 @@ TForm2* OpenAbout(TForm1& main) {
     return Form2;
 }
 
+// The main window on screen with the About window opened over it; whatever the
+// case leaves open is closed at its end.
+class AboutWindowOpen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+        about_ = OpenAbout(*main_);
+        ASSERT_FALSE(about_.isNull());
+    }
+    void TearDown() override {
+        if (!about_.isNull()) about_->close();
+        DestroyClosedWindows();
+    }
+    TForm1& Main() { return *main_; }
+    TForm2& About() { return *about_; }
+    bool AboutDestroyed() const { return about_.isNull(); }
+
+private:
+    WindowUnderTest main_;
+    QPointer<TForm2> about_;
+};
+
+// Something done to the open About window, named for the case.
+struct AboutAction {
+    const char* name;
+    std::function<void(TForm2&)> act;
+};
+
+std::string ActionName(const ::testing::TestParamInfo<AboutAction>& info) { return info.param.name; }
+
 TEST(AboutWindow, EachOpeningCreatesAFreshWindow) {
     WindowUnderTest w;
     w->show();
@@ -58,85 +89,62 @@ TEST(AboutWindow, EachOpeningCreatesAFreshWindow) {
     }
 }
 
-TEST(AboutWindow, HasNoTitleBarButtonsAndStaysOnTop) {
-    WindowUnderTest w;
-    w->show();
-    TForm2* about = OpenAbout(*w);
-    ASSERT_NE(about, nullptr);
-    const Qt::WindowFlags flags = about->windowFlags();
+TEST_F(AboutWindowOpen, HasNoTitleBarButtonsAndStaysOnTop) {
+    const Qt::WindowFlags flags = About().windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
                                   Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint}) {
         EXPECT_FALSE(flags.testFlag(button)) << std::hex << button;
     }
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
-    about->close();
-    DestroyClosedWindows();
 }
 
-struct WayToClose {
-    const char* name;
-    std::function<void(TForm2&)> close;
-};
-
-class ClosingAbout : public ::testing::TestWithParam<WayToClose> {};
+class ClosingAbout : public AboutWindowOpen, public ::testing::WithParamInterface<AboutAction> {};
 
 // While the About window is open the main window takes no input; afterwards it
 // does again, however the About window was closed.
 TEST_P(ClosingAbout, EnablesTheMainWindowAgain) {
-    WindowUnderTest w;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    TForm2* about = OpenAbout(*w);
-    ASSERT_NE(about, nullptr);
-    QPointer<TForm2> watched(about);
-    EXPECT_FALSE(w->isEnabled());
-    QTest::keyClicks(w->Edit1, QStringLiteral("50"));
-    EXPECT_TRUE(w->Edit1->text().isEmpty()) << "the disabled main window took typing";
-    const QPoint radioIndicator(6, w->RadioButton2->height() / 2);
-    QTest::mouseClick(w->RadioButton2, Qt::LeftButton, Qt::NoModifier, radioIndicator);
-    EXPECT_FALSE(w->RadioButton2->isChecked()) << "the disabled main window took a click";
+    TForm1& w = Main();
+    EXPECT_FALSE(w.isEnabled());
+    QTest::keyClicks(w.Edit1, QStringLiteral("50"));
+    EXPECT_TRUE(w.Edit1->text().isEmpty()) << "the disabled main window took typing";
+    const QPoint radioIndicator(6, w.RadioButton2->height() / 2);
+    QTest::mouseClick(w.RadioButton2, Qt::LeftButton, Qt::NoModifier, radioIndicator);
+    EXPECT_FALSE(w.RadioButton2->isChecked()) << "the disabled main window took a click";
 
-    GetParam().close(*about);
+    GetParam().act(About());
     // The access key presses the button visibly: the click follows a moment later.
     EXPECT_TRUE(QTest::qWaitFor([&] {
         DestroyClosedWindows();
-        return watched.isNull();
+        return AboutDestroyed();
     }, 2000));
     EXPECT_EQ(Form2, nullptr);
-    EXPECT_TRUE(w->isEnabled());
-    QTest::keyClicks(w->Edit1, QStringLiteral("50"));
-    EXPECT_EQ(w->Edit1->text(), QStringLiteral("50"));
-    QTest::mouseClick(w->RadioButton2, Qt::LeftButton, Qt::NoModifier, radioIndicator);
-    EXPECT_TRUE(w->RadioButton2->isChecked());
+    EXPECT_TRUE(w.isEnabled());
+    QTest::keyClicks(w.Edit1, QStringLiteral("50"));
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("50"));
+    QTest::mouseClick(w.RadioButton2, Qt::LeftButton, Qt::NoModifier, radioIndicator);
+    EXPECT_TRUE(w.RadioButton2->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ClosingAbout,
     ::testing::Values(
-        WayToClose{"Button", [](TForm2& about) { QTest::mouseClick(about.BitBtn1, Qt::LeftButton); }},
-        WayToClose{"ButtonAccessKey", [](TForm2& about) { QTest::keyClick(&about, Qt::Key_Z, Qt::AltModifier); }},
-        WayToClose{"Escape", [](TForm2& about) { QTest::keyClick(&about, Qt::Key_Escape); }},
-        WayToClose{"WindowManager", [](TForm2& about) { about.close(); }}),
-    [](const ::testing::TestParamInfo<WayToClose>& info) { return std::string(info.param.name); });
+        AboutAction{"Button", [](TForm2& about) { QTest::mouseClick(about.BitBtn1, Qt::LeftButton); }},
+        AboutAction{"ButtonAccessKey", [](TForm2& about) { QTest::keyClick(&about, Qt::Key_Z, Qt::AltModifier); }},
+        AboutAction{"Escape", [](TForm2& about) { QTest::keyClick(&about, Qt::Key_Escape); }},
+        AboutAction{"WindowManager", [](TForm2& about) { about.close(); }}),
+    ActionName);
 
 // The window manager keeps a transient in front of the window it belongs to;
 // one of Qt's hidden leader window would fall behind the main window.
-TEST(AboutWindow, IsATransientOfTheMainWindowShownWithoutWaiting) {
-    WindowUnderTest w;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    TForm2* about = OpenAbout(*w);
-    ASSERT_NE(about, nullptr);
-    EXPECT_TRUE(about->isWindow());
-    EXPECT_EQ(about->parentWidget(), w.get());
-    ASSERT_NE(about->windowHandle(), nullptr);
-    EXPECT_EQ(about->windowHandle()->transientParent(), w->windowHandle());
-    EXPECT_EQ(about->windowModality(), Qt::NonModal);
-    EXPECT_FALSE(w->isEnabled());
-    EXPECT_TRUE(about->isEnabled()) << "disabling the main window disabled the About window too";
-    about->close();
-    DestroyClosedWindows();
+TEST_F(AboutWindowOpen, IsATransientOfTheMainWindowShownWithoutWaiting) {
+    EXPECT_TRUE(About().isWindow());
+    EXPECT_EQ(About().parentWidget(), &Main());
+    ASSERT_NE(About().windowHandle(), nullptr);
+    EXPECT_EQ(About().windowHandle()->transientParent(), Main().windowHandle());
+    EXPECT_EQ(About().windowModality(), Qt::NonModal);
+    EXPECT_FALSE(Main().isEnabled());
+    EXPECT_TRUE(About().isEnabled()) << "disabling the main window disabled the About window too";
 }
 
 bool FocusIsIn(const QWidget* window) {
@@ -144,61 +152,46 @@ bool FocusIsIn(const QWidget* window) {
            window->isAncestorOf(QApplication::focusWidget());
 }
 
-struct WayToLoseTheAboutWindow {
-    const char* name;
-    std::function<void(TForm2&)> lose;
-};
-
-class ActivatingTheMainWindow : public ::testing::TestWithParam<WayToLoseTheAboutWindow> {};
+class ActivatingTheMainWindow : public AboutWindowOpen, public ::testing::WithParamInterface<AboutAction> {};
 
 // Whatever hid the About window, activating the main window (a click on it, its
 // taskbar entry) brings the About window to the front with the focus.
 TEST_P(ActivatingTheMainWindow, BringsTheAboutWindowBackWithTheFocus) {
-    WindowUnderTest w;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    TForm2* about = OpenAbout(*w);
-    ASSERT_NE(about, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FocusIsIn(about); }, 2000));
+    TForm2& about = About();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FocusIsIn(&about); }, 2000));
 
-    GetParam().lose(*about);
+    GetParam().act(about);
     // What the window system does on a click on the main window or its taskbar
     // entry (QWidget::activateWindow would do nothing: a window whose
     // transient is active counts as active itself).
-    w->windowHandle()->requestActivate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return FocusIsIn(about) && !about->isMinimized(); }, 2000))
+    Main().windowHandle()->requestActivate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FocusIsIn(&about) && !about.isMinimized(); }, 2000))
         << "active: " << (QApplication::activeWindow() != nullptr
                               ? QApplication::activeWindow()->objectName().toStdString()
                               : std::string("none"));
-    EXPECT_TRUE(about->isVisible());
-    EXPECT_FALSE(w->isEnabled());
-    about->close();
-    DestroyClosedWindows();
+    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(Main().isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, ActivatingTheMainWindow,
-    ::testing::Values(WayToLoseTheAboutWindow{"MainWindowActivated", [](TForm2&) {}},
-                      WayToLoseTheAboutWindow{"Minimised", [](TForm2& about) { about.showMinimized(); }}),
-    [](const ::testing::TestParamInfo<WayToLoseTheAboutWindow>& info) { return std::string(info.param.name); });
+    ::testing::Values(AboutAction{"MainWindowActivated", [](TForm2&) {}},
+                      AboutAction{"Minimised", [](TForm2& about) { about.showMinimized(); }}),
+    ActionName);
 
 // Once closed, the About window does not come back when the main window is
 // activated before the closed window has been destroyed. (The case keeps the
 // closed window alive to look at it: the event processing that carries the
 // activation would destroy it at once.)
-TEST(AboutWindow, StaysClosedWhenTheMainWindowIsActivated) {
-    WindowUnderTest w;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    TForm2* about = OpenAbout(*w);
-    ASSERT_NE(about, nullptr);
+TEST_F(AboutWindowOpen, StaysClosedWhenTheMainWindowIsActivated) {
+    TForm2* about = &About();
     about->setAttribute(Qt::WA_DeleteOnClose, false);
     about->BitBtn1->click();
-    w->windowHandle()->requestActivate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == w.get(); }, 2000));
+    Main().windowHandle()->requestActivate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Main(); }, 2000));
     QTest::qWait(20);
     EXPECT_FALSE(about->isVisible());
-    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(Main().isEnabled());
     delete about;
     EXPECT_EQ(Form2, nullptr);
 }

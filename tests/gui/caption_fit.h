@@ -124,7 +124,9 @@ inline std::vector<std::string> CutCaptions(QWidget* window) {
         if (!Shown(bar, window)) continue;
         for (QAction* item : bar->actions()) {
             const QRect place = bar->actionGeometry(item);
-            if (place.right() + 1 > bar->width() || TextWidth(bar, item->text()) > place.width()) {
+            const int need = TextWidth(bar, item->text());
+            if (need > place.width()) cut.push_back(Describe(bar, item->text(), "menu item width", need, place.width()));
+            if (place.right() + 1 > bar->width()) {
                 cut.push_back(Describe(bar, item->text(), "menu item ends at", place.right() + 1, bar->width()));
             }
         }

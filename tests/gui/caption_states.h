@@ -2,7 +2,7 @@
 // The states in which the windows show their captions: every mode with a
 // computed fit or field, a fit with interference (its own fit captions) and the
 // About window; the captions cut in any of them, each with the state it was
-// seen in.
+// seen in, or the state that could not be reached.
 #include <QAction>
 #include <QTest>
 #include <string>
@@ -36,6 +36,10 @@ inline std::vector<std::string> CutCaptionsInEveryState(TForm1& w) {
     user::ChooseTab(w, 2);
     user::ChooseArbitraryFit(w, "H", "7", "u", "6");
     user::Compute(w);
+    if (w.StaticText11->text() != QStringLiteral("Wmin=") || w.StaticText12->text() != QStringLiteral("Wmax=")) {
+        cut.push_back("interference fit: not shown (the fit captions read \"" + w.StaticText11->text().toStdString() +
+                      "\", \"" + w.StaticText12->text().toStdString() + "\")");
+    }
     collect(&w, "interference fit");
 
     w.Oprogramie1->trigger();

@@ -12,8 +12,6 @@ namespace {
 TEST(Captions, EveryCaptionIsWholeInEveryState) {
     WindowUnderTest w;
     const std::vector<std::string> cut = CutCaptionsInEveryState(*w);
-    EXPECT_EQ(w->StaticText11->text(), QStringLiteral("Wmin=")) << "the interference fit was not shown";
-    EXPECT_EQ(w->StaticText12->text(), QStringLiteral("Wmax="));
     EXPECT_TRUE(cut.empty()) << Listed(cut);
 }
 

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -92,17 +94,28 @@ TEST_P(DamagedToleranceFileTest, ReportsTheDamageAndRecoversOnTheSoundFile) {
 
 long H7At50Offset(const Bytes& sound) { return OffsetOf(sound, 1, 7, "H", Range40_50); }
 
-void PutInt32(Bytes& bytes, std::size_t at, std::int32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+// Decodes the record at `at` of a data file, lets `change` alter it and
+// encodes it back in its place.
+template <class Record, std::size_t Size, class Change>
+void ChangeRecordAt(Bytes& file, std::size_t at, Record (*decode)(const std::array<std::uint8_t, Size>&),
+                    std::array<std::uint8_t, Size> (*encode)(const Record&), Change change) {
+    std::array<std::uint8_t, Size> bytes;
+    std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), Size, bytes.begin());
+    Record record = decode(bytes);
+    change(record);
+    bytes = encode(record);
+    std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 // The sound file with the deviations of H7 at 50 mm replaced.
 std::function<void(const std::string&, const Bytes&)> H7At50Holding(std::int32_t upper, std::int32_t lower) {
     return [upper, lower](const std::string& path, const Bytes& sound) {
         Bytes damaged = sound;
-        const auto at = static_cast<std::size_t>(H7At50Offset(sound));
-        PutInt32(damaged, at + 8, upper);
-        PutInt32(damaged, at + 12, lower);
+        ChangeRecordAt(damaged, static_cast<std::size_t>(H7At50Offset(sound)), DecodeToleranceRecord,
+                       EncodeToleranceRecord, [&](ToleranceRecord& record) {
+                           record.Upper = upper;
+                           record.Lower = lower;
+                       });
         WriteBytes(path, damaged);
     };
 }
@@ -248,7 +261,9 @@ TEST_F(WindowCase, DamagedGeneralRecordNamesTheFileAndTheRestoredFileComputes) {
         SCOPED_TRACE(damaged);
         Bytes file = sound;
         for (std::size_t at = 0; at + GeneralRecordSize <= file.size(); at += GeneralRecordSize) {
-            if (file[at + 1] == 'm' && file[at + 2] == General30_120) PutInt32(file, at + 4, damaged);
+            ChangeRecordAt(file, at, DecodeGeneralRecord, EncodeGeneralRecord, [&](GeneralRecord& record) {
+                if (record.ClassLetter == 'm' && record.RangeIndex == General30_120) record.Deviation = damaged;
+            });
         }
         WriteBytes(GeneralPath(), file);
         const std::size_t boxesBefore = BoxTexts().size();

@@ -110,14 +110,18 @@ QImage ReferenceImage(const TForm1& w, const QString& text) {
     return image;
 }
 
-QRect ReferenceInk(const TForm1& w, const QString& text) {
-    return InkBounds(ReferenceImage(w, text), QRect(0, 0, 400, 80), ButtonFace(w));
+QRect ReferenceInk(const TForm1& w, const QImage& reference) {
+    return InkBounds(reference, reference.rect(), ButtonFace(w));
 }
 
-// Where a text at `at` may put ink, with a margin of a few pixels all round.
-QRect TextSearchArea(const TForm1& w, const QString& text, QPoint at) {
-    const QRect ink = ReferenceInk(w, text);
+// Where a text of that reference ink, drawn at `at`, may put ink, with a margin
+// of a few pixels all round.
+QRect SearchAreaAround(const QRect& ink, QPoint at) {
     return QRect(at.x() - 6, at.y() - 1, ink.right() + 10, ink.bottom() + 5);
+}
+
+QRect TextSearchArea(const TForm1& w, const QString& text, QPoint at) {
+    return SearchAreaAround(ReferenceInk(w, ReferenceImage(w, text)), at);
 }
 
 struct ExpectedText {
@@ -129,13 +133,12 @@ struct ExpectedText {
 // it, and nothing else is drawn around it.
 void ExpectTextAt(const TForm1& w, const QImage& image, const ExpectedText& t) {
     SCOPED_TRACE(t.text.toStdString());
-    const QRect reference = ReferenceInk(w, t.text);
+    const QImage glyphs = ReferenceImage(w, t.text);
+    const QRect reference = ReferenceInk(w, glyphs);
     ASSERT_FALSE(reference.isNull());
-    EXPECT_EQ(InkBounds(image, TextSearchArea(w, t.text, t.at), ButtonFace(w)),
-              reference.translated(t.at));
+    EXPECT_EQ(InkBounds(image, SearchAreaAround(reference, t.at), ButtonFace(w)), reference.translated(t.at));
     // Texts of the same width and height ("-0,009", "-0,025") have the same ink
     // box: which text stands there is told by its pixels.
-    const QImage glyphs = ReferenceImage(w, t.text);
     int differing = 0;
     for (int y = reference.top(); y <= reference.bottom(); ++y)
         for (int x = reference.left(); x <= reference.right(); ++x)

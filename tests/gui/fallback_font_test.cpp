@@ -45,7 +45,6 @@ TEST(FallbackFont, IsAScalableSansOfTheWindowFontsSize) {
 TEST(FallbackFont, EveryCaptionIsWholeInEveryState) {
     WindowUnderTest w;
     const std::vector<std::string> cut = CutCaptionsInEveryState(*w);
-    EXPECT_EQ(w->StaticText11->text(), QStringLiteral("Wmin=")) << "the interference fit was not shown";
     EXPECT_TRUE(cut.empty()) << Listed(cut);
 }
 

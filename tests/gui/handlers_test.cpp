@@ -190,7 +190,9 @@ struct FilteredLetterCase {
     QStringList grades;
 };
 
-void PrintTo(const FilteredLetterCase& c, std::ostream* os) { *os << c.letter; }
+void PrintTo(const FilteredLetterCase& c, std::ostream* os) {
+    *os << (c.shaft ? "shaft " : "hole ") << c.letter << (c.preferred ? ", preferred" : ", normal");
+}
 
 class FilteredLetterTest : public HandlersTest, public ::testing::WithParamInterface<FilteredLetterCase> {};
 

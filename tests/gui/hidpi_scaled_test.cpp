@@ -92,7 +92,6 @@ TEST_F(ScaledScreen, MessageBoxesDrawTheirTextInAScalableFace) {
 TEST_F(ScaledScreen, EveryCaptionIsWholeInEveryState) {
     WindowUnderTest w;
     const std::vector<std::string> cut = CutCaptionsInEveryState(*w);
-    EXPECT_EQ(w->StaticText11->text(), QStringLiteral("Wmin=")) << "the interference fit was not shown";
     EXPECT_TRUE(cut.empty()) << Listed(cut);
 }
 

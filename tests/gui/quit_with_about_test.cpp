@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui_support.h"
+#include "ui/about.h"
 
 namespace {
 
@@ -18,21 +19,15 @@ namespace {
 constexpr int StillRunning = 77;
 constexpr int GiveUpAfterMs = 10000;
 
-QWidget* OpenAboutWindow(TForm1& w) {
-    w.Oprogramie1->trigger();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top != &w && top->isVisible() && top->windowTitle() == QStringLiteral("O programie")) return top;
-    }
-    return nullptr;
-}
-
 TEST(QuitWithAboutOpen, ClosingTheMainWindowEndsTheEventLoop) {
     ASSERT_TRUE(QApplication::quitOnLastWindowClosed());
     WindowUnderTest w;
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    const QPointer<QWidget> about = OpenAboutWindow(*w);
+    w->Oprogramie1->trigger();
+    const QPointer<QWidget> about = Form2;
     ASSERT_FALSE(about.isNull()) << "the About window did not open";
+    ASSERT_TRUE(about->isVisible());
 
     // The user closes the main window from the window manager; the About window
     // stays where it is.

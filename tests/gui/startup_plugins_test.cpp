@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QStringList>
 #include <QTest>
 #include <algorithm>
 #include <string>
@@ -32,6 +33,8 @@ std::vector<std::string> MappedImagePlugins() {
 
 TEST(StartupPlugins, ShowingTheWindowLoadsNoImagePlugin) {
     ASSERT_TRUE(MappedImagePlugins().empty()) << "loaded before the window was made";
+    const QStringList pluginDirectories = QCoreApplication::libraryPaths();
+    ASSERT_FALSE(pluginDirectories.isEmpty());
     {
         WindowUnderTest w;
         w->show();
@@ -41,9 +44,9 @@ TEST(StartupPlugins, ShowingTheWindowLoadsNoImagePlugin) {
     }
     // The plugin directories are searched as before: the installed formats are
     // all still offered.
+    EXPECT_EQ(QCoreApplication::libraryPaths().join(':').toStdString(), pluginDirectories.join(':').toStdString());
     const QByteArrayList formats = QImageReader::supportedImageFormats();
-    EXPECT_TRUE(formats.contains("png"));
-    for (const QString& directory : QCoreApplication::libraryPaths()) {
+    for (const QString& directory : pluginDirectories) {
         if (QFile::exists(directory + QStringLiteral("/imageformats/libqjpeg.so"))) {
             EXPECT_TRUE(formats.contains("jpeg")) << "the JPEG plugin in " << directory.toStdString();
         }

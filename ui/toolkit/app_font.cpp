@@ -26,6 +26,7 @@ struct LoadedFamilies {
     QString window;    // empty: the window font file could not be loaded
     QString scalable;  // empty: the companion could not be loaded
     int narrowing = 100;  // the stretch that brings a stand-in sans to the companion's width
+    bool boldLoaded = false;  // the companion's bold face, registered when bold text is first asked for
 };
 
 FontFiles& Files() {
@@ -91,11 +92,7 @@ const LoadedFamilies& Loaded() {
         families.loaded = true;
         families.window = LoadWindowFontFamily(Files().window, stderr);
         families.scalable = RegisteredFamily(Files().scalable);
-        if (families.scalable.isEmpty()) {
-            families.narrowing = NarrowingOfStandIn();
-        } else {
-            RegisteredFamily(Files().scalableBold);
-        }
+        if (families.scalable.isEmpty()) families.narrowing = NarrowingOfStandIn();
     }
     return families;
 }
@@ -148,6 +145,12 @@ QFont AppFont(int pointSize) {
 
 QFont AppBoldFont(int pointSize) {
     QFont font = ScalableFont(pointSize);
+    // Only the About window writes bold, so its face is not read at start-up.
+    LoadedFamilies& families = Families();
+    if (!families.scalable.isEmpty() && !families.boldLoaded) {
+        families.boldLoaded = true;
+        RegisteredFamily(Files().scalableBold);
+    }
     font.setBold(true);
     return font;
 }

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/compute_core.h"
+#include "core/compute_core.h"
 
 struct CalcCommand {
     enum class Action { Compute, Help, Version };

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/compute_core.h"
+#include "core/compute_core.h"
 
 // A request for SizeText (passed on unread, as the size box would hold it) and
 // Classes; none when Classes is not a class, a fit of a hole class and a shaft

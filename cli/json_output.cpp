@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "ui/results/panel_texts.h"
+#include "core/panel_texts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // two sides and the fit line the panel shows for it.
 #include <string>
 
-#include "ui/computed_result.h"
+#include "core/computed_result.h"
 
 // Empty when the result shows nothing. Mode is the request's (ComputeMode).
 std::string ResultJson(const ComputedResult& Result, int Mode);

@@ -13,9 +13,9 @@
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
-#include "ui/compute_core.h"
-#include "ui/computed_result.h"
-#include "ui/results/message_texts.h"
+#include "core/compute_core.h"
+#include "core/computed_result.h"
+#include "core/message_texts.h"
 
 namespace {
 

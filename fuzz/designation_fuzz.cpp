@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/str_to_int.h"
-#include "ui/designation.h"
+#include "core/designation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

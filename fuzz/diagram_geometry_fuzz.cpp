@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/results/diagram_geometry.h"
+#include "core/diagram_geometry.h"
 
 namespace {
 

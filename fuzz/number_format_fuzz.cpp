@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "ui/results/number_format.h"
+#include "core/number_format.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < sizeof(double) + 1) return 0;

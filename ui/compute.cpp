@@ -14,11 +14,11 @@
 #include <QTabWidget>
 #include <string>
 
-#include "ui/compute_core.h"
-#include "ui/computed_result.h"
+#include "core/compute_core.h"
+#include "core/computed_result.h"
 #include "ui/copy_results.h"
 #include "ui/form1.h"
-#include "ui/proc.h"
+#include "ui/window_routines.h"
 #include "ui/results/panel_writes.h"
 
 namespace {

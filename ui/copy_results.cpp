@@ -15,7 +15,7 @@
 #include <QShortcut>
 #include <initializer_list>
 
-#include "ui/computed_result.h"
+#include "core/computed_result.h"
 #include "ui/form1.h"
 #include "ui/toolkit/error_boundary.h"
 

@@ -10,7 +10,7 @@
 
 #include "catalogues/catalogue_tables.h"
 #include "ui/form1.h"
-#include "ui/proc.h"
+#include "ui/window_routines.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
 #include "ui/copy_results.h"
-#include "ui/proc.h"
+#include "ui/window_routines.h"
 #include "ui/toolkit/app_font.h"
 #include "ui/toolkit/error_boundary.h"
 #include "ui/toolkit/menu_bar.h"

@@ -10,7 +10,7 @@
 
 #include "engine/calc_state.h"
 #include "ui/form1.h"
-#include "ui/proc.h"
+#include "ui/window_routines.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/executable_dir.h"
 #include "ui/form1.h"
-#include "ui/information_options.h"
+#include "core/information_options.h"
 #include "ui/toolkit/app_font.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "ui/form1.h"
 #include "ui/interfejsy.h"
-#include "ui/proc.h"
+#include "ui/window_routines.h"
 
 void TForm1::ZmianaInterfejsu(QObject*) {
     ClearResults();

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "ui/form1.h"
-#include "ui/proc.h"
+#include "ui/window_routines.h"
 
 void ResetInterface() {
     QTabWidget* tabs = Form1->PageControl1;

@@ -22,7 +22,7 @@
 #include "engine/calc_state.h"
 #include "gui/caption_states.h"
 #include "gui/gui_support.h"
-#include "ui/proc.h"
+#include "ui/window_routines.h"
 #include "ui/toolkit/error_boundary.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui_support.h"
-#include "ui/proc.h"
+#include "ui/window_routines.h"
 
 namespace {
 

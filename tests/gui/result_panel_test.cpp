@@ -7,7 +7,7 @@
 
 #include "engine/calc_state.h"
 #include "gui/gui_support.h"
-#include "ui/proc.h"
+#include "ui/window_routines.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "engine/calc_state.h"
 #include "engine/record_file.h"
 #include "gui/gui_support.h"
-#include "ui/proc.h"
+#include "ui/window_routines.h"
 
 namespace {
 

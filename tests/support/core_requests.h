@@ -2,7 +2,7 @@
 // Requests of the compute core as the window's modes make them, for the tests.
 #include <string>
 
-#include "ui/compute_core.h"
+#include "core/compute_core.h"
 
 namespace request {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/designation.h"
+#include "core/designation.h"
 
 namespace {
 

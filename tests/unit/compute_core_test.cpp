@@ -14,9 +14,9 @@
 #include "engine/str_to_int.h"
 #include "support/core_requests.h"
 #include "support/fixture_files.h"
-#include "ui/compute_core.h"
-#include "ui/computed_result.h"
-#include "ui/results/panel_texts.h"
+#include "core/compute_core.h"
+#include "core/computed_result.h"
+#include "core/panel_texts.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Splitting field designations into letter and grade text, and reading grades.
-#include "ui/designation.h"
+#include "core/designation.h"
 
 #include <gtest/gtest.h>
 

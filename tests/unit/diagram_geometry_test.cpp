@@ -1,5 +1,5 @@
 // Geometry of the tolerance-zone diagram, without a window.
-#include "ui/results/diagram_geometry.h"
+#include "core/diagram_geometry.h"
 
 #include <gtest/gtest.h>
 

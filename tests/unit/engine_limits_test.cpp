@@ -8,7 +8,7 @@
 #include "engine/calc_state.h"
 #include "engine/proc.h"
 #include "engine/records.h"
-#include "ui/results/number_format.h"
+#include "core/number_format.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/information_options.h"
+#include "core/information_options.h"
 
 namespace {
 

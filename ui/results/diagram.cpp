@@ -14,7 +14,7 @@
 
 #include "engine/calc_state.h"
 #include "ui/form1.h"
-#include "ui/results/diagram_geometry.h"
+#include "core/diagram_geometry.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "ui/form1.h"
-#include "ui/proc.h"
-#include "ui/results/message_texts.h"
+#include "ui/window_routines.h"
+#include "core/message_texts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The texts of one computation reach the result panel together. While a
-// PanelWriteBatch lives, the panel's routines (proc.h) keep the texts they
+// PanelWriteBatch lives, the panel's routines (window_routines.h) keep the texts they
 // write, and the labels get them when the batch ends or is flushed: a label
 // blanked first and then given the text it had is not touched, so it is not
 // repainted, and no label is laid out twice.

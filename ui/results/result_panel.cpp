@@ -8,8 +8,8 @@
 #include <string>
 
 #include "ui/form1.h"
-#include "ui/proc.h"
-#include "ui/results/panel_texts.h"
+#include "ui/window_routines.h"
+#include "core/panel_texts.h"
 #include "ui/results/panel_writes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/computed_result.h"
+#include "core/computed_result.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/results/diagram_geometry.h"
+#include "core/diagram_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/compute_core.h"
-#include "ui/results/panel_texts.h"
+#include "core/compute_core.h"
+#include "core/panel_texts.h"
 
 struct ComputedResult {
     std::string Designation;            // "H7", "H7/g6", "m"

@@ -1,4 +1,4 @@
-#include "ui/designation.h"
+#include "core/designation.h"
 
 #include "engine/str_to_int.h"
 

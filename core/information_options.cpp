@@ -1,4 +1,4 @@
-#include "ui/information_options.h"
+#include "core/information_options.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
-#include "ui/results/panel_texts.h"
+#include "core/panel_texts.h"
 
 #include "engine/calc_state.h"
-#include "ui/results/number_format.h"
+#include "core/number_format.h"
 
 namespace {
 

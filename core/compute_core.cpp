@@ -1,10 +1,10 @@
-#include "ui/compute_core.h"
+#include "core/compute_core.h"
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
 #include "engine/zamiana.h"
-#include "ui/designation.h"
-#include "ui/results/panel_texts.h"
+#include "core/designation.h"
+#include "core/panel_texts.h"
 
 namespace {
 

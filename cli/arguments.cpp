@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cli/class_request.h"
+#include "core/class_request.h"
 
 namespace {
 

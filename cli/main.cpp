@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/json_output.h"
+#include "core/result_json.h"
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"

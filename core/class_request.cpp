@@ -1,4 +1,4 @@
-#include "cli/class_request.h"
+#include "core/class_request.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cli/json_output.h"
+#include "core/result_json.h"
 
 #include <cstdio>
 #include <string_view>

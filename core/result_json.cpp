@@ -56,7 +56,8 @@ std::string FitObject(const FitValues& values) {
 std::string ResultJson(const ComputedResult& Result, int Mode) {
     const std::optional<SideValues>& anySide = Result.Hole ? Result.Hole : Result.Shaft;
     if (!anySide) return {};
-    std::string json = "{" + Member("size", Number(NominalText(anySide->Nominal, ".")));
+    // The size exactly as typed: a script must get back the number it gave.
+    std::string json = "{" + Member("size", DecimalText(anySide->Nominal));
     if (Mode == ComputeMode::GeneralTolerance) {
         json += ", " + Member("general", SideObject(Result.Designation, *anySide));
         return json + "}\n";

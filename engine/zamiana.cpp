@@ -55,15 +55,16 @@ std::string ValidatedNumber(const std::string& text) {
 
 }  // namespace
 
-double ParseDecimal(std::string_view Text) {
-    if (Text.empty()) return 0.0;
-
+std::string DecimalNumberText(std::string_view Text) {
     // Polish practice writes a decimal comma; only the first one becomes a point,
     // so a second comma leaves the text invalid.
     std::string text(Text);
     if (const auto comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+    return ValidatedNumber(text);
+}
 
-    const std::string number = ValidatedNumber(text);
+double ParseDecimal(std::string_view Text) {
+    const std::string number = DecimalNumberText(Text);
     if (number.empty()) return 0.0;
 
     double value = 0.0;

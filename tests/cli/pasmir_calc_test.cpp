@@ -91,18 +91,21 @@ TEST(PasmirCalcJson, FitWithoutTheShaftsValueHoldsTheHoleAlone) {
     ExpectSide(v["hole"], "H7", {"0.025", "0", "0.025", "50.025", "50"});
 }
 
-// The panel's scientific notation is a JSON number as it stands.
+// The panel's scientific notation is a JSON number as it stands; the size is
+// the number typed, written plainly.
 TEST(PasmirCalcJson, TinySizeInScientificNotation) {
     const ProcessResult r = RunCalc({"--json", "0,00005", "H7"});
     ASSERT_EQ(r.ExitStatus, 0);
     const JsonValue v = ParseJson(r.Out);
-    EXPECT_EQ(v["size"].Text, "5E-5");
+    EXPECT_EQ(v["size"].Text, "0.00005");
     EXPECT_EQ(v["size"].Number, 5e-5);
+    EXPECT_EQ(v["hole"]["min"].Text, "5E-5");
     EXPECT_EQ(v["hole"]["min"].Number, 5e-5);
     EXPECT_EQ(v["hole"]["max"].Number, 0.01005);
 }
 
-// Numbers keep the point under a comma locale and are rounded as the panel rounds them.
+// Numbers keep the point under a comma locale and are rounded as the panel
+// rounds them; the size is the one typed, with all its digits.
 TEST(PasmirCalcJson, OneClassAndAGeneralClass) {
     CommaLocaleEnvironment comma;
     const auto environment = comma.Available() ? comma.Variables() : PointLocale;
@@ -110,7 +113,7 @@ TEST(PasmirCalcJson, OneClassAndAGeneralClass) {
     ASSERT_EQ(single.ExitStatus, 0);
     const JsonValue s = ParseJson(single.Out);
     EXPECT_EQ(s.Order, (std::vector<std::string>{"size", "shaft"}));
-    EXPECT_EQ(s["size"].Text, "12.3457");
+    EXPECT_EQ(s["size"].Text, "12.3456789");
     ExpectSide(s["shaft"], "js6", {"0.005", "-0.005", "0.01", "12.350679", "12.340679"});
 
     const ProcessResult general = RunProcess(Calc, {"--json", "100", "c"}, environment);

@@ -1,9 +1,8 @@
 #include "python/module_location.h"
 
-#include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
-#include <memory>
+#include <system_error>
 
 #include "engine/executable_dir.h"
 
@@ -13,8 +12,9 @@ namespace {
 const char Anchor = 0;
 
 std::string RealPath(const std::string& path) {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : std::string();
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(path, error);
+    return error ? std::string() : resolved.string();
 }
 
 }  // namespace

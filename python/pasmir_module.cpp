@@ -46,6 +46,15 @@ std::string ClassText(py::handle text, const char* what) {
     return text.cast<std::string>();
 }
 
+// A path as Python's os functions give it: bytes that are no text in the
+// file-system encoding stay as they are (surrogateescape), so that the path
+// still names the file.
+py::str PathText(const std::string& path) {
+    PyObject* text = PyUnicode_DecodeFSDefaultAndSize(path.data(), static_cast<Py_ssize_t>(path.size()));
+    if (text == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(text);
+}
+
 // The errno of Python's own OSError subclasses, where a data file's error has one.
 std::optional<int> PosixError(int code) {
     switch (code) {
@@ -65,9 +74,9 @@ std::optional<int> PosixError(int code) {
     if (posix) {
         error = py::reinterpret_steal<py::object>(PyObject_CallFunction(PyExc_OSError, "isO", *posix,
                                                                         outcome.Message.c_str(),
-                                                                        py::str(outcome.File).ptr()));
+                                                                        PathText(outcome.File).ptr()));
     } else {
-        const std::string message = outcome.Message + ": " + py::repr(py::str(outcome.File)).cast<std::string>();
+        const std::string message = outcome.Message + ": " + py::repr(PathText(outcome.File)).cast<std::string>();
         error = py::reinterpret_steal<py::object>(PyObject_CallFunction(PyExc_OSError, "s", message.c_str()));
     }
     if (!error) throw py::error_already_set();
@@ -118,7 +127,7 @@ PYBIND11_MODULE(pasmir, m) {
 
     const std::string dataDirectory = DataDirectoryFrom(LoadedObjectPath(), PASMIR_MODULE_DATA_DIR);
     UseDataDirectory(dataDirectory);
-    m.def("data_directory", [dataDirectory] { return dataDirectory; },
+    m.def("data_directory", [dataDirectory] { return PathText(dataDirectory); },
           "The directory whose pasmir.dan and t_ogolne.dan the module reads (the program's own).");
 
     m.def(

@@ -135,8 +135,8 @@ class DataFiles(unittest.TestCase):
         self.root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.root)
 
-    def report(self, data_files, calls, cwd=None):
-        module_dir, data_dir = installed_copy(os.path.join(self.root, "prefix"), data_files)
+    def report(self, data_files, calls, cwd=None, prefix="prefix"):
+        module_dir, data_dir = installed_copy(os.path.join(self.root, prefix), data_files)
         out = run_python(module_dir, REPORT.format(calls=calls), cwd or self.root)
         return data_dir, [line.split("|") for line in out.splitlines()]
 
@@ -180,6 +180,16 @@ class DataFiles(unittest.TestCase):
         path = os.path.join(data_dir, "pasmir.dan")
         self.assertEqual(lines, [["PermissionError", str(errno.EACCES), repr(path),
                                   "[Errno 13] File access denied: " + repr(path)]])
+
+    def test_a_directory_whose_name_is_no_text_is_found_and_named(self):
+        prefix = os.fsdecode(b"prefix-\xff\xfe")  # no UTF-8
+        data_dir, lines = self.report({"pasmir.dan": real_file("pasmir.dan")},
+                                      "lambda: pasmir.tolerance(50, 'H7'), lambda: pasmir.general(50, 'm')",
+                                      prefix=prefix)
+        self.assertEqual(lines[0], ["result"])
+        self.assertEqual(lines[1][:3], ["FileNotFoundError", str(errno.ENOENT),
+                                        repr(os.path.join(data_dir, "t_ogolne.dan"))])
+        self.assertIn(prefix, data_dir)
 
 
 def with_invalid_h7_at_50(data):

@@ -66,10 +66,13 @@ std::optional<int> PosixError(int code) {
 }
 
 [[noreturn]] void RaiseDataFileError(const CallOutcome& outcome) {
-    // A system error keeps its own number and text ("I/O error 5"); only the
-    // fixed texts of the run-time library stand for an errno of their own.
-    const std::optional<int> posix =
-        outcome.Message == InOutError::TextFor(outcome.Code) ? PosixError(outcome.Code) : std::nullopt;
+    // An operating-system error keeps its own number, written "I/O error 40";
+    // the run-time library's own numbers stand for an errno only by their texts.
+    const bool systemError = outcome.Message == "I/O error " + std::to_string(outcome.Code) &&
+                             outcome.Code != IoErrorCode::FileNotOpen;
+    const std::optional<int> posix = systemError ? std::optional<int>(outcome.Code)
+                                     : outcome.Message == InOutError::TextFor(outcome.Code) ? PosixError(outcome.Code)
+                                                                                             : std::nullopt;
     py::object error;
     if (posix) {
         error = py::reinterpret_steal<py::object>(PyObject_CallFunction(PyExc_OSError, "isO", *posix,

@@ -135,8 +135,10 @@ class DataFiles(unittest.TestCase):
         self.root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.root)
 
-    def report(self, data_files, calls, cwd=None, prefix="prefix"):
+    def report(self, data_files, calls, cwd=None, prefix="prefix", before=None):
         module_dir, data_dir = installed_copy(os.path.join(self.root, prefix), data_files)
+        if before:
+            before(data_dir)
         out = run_python(module_dir, REPORT.format(calls=calls), cwd or self.root)
         return data_dir, [line.split("|") for line in out.splitlines()]
 
@@ -190,6 +192,22 @@ class DataFiles(unittest.TestCase):
         self.assertEqual(lines[1][:3], ["FileNotFoundError", str(errno.ENOENT),
                                         repr(os.path.join(data_dir, "t_ogolne.dan"))])
         self.assertIn(prefix, data_dir)
+
+    def test_a_symbolic_link_loop_is_an_os_error_with_pasmir_calcs_text_and_its_errno(self):
+        def loop(data_dir):
+            os.symlink(os.path.join(data_dir, "loop"), os.path.join(data_dir, "pasmir.dan"))
+            os.symlink(os.path.join(data_dir, "pasmir.dan"), os.path.join(data_dir, "loop"))
+
+        data_dir, lines = self.report({}, "lambda: pasmir.tolerance(50, 'H7'),", before=loop)
+        shutil.copy(CALC, data_dir)
+        status, _, err = run_calc("50", "H7", program=os.path.join(data_dir, os.path.basename(CALC)))
+        self.assertEqual(status, 1)
+        text = err.strip().rstrip(".")
+        expected_errno = {"File not found": errno.ENOENT, "File access denied": errno.EACCES}.get(
+            text, int(text.rpartition(" ")[2]) if text.startswith("I/O error ") else None)
+        path = os.path.join(data_dir, "pasmir.dan")
+        self.assertEqual(lines, [[type(OSError(expected_errno, text)).__name__, str(expected_errno), repr(path),
+                                  "[Errno %d] %s: %r" % (expected_errno, text, path)]])
 
 
 def with_invalid_h7_at_50(data):

@@ -209,6 +209,23 @@ class DataFiles(unittest.TestCase):
         self.assertEqual(lines, [[type(OSError(expected_errno, text)).__name__, str(expected_errno), repr(path),
                                   "[Errno %d] %s: %r" % (expected_errno, text, path)]])
 
+    def test_a_module_reached_through_a_symbolic_link_or_a_relative_path_reads_its_own_tree(self):
+        module_dir, data_dir = installed_copy(os.path.join(self.root, "prefix"),
+                                              {"pasmir.dan": real_file("pasmir.dan")})
+        linked = os.path.join(self.root, "linked")
+        os.mkdir(linked)
+        name = os.path.basename(pasmir.__file__)
+        os.symlink(os.path.join(module_dir, name), os.path.join(linked, name))
+        code = """
+            import os, pasmir
+            os.chdir("/")
+            print(pasmir.data_directory())
+            print(pasmir.tolerance(50, "H7")["hole"]["upper"])
+        """
+        for path, cwd in ((linked, self.root), ("linked", self.root), (os.path.relpath(module_dir, linked), linked)):
+            with self.subTest(path=path):
+                self.assertEqual(run_python(path, code, cwd).split(), [data_dir + os.sep, "0.025"])
+
 
 def with_invalid_h7_at_50(data):
     """The tolerance file with the record of H7 for 40-50 mm holding an upper

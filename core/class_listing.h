@@ -7,8 +7,8 @@
 
 struct ClassListing {
     double Nominal = 0.0;             // the size, as the compute command reads it
-    std::vector<std::string> Holes;   // "A9", ..., "ZC11": letter order, then grade order
-    std::vector<std::string> Shafts;  // "a9", ..., "zc11"
+    std::vector<std::string> Holes;   // "A1", ..., "ZC18": letter order, then grade order
+    std::vector<std::string> Shafts;  // "a1", ..., "zc18"
     std::uint8_t Error = 0;           // the message kind for a size no class can use; 0 for none
 };
 

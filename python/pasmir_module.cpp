@@ -127,11 +127,15 @@ PYBIND11_MODULE(pasmir, m) {
         "pasmir-calc compute them. Every function returns the object pasmir-calc --json\n"
         "writes for the same request, as a dict (millimetres).";
     m.attr("__version__") = PASMIR_VERSION;
+    // Each docstring begins with the signature a caller reads ("-> dict"),
+    // not the generated one of Python objects.
+    py::options options;
+    options.disable_function_signatures();
 
     const std::string dataDirectory = DataDirectoryFrom(LoadedObjectPath(), PASMIR_MODULE_DATA_DIR);
     UseDataDirectory(dataDirectory);
     m.def("data_directory", [dataDirectory] { return PathText(dataDirectory); },
-          "The directory whose pasmir.dan and t_ogolne.dan the module reads (the program's own).");
+          "data_directory() -> str\n\nThe directory whose pasmir.dan and t_ogolne.dan the module reads (the program's own).");
 
     m.def(
         "tolerance",
@@ -173,5 +177,5 @@ PYBIND11_MODULE(pasmir, m) {
         py::arg("size"),
         "classes(size) -> dict\n\n"
         "Every hole class and shaft class with a value at the size, in letter and grade\n"
-        "order: {'size': 50, 'holes': ['A9', ...], 'shafts': ['a9', ...]}.");
+        "order: {'size': 50, 'holes': ['A1', ...], 'shafts': ['a1', ...]}.");
 }

@@ -7,7 +7,13 @@
 // two sides and the fit line the panel shows for it.
 #include <string>
 
+#include "core/class_listing.h"
 #include "core/computed_result.h"
 
 // Empty when the result shows nothing. Mode is the request's (ComputeMode).
 std::string ResultJson(const ComputedResult& Result, int Mode);
+
+// A listing as one JSON object, the size as ResultJson writes it:
+//   {"size": 50, "holes": ["A9", ..., "ZC11"], "shafts": ["a9", ..., "zc11"]}
+// Empty when the listing has a message instead.
+std::string ClassListingJson(const ClassListing& Listing);

@@ -22,8 +22,7 @@ bool HasValue(const std::string& sizeText, const std::string& designation) {
 
 ClassListing ListClasses(const std::string& SizeText) {
     ClassListing listing;
-    listing.Nominal = ParseDecimal(SizeText);
-    if (!IsSizeInRange(listing.Nominal)) {
+    if (!IsSizeInRange(ParseDecimal(SizeText)) || !DecimalFromNumberText(DecimalNumberText(SizeText), listing.Nominal)) {
         listing.Error = SizeRefused;
         return listing;
     }

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/exact_decimal.h"
+
 struct ClassListing {
-    double Nominal = 0.0;             // the size, as the compute command reads it
+    ExactDecimal Nominal;             // the size exactly as typed
     std::vector<std::string> Holes;   // "A1", ..., "ZC18": letter order, then grade order
     std::vector<std::string> Shafts;  // "a1", ..., "zc18"
     std::uint8_t Error = 0;           // the message kind for a size no class can use; 0 for none

@@ -81,6 +81,6 @@ std::string ResultJson(const ComputedResult& Result, int Mode) {
 
 std::string ClassListingJson(const ClassListing& Listing) {
     if (Listing.Error != 0) return {};
-    return "{" + Member("size", Number(NominalText(Listing.Nominal, "."))) + ", " +
+    return "{" + Member("size", DecimalText(Listing.Nominal)) + ", " +
            Member("holes", Array(Listing.Holes)) + ", " + Member("shafts", Array(Listing.Shafts)) + "}\n";
 }

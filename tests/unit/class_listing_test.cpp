@@ -75,7 +75,7 @@ TEST_F(ClassListingFixture, ListsTheValuedClassesInLetterThenGradeOrder) {
     WriteRange({}, -25);
     const ClassListing listing = ListClasses("45");
     EXPECT_EQ(listing.Error, 0);
-    EXPECT_EQ(listing.Nominal, 45.0);
+    EXPECT_EQ(DecimalText(listing.Nominal), "45");
     EXPECT_EQ(listing.Holes, (std::vector<std::string>{"A9", "H6", "H7", "JS8"}));
     EXPECT_EQ(listing.Shafts, (std::vector<std::string>{"a11", "g6", "js6", "zc11"}));
     EXPECT_EQ(ClassListingJson(listing),
@@ -86,7 +86,7 @@ TEST_F(ClassListingFixture, ListsTheValuedClassesInLetterThenGradeOrder) {
 TEST_F(ClassListingFixture, TheSizeIsReadAsTheSizeBoxReadsIt) {
     WriteRange();
     const ClassListing listing = ListClasses("4,5e1");
-    EXPECT_EQ(listing.Nominal, 45.0);
+    EXPECT_EQ(DecimalText(listing.Nominal), "45");
     EXPECT_EQ(listing.Holes.size(), 4u);
 }
 

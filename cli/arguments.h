@@ -12,7 +12,7 @@
 #include "core/compute_core.h"
 
 struct CalcCommand {
-    enum class Action { Compute, Help, Version };
+    enum class Action { Compute, Help, Version, Batch, List };
     Action What = Action::Compute;
     bool Json = false;
     ComputeRequest Request;  // for Compute

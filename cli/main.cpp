@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
         case CalcCommand::Action::Help: Write(stdout, HelpText); break;
         case CalcCommand::Action::Version: Write(stdout, "pasmir-calc " PASMIR_VERSION "\n"); break;
         case CalcCommand::Action::Compute: return Run(command);
+        default: break;
     }
     return std::fflush(stdout) == 0 ? Computed : NotComputed;
 }

@@ -2,10 +2,13 @@
 // The command line of pasmir-calc:
 //   pasmir-calc [--json] SIZE CLASS
 //   pasmir-calc [--json] SIZE HOLE/SHAFT
+//   pasmir-calc --batch              (requests from standard input)
+//   pasmir-calc [--json] --list SIZE (the classes with a value at SIZE)
 // The size and the classes may also come as one word ("50H7/g6") or as one
 // quoted argument ("50 H7/g6"); the classes may be spread over several words
 // ("50 H7 / g6"). "--" ends the options, so that a size may begin with "-".
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,13 +18,17 @@ struct CalcCommand {
     enum class Action { Compute, Help, Version, Batch, List };
     Action What = Action::Compute;
     bool Json = false;
-    ComputeRequest Request;  // for Compute
+    ComputeRequest Request;  // for Compute; for List only its SizeText
 };
 
 // What is wrong with a command line, in one sentence.
 struct UsageError {
     std::string Message;
 };
+
+// One line of a batch in the words of the command line ("50 H7/g6", "50H7/g6"):
+// blanks separate the size from the classes.
+std::variant<ComputeRequest, UsageError> RequestOfLine(std::string_view Line);
 
 // The arguments after the program's name.
 std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& Arguments);

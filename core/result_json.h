@@ -6,8 +6,12 @@
 // A general class gives "general" (the same fields as a side) instead of the
 // two sides and the fit line the panel shows for it.
 #include <string>
+#include <string_view>
 
 #include "core/computed_result.h"
 
 // Empty when the result shows nothing. Mode is the request's (ComputeMode).
 std::string ResultJson(const ComputedResult& Result, int Mode);
+
+// Text as a JSON string, quotes included; control bytes as \u00XX.
+std::string JsonQuoted(std::string_view Text);

@@ -177,3 +177,17 @@ TEST(CommandLineBatchAndList, AreCommandsOfTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The classes of one word sit in its last bytes; the longest of them still parts there.
+TEST(CommandLineSize, LongestClassesInOneWordPartFromALongSize) {
+    const std::string size = "0000000000000000000050";
+    const auto parsed = ParseArguments({size + "ZC18/zc18"});
+    ASSERT_TRUE(std::holds_alternative<CalcCommand>(parsed)) << std::get<UsageError>(parsed).Message;
+    const ComputeRequest& r = std::get<CalcCommand>(parsed).Request;
+    EXPECT_EQ(r.SizeText, size);
+    EXPECT_EQ(r.List1 + r.List2 + "/" + r.List3 + r.List4, "ZC18/zc18");
+}
+
+}  // namespace

@@ -104,6 +104,14 @@ std::variant<ComputeRequest, UsageError> RequestOfLine(std::string_view Line) {
     return RequestOf({std::string(Line)});
 }
 
+bool AsksForJson(const std::vector<std::string>& Arguments) {
+    for (const std::string& argument : Arguments) {
+        if (argument == "--") return false;
+        if (argument == "--json") return true;
+    }
+    return false;
+}
+
 std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& Arguments) {
     bool json = false;
     bool help = false;

@@ -30,5 +30,9 @@ struct UsageError {
 // blanks separate the size from the classes.
 std::variant<ComputeRequest, UsageError> RequestOfLine(std::string_view Line);
 
+// True when "--json" is among the options (before any "--"), also on a command
+// line that is otherwise not understood: its usage error is then JSON too.
+bool AsksForJson(const std::vector<std::string>& Arguments);
+
 // The arguments after the program's name.
 std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& Arguments);

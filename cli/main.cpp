@@ -14,6 +14,7 @@
 #include "cli/output.h"
 #include "cli/printable.h"
 #include "cli/request_outcome.h"
+#include "core/error_json.h"
 #include "core/result_json.h"
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const auto parsed = ParseArguments(arguments);
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
+        if (AsksForJson(arguments)) Write(stdout, ErrorJson(ErrorCode::Usage, usage->Message));
         Write(stderr, "pasmir-calc: " + Printable(usage->Message) + "\nTry 'pasmir-calc --help'.\n");
         return BadUsage;
     }

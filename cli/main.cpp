@@ -1,6 +1,5 @@
 // pasmir-calc: the figures of the window's compute command on standard output,
 // from the same data files (beside the executable) and the same core.
-#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -14,6 +13,7 @@
 #include "cli/output.h"
 #include "cli/printable.h"
 #include "cli/request_outcome.h"
+#include "core/decimal_separator.h"
 #include "core/error_json.h"
 #include "core/result_json.h"
 #include "engine/data_files.h"
@@ -59,11 +59,8 @@ constexpr std::string_view HelpText =
     "understood.\n";
 
 
-// The regional settings' decimal separator, as the window uses it.
-std::string LocaleSeparator() {
-    const char* point = std::localeconv()->decimal_point;
-    return point != nullptr && *point != '\0' ? point : ".";
-}
+// The regional settings' decimal separator, by the rule the window uses.
+std::string LocaleSeparator() { return std::string(DecimalSeparatorOf(NumericLocaleName())); }
 
 int Run(const CalcCommand& command) {
     const RequestOutcome outcome = ComputeOutcome(command.Request);
@@ -89,7 +86,6 @@ int Run(const CalcCommand& command) {
 
 int main(int argc, char** argv) {
     RememberArgv0(argc > 0 ? argv[0] : nullptr);
-    std::setlocale(LC_ALL, "");
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const auto parsed = ParseArguments(arguments);
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {

@@ -120,3 +120,31 @@ TEST(PasmirCalcOutput, SymbolicLinkLoopIsFileAccessDenied) {
 }
 
 }  // namespace
+
+namespace {
+
+// The locale for numbers is the one the environment names, whether or not the
+// C library has it generated: LOCPATH names an empty directory here, so no
+// named locale but C exists for this process.
+TEST(PasmirCalcOutput, DecimalSeparatorIsTheNamedLocalesEvenWhenNotGenerated) {
+    TempDir noLocales;
+    const struct {
+        std::string all, numeric, lang;
+        std::string out;
+    } cases[] = {
+        {"", "", "pl_PL.UTF-8", "50 H7\nOtwór: ES=+0,025 EI=0 T=0,025 Nmax=50,025 Nmin=50\n"},
+        {"", "de_CH.UTF-8", "pl_PL.UTF-8", "50 H7\nOtwór: ES=+0.025 EI=0 T=0.025 Nmax=50.025 Nmin=50\n"},
+        {"", "de_DE@euro", "en_US.UTF-8", "50 H7\nOtwór: ES=+0,025 EI=0 T=0,025 Nmax=50,025 Nmin=50\n"},
+        {"C.UTF-8", "pl_PL.UTF-8", "pl_PL.UTF-8", "50 H7\nOtwór: ES=+0.025 EI=0 T=0.025 Nmax=50.025 Nmin=50\n"},
+        {"", "", "", "50 H7\nOtwór: ES=+0.025 EI=0 T=0.025 Nmax=50.025 Nmin=50\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = RunProcess(
+            Calc, {"50", "H7"},
+            {{"LC_ALL", c.all}, {"LC_NUMERIC", c.numeric}, {"LANG", c.lang}, {"LOCPATH", noLocales.Path().string()}});
+        EXPECT_EQ(r.ExitStatus, 0);
+        EXPECT_EQ(r.Out, c.out) << c.all << "|" << c.numeric << "|" << c.lang;
+    }
+}
+
+}  // namespace

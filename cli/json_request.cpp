@@ -12,7 +12,9 @@ namespace {
 struct JsonNode {
     enum class Kind { Null, Boolean, Number, String, Object, Array } Type = Kind::Null;
     std::string Text;  // a string's value, a number as written, "true"/"false"
-    std::vector<std::pair<std::string, JsonNode>> Members;
+    // An object's members (and an array's values, with empty keys), in order.
+    std::vector<std::string> Keys;
+    std::vector<JsonNode> Values;
 };
 
 // A strict reader of one JSON value; what is not JSON is reported in one sentence.
@@ -90,10 +92,11 @@ private:
             if (!Take(':')) return Fail("a ':' is missing after \"" + key + "\"");
             JsonNode value;
             if (!Value(value, depth + 1)) return false;
-            for (const auto& member : node.Members) {
-                if (member.first == key) return Fail("\"" + key + "\" is given twice");
+            for (const std::string& earlier : node.Keys) {
+                if (earlier == key) return Fail("\"" + key + "\" is given twice");
             }
-            node.Members.emplace_back(std::move(key), std::move(value));
+            node.Keys.push_back(std::move(key));
+            node.Values.push_back(std::move(value));
         } while (Take(','));
         return Take('}') || Fail("a ',' or '}' is missing in the JSON object");
     }
@@ -105,7 +108,8 @@ private:
         do {
             JsonNode value;
             if (!Value(value, depth + 1)) return false;
-            node.Members.emplace_back(std::string(), std::move(value));
+            node.Keys.emplace_back();
+            node.Values.push_back(std::move(value));
         } while (Take(','));
         return Take(']') || Fail("a ',' or ']' is missing in a JSON array");
     }
@@ -215,8 +219,8 @@ private:
 };
 
 const JsonNode* Member(const JsonNode& object, std::string_view key) {
-    for (const auto& [name, value] : object.Members) {
-        if (name == key) return &value;
+    for (std::size_t i = 0; i < object.Keys.size(); ++i) {
+        if (object.Keys[i] == key) return &object.Values[i];
     }
     return nullptr;
 }
@@ -228,7 +232,7 @@ std::variant<ComputeRequest, UsageError> RequestOfJsonLine(std::string_view Line
     if (auto* error = std::get_if<UsageError>(&document)) return *error;
     const JsonNode& object = std::get<JsonNode>(document);
     if (object.Type != JsonNode::Kind::Object) return UsageError{"a JSON request is an object"};
-    for (const auto& [name, value] : object.Members) {
+    for (const std::string& name : object.Keys) {
         if (name != "size" && name != "class" && name != "find") return UsageError{"unknown key \"" + name + "\""};
     }
     const JsonNode* size = Member(object, "size");

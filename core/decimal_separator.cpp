@@ -53,16 +53,11 @@ constexpr LocaleSeparator Separators[] = {
     {"zgh", "", Comma},
 };
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
+// Locale names are matched whatever their case, as the toolkit matches them.
+std::string Converted(std::string_view text, int (*convert)(int)) {
+    std::string converted(text);
+    for (char& c : converted) c = static_cast<char>(convert(static_cast<unsigned char>(c)));
+    return converted;
 }
 
 }  // namespace
@@ -71,8 +66,9 @@ std::string_view DecimalSeparatorOf(std::string_view LocaleName) {
     // language[_TERRITORY][.codeset][@modifier]; a '-' also parts them ("pl-PL").
     const std::string_view name = LocaleName.substr(0, LocaleName.find_first_of(".@"));
     const std::size_t part = name.find_first_of("_-");
-    const std::string language = Lower(name.substr(0, part));
-    const std::string territory = part == std::string_view::npos ? std::string() : Upper(name.substr(part + 1));
+    const std::string language = Converted(name.substr(0, part), std::tolower);
+    const std::string territory =
+        part == std::string_view::npos ? std::string() : Converted(name.substr(part + 1), std::toupper);
     std::string_view separator = Point;
     for (const LocaleSeparator& entry : Separators) {
         if (entry.Language != language) continue;

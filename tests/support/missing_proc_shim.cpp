@@ -54,6 +54,11 @@ mode_t ModeOf(int flags, va_list arguments) {
     return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
 }
 
+int OpenThrough(const char* real, const char* path, int flags, mode_t mode) {
+    if (IsProcFd(path)) return RefuseProcFd();
+    return Real<int (*)(const char*, int, ...)>(real)(path, flags, mode);
+}
+
 }  // namespace
 
 extern "C" {
@@ -73,8 +78,7 @@ int open(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = ModeOf(flags, arguments);
     va_end(arguments);
-    if (IsProcFd(path)) return RefuseProcFd();
-    return Real<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+    return OpenThrough("open", path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
@@ -82,8 +86,7 @@ int open64(const char* path, int flags, ...) {
     va_start(arguments, flags);
     const mode_t mode = ModeOf(flags, arguments);
     va_end(arguments);
-    if (IsProcFd(path)) return RefuseProcFd();
-    return Real<int (*)(const char*, int, ...)>("open64")(path, flags, mode);
+    return OpenThrough("open64", path, flags, mode);
 }
 
 int __open_2(const char* path, int flags) { return open(path, flags); }

@@ -4,10 +4,10 @@
 
 #include "cli/output.h"
 #include "core/class_listing.h"
+#include "core/class_listing_text.h"
 #include "core/error_json.h"
 #include "core/message_texts.h"
-#include "engine/proc.h"
-#include "engine/zamiana.h"
+#include "core/result_json.h"
 
 namespace {
 
@@ -21,15 +21,14 @@ int Refuse(bool json, std::string_view code, const std::string& message) {
 }  // namespace
 
 int RunList(const std::string& SizeText, bool Json, std::string_view Separator) {
-    // The size as the size box reads it, and refused with the window's message.
-    const double size = ParseDecimal(SizeText);
-    if (!IsSizeInRange(size)) return Refuse(Json, ErrorCode::NoValue, std::string(ErrorMessageText(1)));
     ClassListing listing;
     try {
-        listing = ListClasses(size);
+        listing = ListClasses(SizeText);
     } catch (const std::exception& error) {
         return Refuse(Json, ErrorCode::DataFile, std::string(error.what()) + ".");
     }
+    // A size the size box's rule refuses gets the window's message.
+    if (listing.Error != 0) return Refuse(Json, ErrorCode::NoValue, std::string(ErrorMessageText(listing.Error)));
     Write(stdout, Json ? ClassListingJson(listing) : ClassListingText(listing, Separator));
     if (OutputWritten(stdout)) return 0;
     Write(stderr, "pasmir-calc: cannot write the result\n");

@@ -1,55 +1,39 @@
 #include "core/class_listing.h"
 
-#include <cstdint>
-
 #include "catalogues/catalogue_tables.h"
-#include "core/panel_texts.h"
-#include "core/result_json.h"
-#include "engine/calc_state.h"
+#include "core/class_request.h"
+#include "core/computed_result.h"
 #include "engine/proc.h"
-#include "core/designation.h"
+#include "engine/zamiana.h"
 
 namespace {
 
-std::vector<std::string> ClassesOfSide(std::uint8_t hole, double size) {
-    std::vector<std::string> classes;
-    for (const std::string& letter : DeviationLetters(hole, FilterLevel::Full)) {
-        for (const std::string& grade : Grades(hole, FilterLevel::Full, letter)) {
-            FindDeviations(hole, letter, GradeFromText(grade), size);
-            if (State.ValueFound == 1) classes.push_back(letter + grade);
-        }
-    }
-    return classes;
-}
+// Kind 1, as the single-field mode reports a size it cannot use.
+constexpr std::uint8_t SizeRefused = 1;
 
-std::string JsonArray(const std::vector<std::string>& texts) {
-    std::string json = "[";
-    for (std::size_t i = 0; i < texts.size(); ++i) json += (i > 0 ? ", " : "") + JsonQuoted(texts[i]);
-    return json + "]";
-}
-
-std::string TextLine(std::string_view caption, const std::vector<std::string>& classes) {
-    std::string line(caption);
-    for (const std::string& designation : classes) line += " " + designation;
-    return line + "\n";
+bool HasValue(const std::string& sizeText, const std::string& designation) {
+    const auto request = ClassRequest(sizeText, designation);
+    if (!request) return false;
+    const ComputedResult result = ComputeResult(*request);
+    return result.Errors.empty() && (result.Hole || result.Shaft);
 }
 
 }  // namespace
 
-ClassListing ListClasses(double Size) {
+ClassListing ListClasses(const std::string& SizeText) {
     ClassListing listing;
-    listing.Size = Size;
-    listing.Holes = ClassesOfSide(1, Size);
-    listing.Shafts = ClassesOfSide(0, Size);
+    listing.Nominal = ParseDecimal(SizeText);
+    if (!IsSizeInRange(listing.Nominal)) {
+        listing.Error = SizeRefused;
+        return listing;
+    }
+    for (const std::uint8_t hole : {std::uint8_t{1}, std::uint8_t{0}}) {
+        std::vector<std::string>& listed = hole == 1 ? listing.Holes : listing.Shafts;
+        for (const std::string& letter : DeviationLetters(hole, FilterLevel::Full)) {
+            for (const std::string& grade : Grades(hole, FilterLevel::Full, letter)) {
+                if (HasValue(SizeText, letter + grade)) listed.push_back(letter + grade);
+            }
+        }
+    }
     return listing;
-}
-
-std::string ClassListingJson(const ClassListing& Listing) {
-    return "{\"size\": " + NominalText(Listing.Size, ".") + ", \"holes\": " + JsonArray(Listing.Holes) +
-           ", \"shafts\": " + JsonArray(Listing.Shafts) + "}\n";
-}
-
-std::string ClassListingText(const ClassListing& Listing, std::string_view Separator) {
-    return NominalText(Listing.Size, Separator) + "\n" + TextLine("Otwory:", Listing.Holes) +
-           TextLine("Wałki:", Listing.Shafts);
 }

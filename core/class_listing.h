@@ -1,27 +1,20 @@
 #pragma once
-// The classes of ISO 286 that have a value at one size: every hole class and
-// every shaft class of the catalogue's full lists whose record in the data file
-// holds figures there, in the lists' letter order and then grade order.
+// Every hole class and every shaft class that has a value at one size, for a
+// script that picks classes before it asks for their figures.
+#include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 struct ClassListing {
-    double Size = 0.0;
-    std::vector<std::string> Holes;   // "A9", "A10", ..., "ZC11"
-    std::vector<std::string> Shafts;  // "a9", ..., "zc11"
+    double Nominal = 0.0;             // the size as typed, read as the size box reads it
+    std::vector<std::string> Holes;   // "A1", ..., "ZC18": letter order, then grade order
+    std::vector<std::string> Shafts;  // "a1", ..., "zc18"
+    std::uint8_t Error = 0;           // the message kind for a size no class can use; 0 for none
 };
 
-// Size must be one the lookups take (IsSizeInRange). Reads the tolerance data
-// file, and raises what its lookup raises; State's found values are left as
-// the last lookup set them.
-ClassListing ListClasses(double Size);
-
-// {"size": 50, "holes": ["A9", ...], "shafts": ["a9", ...]} and a line break.
-std::string ClassListingJson(const ClassListing& Listing);
-
-// The size as the panel shows it, then one line of classes a side:
-//   50
-//   Otwory: A9 A10 ...
-//   Wałki: a9 a10 ...
-std::string ClassListingText(const ClassListing& Listing, std::string_view Separator);
+// Each class of the catalogue (every letter of a side, every grade of a letter)
+// is asked of the compute command as a request of that one class, so a class
+// is listed exactly when asking for it alone gives figures. A size out of range
+// lists nothing and gives the message a single class would give. Raises what
+// the compute command raises (a data file that fails).
+ClassListing ListClasses(const std::string& SizeText);

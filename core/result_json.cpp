@@ -57,6 +57,12 @@ std::string FitObject(const FitValues& values) {
            Member(key(t.Second.Caption), Number(t.Second.Value)) + "}";
 }
 
+std::string Array(const std::vector<std::string>& entries) {
+    std::string array = "[";
+    for (const std::string& entry : entries) array += (array.size() > 1 ? ", " : "") + Quoted(entry);
+    return array + "]";
+}
+
 }  // namespace
 
 std::string ResultJson(const ComputedResult& Result, int Mode) {
@@ -75,4 +81,10 @@ std::string ResultJson(const ComputedResult& Result, int Mode) {
     if (Result.Shaft) json += ", " + Member("shaft", SideObject(shaftClass, *Result.Shaft));
     if (Result.Fit) json += ", " + Member("fit", FitObject(*Result.Fit));
     return json + "}\n";
+}
+
+std::string ClassListingJson(const ClassListing& Listing) {
+    if (Listing.Error != 0) return {};
+    return "{" + Member("size", Number(NominalText(Listing.Nominal, "."))) + ", " +
+           Member("holes", Array(Listing.Holes)) + ", " + Member("shafts", Array(Listing.Shafts)) + "}\n";
 }

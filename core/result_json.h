@@ -8,10 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "core/class_listing.h"
 #include "core/computed_result.h"
 
 // Empty when the result shows nothing. Mode is the request's (ComputeMode).
 std::string ResultJson(const ComputedResult& Result, int Mode);
+
+// A listing as one JSON object, the size as ResultJson writes it:
+//   {"size": 50, "holes": ["A9", ..., "ZC11"], "shafts": ["a9", ..., "zc11"]}
+// Empty when the listing has a message instead.
+std::string ClassListingJson(const ClassListing& Listing);
 
 // Text as a JSON string, quotes included; control bytes as \u00XX.
 std::string JsonQuoted(std::string_view Text);

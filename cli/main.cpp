@@ -58,7 +58,6 @@ constexpr std::string_view HelpText =
     "result (the message is on standard error); 2 for a command line that is not\n"
     "understood.\n";
 
-
 // The regional settings' decimal separator, by the rule the window uses.
 std::string LocaleSeparator() { return std::string(DecimalSeparatorOf(NumericLocaleName())); }
 

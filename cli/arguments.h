@@ -2,26 +2,37 @@
 // The command line of pasmir-calc:
 //   pasmir-calc [--json] SIZE CLASS
 //   pasmir-calc [--json] SIZE HOLE/SHAFT
+//   pasmir-calc --batch              (requests from standard input)
+//   pasmir-calc [--json] --list SIZE (the classes with a value at SIZE)
 // The size and the classes may also come as one word ("50H7/g6") or as one
 // quoted argument ("50 H7/g6"); the classes may be spread over several words
 // ("50 H7 / g6"). "--" ends the options, so that a size may begin with "-".
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "core/compute_core.h"
 
 struct CalcCommand {
-    enum class Action { Compute, Help, Version };
+    enum class Action { Compute, Help, Version, Batch, List };
     Action What = Action::Compute;
     bool Json = false;
-    ComputeRequest Request;  // for Compute
+    ComputeRequest Request;  // for Compute; for List only its SizeText
 };
 
 // What is wrong with a command line, in one sentence.
 struct UsageError {
     std::string Message;
 };
+
+// One line of a batch in the words of the command line ("50 H7/g6", "50H7/g6"):
+// blanks separate the size from the classes.
+std::variant<ComputeRequest, UsageError> RequestOfLine(std::string_view Line);
+
+// True when "--json" is among the options (before any "--"), also on a command
+// line that is otherwise not understood: its usage error is then JSON too.
+bool AsksForJson(const std::vector<std::string>& Arguments);
 
 // The arguments after the program's name.
 std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& Arguments);

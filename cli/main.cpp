@@ -1,6 +1,5 @@
 // pasmir-calc: the figures of the window's compute command on standard output,
 // from the same data files (beside the executable) and the same core.
-#include <clocale>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -9,6 +8,13 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/batch_command.h"
+#include "cli/list_command.h"
+#include "cli/output.h"
+#include "cli/printable.h"
+#include "cli/request_outcome.h"
+#include "core/decimal_separator.h"
+#include "core/error_json.h"
 #include "core/result_json.h"
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
@@ -27,6 +33,8 @@ constexpr int BadUsage = 2;
 constexpr std::string_view HelpText =
     "Usage: pasmir-calc [--json] SIZE CLASS\n"
     "       pasmir-calc [--json] SIZE HOLE/SHAFT\n"
+    "       pasmir-calc [--json] --list SIZE\n"
+    "       pasmir-calc --batch < REQUESTS\n"
     "ISO 286 limits and fits and ISO 2768-1 general tolerances, as the pasmir window\n"
     "computes them.\n"
     "\n"
@@ -37,62 +45,65 @@ constexpr std::string_view HelpText =
     "The size and the classes may also be one word or one quoted argument\n"
     "(50H7/g6, \"50 H7/g6\"). A size that begins with '-' follows '--'.\n"
     "\n"
-    "  --json       write one JSON object, numbers in millimetres with a point\n"
+    "  --json       write one JSON object, numbers in millimetres with a point;\n"
+    "               without a result: {\"error\": {\"code\": ..., \"message\": ...}}\n"
+    "  --list SIZE  list the hole and shaft classes with a value at SIZE\n"
+    "  --batch      read requests from standard input, one a line (\"50 H7/g6\" or\n"
+    "               {\"size\": 50, \"class\": \"H7/g6\"}), and answer each with one\n"
+    "               JSON object a line, with \"line\": N\n"
     "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
-    "Exit status: 0 with a result; 1 when there is no result (the message is on\n"
-    "standard error); 2 for a command line that is not understood.\n";
+    "Exit status: 0 with a result (for --batch: for every line); 1 when there is no\n"
+    "result (the message is on standard error); 2 for a command line that is not\n"
+    "understood.\n";
 
-void Write(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
-
-// The regional settings' decimal separator, as the window uses it.
-std::string LocaleSeparator() {
-    const char* point = std::localeconv()->decimal_point;
-    return point != nullptr && *point != '\0' ? point : ".";
-}
+// The regional settings' decimal separator, by the rule the window uses.
+std::string LocaleSeparator() { return std::string(DecimalSeparatorOf(NumericLocaleName())); }
 
 int Run(const CalcCommand& command) {
-    FileMode = FileOpenMode::ReadOnly;
-    BindDataFiles(ExecutableDirectory());
-    RecordingSink shown;
-    shown.Begin(RequestDesignation(command.Request));
-    std::string failure;
-    try {
-        RunCompute(command.Request, shown);
-    } catch (const std::exception& error) {
-        failure = std::string(error.what()) + ".";  // as the window's error box words it
+    const RequestOutcome outcome = ComputeOutcome(command.Request);
+    const ComputedResult& result = outcome.Result;
+    if (command.Json) {
+        Write(stdout, OutcomeJson(outcome));
+    } else {
+        Write(stdout, ResultText(result, LocaleSeparator()));
     }
-    const ComputedResult& result = shown.Result();
-    Write(stdout, command.Json ? ResultJson(result, command.Request.Mode) : ResultText(result, LocaleSeparator()));
     for (const std::uint8_t kind : result.Errors) {
         Write(stderr, ErrorMessageText(kind));
         Write(stderr, "\n");
     }
-    if (!failure.empty()) Write(stderr, failure + "\n");
-    if (std::fflush(stdout) != 0) {
+    if (!outcome.Failure.empty()) Write(stderr, outcome.Failure + "\n");
+    if (!OutputWritten(stdout)) {
         Write(stderr, "pasmir-calc: cannot write the result\n");
         return NotComputed;
     }
-    return result.Errors.empty() && failure.empty() ? Computed : NotComputed;
+    return outcome.Complete() ? Computed : NotComputed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     RememberArgv0(argc > 0 ? argv[0] : nullptr);
-    std::setlocale(LC_ALL, "");
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const auto parsed = ParseArguments(arguments);
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        Write(stderr, "pasmir-calc: " + usage->Message + "\nTry 'pasmir-calc --help'.\n");
+        if (AsksForJson(arguments)) Write(stdout, ErrorJson(ErrorCode::Usage, usage->Message));
+        Write(stderr, "pasmir-calc: " + Printable(usage->Message) + "\nTry 'pasmir-calc --help'.\n");
         return BadUsage;
     }
     const CalcCommand& command = std::get<CalcCommand>(parsed);
-    switch (command.What) {
-        case CalcCommand::Action::Help: Write(stdout, HelpText); break;
-        case CalcCommand::Action::Version: Write(stdout, "pasmir-calc " PASMIR_VERSION "\n"); break;
-        case CalcCommand::Action::Compute: return Run(command);
+    if (command.What == CalcCommand::Action::Help || command.What == CalcCommand::Action::Version) {
+        Write(stdout, command.What == CalcCommand::Action::Help ? HelpText : "pasmir-calc " PASMIR_VERSION "\n");
+        if (OutputWritten(stdout)) return Computed;
+        Write(stderr, "pasmir-calc: cannot write to standard output\n");
+        return NotComputed;
     }
-    return std::fflush(stdout) == 0 ? Computed : NotComputed;
+    FileMode = FileOpenMode::ReadOnly;
+    BindDataFiles(ExecutableDirectory());
+    switch (command.What) {
+        case CalcCommand::Action::Batch: return RunBatch();
+        case CalcCommand::Action::List: return RunList(command.Request.SizeText, command.Json, LocaleSeparator());
+        default: return Run(command);
+    }
 }

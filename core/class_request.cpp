@@ -19,21 +19,43 @@ bool Contains(const std::vector<std::string>& entries, std::string_view text) {
     return std::find(entries.begin(), entries.end(), text) != entries.end();
 }
 
+// The catalogue's full lists of one side, read once: a batch parses a class
+// for every line, and the lists never change while the program runs.
+struct SideClasses {
+    std::vector<std::string> Letters;
+    std::vector<std::vector<std::string>> Grades;  // of each letter, in the same order
+};
+
+SideClasses ReadSide(std::uint8_t hole) {
+    SideClasses side;
+    side.Letters = DeviationLetters(hole, FilterLevel::Full);
+    for (const std::string& letter : side.Letters) side.Grades.push_back(Grades(hole, FilterLevel::Full, letter));
+    return side;
+}
+
+const SideClasses& ClassesOf(std::uint8_t hole) {
+    static const SideClasses sides[2] = {ReadSide(0), ReadSide(1)};
+    return sides[hole == 1 ? 1 : 0];
+}
+
 // A letter of the side followed by one of its grades, both as the full lists of
 // the catalogue write them ("1" to "18", no sign, no leading zero).
 std::optional<ToleranceClass> ParseClass(std::string_view text, std::uint8_t hole) {
     const auto letterEnd = std::find_if_not(text.begin(), text.end(), IsAsciiLetter);
     const auto gradeStart = static_cast<std::size_t>(letterEnd - text.begin());
-    const std::string letter(text.substr(0, gradeStart));
+    const std::string_view letter = text.substr(0, gradeStart);
     const std::string_view grade = text.substr(gradeStart);
-    if (!Contains(DeviationLetters(hole, FilterLevel::Full), letter) ||
-        !Contains(Grades(hole, FilterLevel::Full, letter), grade)) {
-        return std::nullopt;
-    }
-    return ToleranceClass{letter, std::string(grade)};
+    const SideClasses& side = ClassesOf(hole);
+    const auto found = std::find(side.Letters.begin(), side.Letters.end(), letter);
+    if (found == side.Letters.end()) return std::nullopt;
+    if (!Contains(side.Grades[static_cast<std::size_t>(found - side.Letters.begin())], grade)) return std::nullopt;
+    return ToleranceClass{std::string(letter), std::string(grade)};
 }
 
-bool IsGeneralClass(std::string_view text) { return Contains(GeneralClasses(), text); }
+bool IsGeneralClass(std::string_view text) {
+    static const std::vector<std::string> classes = GeneralClasses();
+    return Contains(classes, text);
+}
 
 }  // namespace
 

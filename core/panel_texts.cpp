@@ -65,15 +65,18 @@ SideValues HoleValues() { return StateSide(State.HoleTenths); }
 
 SideValues ShaftValues() { return StateSide(State.ShaftTenths); }
 
-std::string NominalText(const SideValues& Values, std::string_view Separator) {
+std::string NominalText(const ExactDecimal& Nominal, double LookupSize, SizeRanges Ranges,
+                        std::string_view Separator) {
     // With all its digits the size shown is the size used, so the search ends.
-    const std::optional<std::uint8_t> used = RangeOf(Values.LookupSize, Values.Ranges);
-    const int allDigits = static_cast<int>(Values.Nominal.Digits.size());
+    const std::optional<std::uint8_t> used = RangeOf(LookupSize, Ranges);
+    const int allDigits = static_cast<int>(Nominal.Digits.size());
     int digits = NominalDigits;
-    while (digits < allDigits && RangeOf(NumberOf(Formatted(Values.Nominal, digits, ".")), Values.Ranges) != used) {
-        ++digits;
-    }
-    return Formatted(Values.Nominal, digits, Separator);
+    while (digits < allDigits && RangeOf(NumberOf(Formatted(Nominal, digits, ".")), Ranges) != used) ++digits;
+    return Formatted(Nominal, digits, Separator);
+}
+
+std::string NominalText(const SideValues& Values, std::string_view Separator) {
+    return NominalText(Values.Nominal, Values.LookupSize, Values.Ranges, Separator);
 }
 
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator) {

@@ -46,6 +46,9 @@ SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator);
 // takes for the size shown to lie in the size range the lookup used, so that a
 // size just over a range's bound is not shown as the bound.
 std::string NominalText(const SideValues& Values, std::string_view Separator);
+// The same for a size looked up in the tolerance ranges outside a column.
+std::string NominalText(const ExactDecimal& Nominal, double LookupSize, SizeRanges Ranges,
+                        std::string_view Separator);
 
 // FitMax (hole upper - shaft lower) and FitMin (hole lower - shaft upper), in
 // tenths of a micrometre.

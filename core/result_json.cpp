@@ -36,6 +36,12 @@ std::string Number(const std::string& panelText) {
     return numeric ? std::string(text) : "null";
 }
 
+}  // namespace
+
+std::string JsonQuoted(std::string_view Text) { return Quoted(Text); }
+
+namespace {
+
 std::string Member(std::string_view key, const std::string& value) { return Quoted(key) + ": " + value; }
 
 std::string SideObject(std::string_view designation, const SideValues& values) {

@@ -6,6 +6,7 @@
 // A general class gives "general" (the same fields as a side) instead of the
 // two sides and the fit line the panel shows for it.
 #include <string>
+#include <string_view>
 
 #include "core/class_listing.h"
 #include "core/computed_result.h"
@@ -17,3 +18,6 @@ std::string ResultJson(const ComputedResult& Result, int Mode);
 //   {"size": 50, "holes": ["A9", ..., "ZC11"], "shafts": ["a9", ..., "zc11"]}
 // Empty when the listing has a message instead.
 std::string ClassListingJson(const ClassListing& Listing);
+
+// Text as a JSON string, quotes included; control bytes as \u00XX.
+std::string JsonQuoted(std::string_view Text);

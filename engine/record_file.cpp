@@ -54,6 +54,7 @@ bool ParentDirectoryExists(const std::string& path) {
         case EROFS:
         case EISDIR:
         case ETXTBSY:
+        case ELOOP:  // a symbolic link that loops cannot be followed to any file
             Raise(IoErrorCode::AccessDenied);
         default:
             RaiseSystemError(error);

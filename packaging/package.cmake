@@ -10,6 +10,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 install(FILES ${PASMIR_PACKAGING_DIR}/pasmir.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PASMIR_PACKAGING_DIR}/pasmir.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PASMIR_PACKAGING_DIR}/invalid.pasmir.pasmir.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# pasmir-calc's bash completion, where bash-completion loads it on first use.
+install(FILES ${PASMIR_PACKAGING_DIR}/bash-completion/pasmir-calc
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 # Manual pages and the Debian changelog are installed compressed, as Debian
 # wants them: gzip -9n, so that the same page gives the same bytes every build.

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QShortcut>
 #include <initializer_list>
@@ -18,6 +17,7 @@
 #include "core/computed_result.h"
 #include "ui/form1.h"
 #include "ui/toolkit/error_boundary.h"
+#include "ui/window_separator.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ RecordingSink& ResultsOnPanel() {
 
 void CopyResults() {
     if (!PanelShowsResults()) return;
-    const std::string separator = QLocale().decimalPoint().toStdString();
+    const std::string separator = WindowDecimalSeparator();
     const std::string text = ResultText(ResultsOnPanel().Result(), separator);
     if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }

@@ -13,6 +13,9 @@ link=$work/prefix/bin/pasmir-calc
 [ "$(readlink "$link")" = ../lib/pasmir/pasmir-calc ] || { echo "symlink points elsewhere: $(readlink "$link")"; exit 1; }
 [ -x "$work/prefix/lib/pasmir/pasmir-calc" ] || { echo "missing after install: lib/pasmir/pasmir-calc"; exit 1; }
 
+completion=$work/prefix/share/bash-completion/completions/pasmir-calc
+[ -f "$completion" ] || { echo "missing after install: share/bash-completion/completions/pasmir-calc"; exit 1; }
+
 # No window toolkit: the companion runs where no display and no Qt are.
 if ldd "$work/prefix/lib/pasmir/pasmir-calc" | grep -q 'libQt'; then echo "pasmir-calc links Qt"; exit 1; fi
 

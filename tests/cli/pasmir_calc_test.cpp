@@ -194,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{{"3150", "H7"}, 0, "3150 H7\nOtwór: ES=+0.21 EI=0 T=0.21 Nmax=3150.21 Nmin=3150\n", ""},
         StatusCase{{"3150,001", "H7"}, 1, "", "Brak wartosci lub błędna wartosc\n"},
         StatusCase{{"abc", "H7"}, 1, "", "Brak wartosci lub błędna wartosc\n"},
-        StatusCase{{"--json", "0", "H7/g6"}, 1, "", "Brak wartosci lub błędna wartosc\n"},
+        // With --json a request without a result still answers one object, its error.
+        StatusCase{{"--json", "0", "H7/g6"}, 1,
+                   "{\"error\": {\"code\": \"no-value\", \"message\": \"Brak wartosci lub błędna wartosc\"}}\n",
+                   "Brak wartosci lub błędna wartosc\n"},
         StatusCase{{"0,3", "m"}, 1, "",
                    "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie\n"},
         StatusCase{{"-1", "m"}, 1, "", "Brak wartosci lub błędna wartosc\n"},

@@ -43,19 +43,26 @@ std::string Contents(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace
-
-// Output goes to files, so that neither stream can block the other.
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::pair<std::string, std::string>>& environment,
-                         const std::string& workingDirectory) {
+// Input and output go through files, so that no stream can block another.
+ProcessResult RunProcessIn(const std::string& program, const std::vector<std::string>& arguments,
+                           const ProcessStreams& streams,
+                           const std::vector<std::pair<std::string, std::string>>& environment,
+                           const std::string& workingDirectory) {
     TempDir dir;
+    const std::string inPath = dir.File("in");
     const std::string outPath = dir.File("out");
     const std::string errPath = dir.File("err");
+    if (!streams.Input.empty()) std::ofstream(inPath, std::ios::binary) << streams.Input;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, streams.Input.empty() ? "/dev/null" : inPath.c_str(),
+                                     O_RDONLY, 0);
+    if (streams.OutputFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, streams.OutputFd, STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (!workingDirectory.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
     std::vector<std::string> argv{program};
@@ -72,9 +79,23 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     ::waitpid(pid, &status, 0);
     ProcessResult result;
     result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.Out = Contents(outPath);
+    if (streams.OutputFd < 0) result.Out = Contents(outPath);
     result.Err = Contents(errPath);
     return result;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::pair<std::string, std::string>>& environment,
+                         const std::string& workingDirectory) {
+    return RunProcessIn(program, arguments, {}, environment, workingDirectory);
+}
+
+ProcessResult RunProcessWithStreams(const std::string& program, const std::vector<std::string>& arguments,
+                                    const ProcessStreams& streams,
+                                    const std::vector<std::pair<std::string, std::string>>& environment) {
+    return RunProcessIn(program, arguments, streams, environment, {});
 }
 
 std::filesystem::path CopyProgramInto(const std::filesystem::path& program, const std::filesystem::path& directory,

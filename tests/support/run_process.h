@@ -17,6 +17,18 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
                          const std::vector<std::pair<std::string, std::string>>& environment = {},
                          const std::string& workingDirectory = {});
 
+// What RunProcess does not set: the text read from standard input (by default
+// none, from /dev/null), and a descriptor of this process given as standard
+// output instead of a file the test reads back (/dev/full, a terminal whose
+// other side is gone).
+struct ProcessStreams {
+    std::string Input;
+    int OutputFd = -1;  // -1: captured into ProcessResult::Out
+};
+ProcessResult RunProcessWithStreams(const std::string& program, const std::vector<std::string>& arguments,
+                                    const ProcessStreams& streams,
+                                    const std::vector<std::pair<std::string, std::string>>& environment = {});
+
 // Copies `program` into `directory` (made if missing) under its own name, with
 // the data files that lie beside it when `withDataFiles`; gives the copy's path.
 std::filesystem::path CopyProgramInto(const std::filesystem::path& program, const std::filesystem::path& directory,

@@ -116,3 +116,78 @@ TEST(CommandLineActions, HelpAndVersionWinOverEverythingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string UsageMessageOf(const std::vector<std::string>& arguments) {
+    const auto parsed = ParseArguments(arguments);
+    if (!std::holds_alternative<UsageError>(parsed)) return "(no usage error)";
+    return std::get<UsageError>(parsed).Message;
+}
+
+// A class without a size is a command line not understood, not a size of 0.
+TEST(CommandLineSize, MissingSizeIsAUsageError) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"H7"}, {"H7/g6"}, {"m"}, {"--json", "js6"}, {"", "H7"}, {" ", "H7"}}) {
+        EXPECT_NE(UsageMessageOf(arguments).find("size"), std::string::npos) << arguments.back();
+    }
+}
+
+// An argument that holds the size alone goes on as typed, so that the size box's
+// rule decides (spaces before the number only); inside one argument that holds
+// the size and the classes, any blank separates them.
+TEST(CommandLineSize, SizeArgumentKeepsItsBlanksAndOneArgumentSplitsAtAnyBlank) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"50 ", "H7"}, "50 "},       {{" 50", "H7"}, " 50"},     {{"50\t", "H7"}, "50\t"},
+        {{"50\tH7"}, "50"},           {{"50\nH7"}, "50"},         {{"50\r\nH7"}, "50"},
+        {{"50\t", "H7", "/", "g6"}, "50\t"}, {{"  50 \t H7 "}, "50"}};
+    for (const auto& [arguments, size] : cases) {
+        const auto parsed = ParseArguments(arguments);
+        ASSERT_TRUE(std::holds_alternative<CalcCommand>(parsed)) << std::get<UsageError>(parsed).Message;
+        EXPECT_EQ(std::get<CalcCommand>(parsed).Request.SizeText, size) << arguments.front();
+    }
+    const auto fit = ParseArguments({"50\tH7/g6"});
+    ASSERT_TRUE(std::holds_alternative<CalcCommand>(fit));
+    EXPECT_EQ(std::get<CalcCommand>(fit).Request.List3, "g");
+}
+
+// A word before a whole request is reported as itself, not glued to the words after it.
+TEST(CommandLineSize, SurplusWordBeforeARequestIsTheOneNamed) {
+    for (const char* surplus : {"-", "abc", "12"}) {
+        const std::string message = UsageMessageOf({surplus, "50", "H7"});
+        EXPECT_NE(message.find(std::string("'") + surplus + "'"), std::string::npos) << message;
+        EXPECT_EQ(message.find("50H7"), std::string::npos) << message;
+    }
+}
+
+TEST(CommandLineBatchAndList, AreCommandsOfTheirOwn) {
+    using Action = CalcCommand::Action;
+    const auto batch = ParseArguments({"--batch"});
+    ASSERT_TRUE(std::holds_alternative<CalcCommand>(batch));
+    EXPECT_EQ(std::get<CalcCommand>(batch).What, Action::Batch);
+    const auto list = ParseArguments({"--json", "--list", "12,5"});
+    ASSERT_TRUE(std::holds_alternative<CalcCommand>(list));
+    EXPECT_EQ(std::get<CalcCommand>(list).What, Action::List);
+    EXPECT_TRUE(std::get<CalcCommand>(list).Json);
+    EXPECT_EQ(std::get<CalcCommand>(list).Request.SizeText, "12,5");
+    for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+             {"--batch", "50", "H7"}, {"--list"}, {"--list", "50", "H7"}, {"--batch", "--list", "50"}}) {
+        EXPECT_NE(UsageMessageOf(wrong), "(no usage error)") << wrong.back();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The classes of one word sit in its last bytes; the longest of them still parts there.
+TEST(CommandLineSize, LongestClassesInOneWordPartFromALongSize) {
+    const std::string size = "0000000000000000000050";
+    const auto parsed = ParseArguments({size + "ZC18/zc18"});
+    ASSERT_TRUE(std::holds_alternative<CalcCommand>(parsed)) << std::get<UsageError>(parsed).Message;
+    const ComputeRequest& r = std::get<CalcCommand>(parsed).Request;
+    EXPECT_EQ(r.SizeText, size);
+    EXPECT_EQ(r.List1 + r.List2 + "/" + r.List3 + r.List4, "ZC18/zc18");
+}
+
+}  // namespace

@@ -1,12 +1,12 @@
 // The result panel: the hole and shaft columns and the fit line, written from
 // State with the general number format and the user's decimal separator.
 #include <QLabel>
-#include <QLocale>
 #include <QString>
 #include <initializer_list>
 #include <map>
 #include <string>
 
+#include "ui/window_separator.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
 #include "core/panel_texts.h"
@@ -19,9 +19,7 @@ namespace {
 bool batchActive = false;
 std::map<QLabel*, QString> keptTexts;
 
-// The separator is looked up each time: the regional settings may change while
-// the program runs.
-std::string Separator() { return QLocale().decimalPoint().toStdString(); }
+std::string Separator() { return WindowDecimalSeparator(); }
 
 void Blank(std::initializer_list<QLabel*> labels) {
     for (QLabel* label : labels) WritePanelText(label, QString());

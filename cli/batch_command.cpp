@@ -1,0 +1,114 @@
+#include "cli/batch_command.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <variant>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "cli/json_request.h"
+#include "cli/output.h"
+#include "cli/request_outcome.h"
+#include "core/error_json.h"
+
+namespace {
+
+// A request is a few dozen bytes; a longer line is refused instead of kept in memory.
+constexpr std::size_t MaxLineLength = 64 * 1024;
+constexpr std::size_t ReadSize = 64 * 1024;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+struct BatchState {
+    std::size_t lineNumber = 0;
+    bool allComplete = true;
+    std::string answers;  // written out before each read of standard input
+};
+
+void Answer(BatchState& batch, std::string_view line) {
+    while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') return;
+    const auto request = line.front() == '{' ? RequestOfJsonLine(line) : RequestOfLine(line);
+    if (const auto* usage = std::get_if<UsageError>(&request)) {
+        batch.allComplete = false;
+        batch.answers += LineErrorJson(batch.lineNumber, ErrorCode::Usage, usage->Message);
+        return;
+    }
+    const RequestOutcome outcome = ComputeOutcome(std::get<ComputeRequest>(request));
+    batch.allComplete = batch.allComplete && outcome.Complete();
+    batch.answers += OutcomeJson(outcome, batch.lineNumber);
+}
+
+void AnswerTooLong(BatchState& batch) {
+    batch.allComplete = false;
+    batch.answers += LineErrorJson(batch.lineNumber, ErrorCode::Usage,
+                                   "the line is longer than " + std::to_string(MaxLineLength) + " bytes");
+}
+
+// The answers so far leave before the next read blocks, so that a program that
+// writes one request and waits for its answer gets it.
+bool WriteAnswers(BatchState& batch) {
+    Write(stdout, batch.answers);
+    batch.answers.clear();
+    return OutputWritten(stdout);
+}
+
+}  // namespace
+
+int RunBatch() {
+    BatchState batch;
+    std::string pending;      // the start of a line whose end has not been read
+    bool overlong = false;    // the line being read is too long and is skipped to its end
+    std::vector<char> buffer(ReadSize);
+    for (;;) {
+        if (!WriteAnswers(batch)) {
+            Write(stderr, "pasmir-calc: cannot write the result\n");
+            return 1;
+        }
+        const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            Write(stderr, "pasmir-calc: cannot read standard input\n");
+            return 1;
+        }
+        if (got == 0) break;
+        std::string_view chunk(buffer.data(), static_cast<std::size_t>(got));
+        for (std::size_t end = chunk.find('\n'); end != std::string_view::npos; end = chunk.find('\n')) {
+            ++batch.lineNumber;
+            if (overlong || pending.size() + end > MaxLineLength) {
+                if (!overlong) AnswerTooLong(batch);
+            } else if (pending.empty()) {
+                Answer(batch, chunk.substr(0, end));
+            } else {
+                pending.append(chunk.substr(0, end));
+                Answer(batch, pending);
+            }
+            pending.clear();
+            overlong = false;
+            chunk.remove_prefix(end + 1);
+        }
+        if (overlong) continue;
+        if (pending.size() + chunk.size() > MaxLineLength) {
+            ++batch.lineNumber;
+            AnswerTooLong(batch);
+            --batch.lineNumber;  // counted again when its end arrives
+            overlong = true;
+            pending.clear();
+        } else {
+            pending.append(chunk);
+        }
+    }
+    if (!pending.empty()) {  // a last line without its line break
+        ++batch.lineNumber;
+        Answer(batch, pending);
+    }
+    if (!WriteAnswers(batch)) {
+        Write(stderr, "pasmir-calc: cannot write the result\n");
+        return 1;
+    }
+    return batch.allComplete ? 0 : 1;
+}

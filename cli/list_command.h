@@ -1,0 +1,8 @@
+#pragma once
+// pasmir-calc --list SIZE: the hole and shaft classes with a value at SIZE.
+#include <string>
+#include <string_view>
+
+// Writes the listing (as text with Separator, or as JSON); returns the exit
+// status: 0 listed, 1 a size the lookups do not take or a data file that fails.
+int RunList(const std::string& SizeText, bool Json, std::string_view Separator);

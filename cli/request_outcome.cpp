@@ -1,0 +1,45 @@
+#include "cli/request_outcome.h"
+
+#include <exception>
+
+#include "core/error_json.h"
+#include "core/message_texts.h"
+#include "core/result_json.h"
+
+RequestOutcome ComputeOutcome(const ComputeRequest& Request) {
+    RequestOutcome outcome;
+    outcome.Mode = Request.Mode;
+    RecordingSink shown;
+    shown.Begin(RequestDesignation(Request));
+    try {
+        RunCompute(Request, shown);
+    } catch (const std::exception& error) {
+        outcome.Failure = std::string(error.what()) + ".";
+    }
+    outcome.Result = shown.Result();
+    return outcome;
+}
+
+namespace {
+
+std::string LineMember(std::size_t line) { return "\"line\": " + std::to_string(line); }
+
+}  // namespace
+
+std::string OutcomeJson(const RequestOutcome& Outcome, std::size_t Line) {
+    std::string json = ResultJson(Outcome.Result, Outcome.Mode);
+    if (json.empty()) {
+        // The failure of a data file ended the command; otherwise its first message says why.
+        const bool dataFile = !Outcome.Failure.empty();
+        const std::string_view message =
+            dataFile ? std::string_view(Outcome.Failure)
+                     : ErrorMessageText(Outcome.Result.Errors.empty() ? 0 : Outcome.Result.Errors.front());
+        json = ErrorJson(dataFile ? ErrorCode::DataFile : ErrorCode::NoValue, message);
+    }
+    if (Line != 0) json.insert(1, LineMember(Line) + ", ");
+    return json;
+}
+
+std::string LineErrorJson(std::size_t Line, std::string_view Code, std::string_view Message) {
+    return "{" + LineMember(Line) + ", " + ErrorMember(Code, Message) + "}\n";
+}

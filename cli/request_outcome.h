@@ -1,0 +1,27 @@
+#pragma once
+// One request computed as pasmir-calc answers it, alone or as a line of a
+// batch: what the command showed and the data-file failure that ended it.
+#include <string>
+#include <string_view>
+
+#include "core/compute_core.h"
+#include "core/computed_result.h"
+
+struct RequestOutcome {
+    int Mode = ComputeMode::SingleField;
+    ComputedResult Result;
+    std::string Failure;  // the failure's text with a period, as the window's error box words it
+
+    // Every part of the request has its figures: no message, no failure.
+    bool Complete() const { return Result.Errors.empty() && Failure.empty(); }
+};
+
+// Computes on the bound data files; a failure of the platform is kept, not raised.
+RequestOutcome ComputeOutcome(const ComputeRequest& Request);
+
+// The object --json writes: the result's, or {"error": ...} when nothing is
+// shown. `Line`, when not 0, goes first as "line" (a batch's line number).
+std::string OutcomeJson(const RequestOutcome& Outcome, std::size_t Line = 0);
+
+// {"line": N, "error": {...}} for a batch line that is no request.
+std::string LineErrorJson(std::size_t Line, std::string_view Code, std::string_view Message);

@@ -1,0 +1,19 @@
+#pragma once
+// A request without a result as JSON, for scripts that read every answer as one
+// object:  {"error": {"code": "no-value", "message": "Brak wartosci"}}
+// The codes: "usage" (a request not understood), "no-value" (the window would
+// show one of its messages), "data-file" (a data file that cannot be read).
+#include <string>
+#include <string_view>
+
+namespace ErrorCode {
+inline constexpr std::string_view Usage = "usage";
+inline constexpr std::string_view NoValue = "no-value";
+inline constexpr std::string_view DataFile = "data-file";
+}  // namespace ErrorCode
+
+// The "error" member alone, without braces around it: "\"error\": {...}".
+std::string ErrorMember(std::string_view Code, std::string_view Message);
+
+// The whole object, with a line break.
+std::string ErrorJson(std::string_view Code, std::string_view Message);

@@ -1,0 +1,366 @@
+// pasmir-calc --batch, --list and the JSON errors of single requests, run as a
+// process: each batch answer is the object of the same request alone.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/json_reader.h"
+#include "support/comma_locale.h"
+#include "support/fixture_files.h"
+#include "support/run_process.h"
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+namespace {
+
+const std::string Calc = PASMIR_CALC;
+const std::vector<std::pair<std::string, std::string>> PointLocale{{"LC_ALL", "C.UTF-8"}};
+
+ProcessResult RunBatch(const std::string& input, const std::string& program = Calc) {
+    return RunProcessWithStreams(program, {"--batch"}, {input, -1}, PointLocale);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The single request's --json object with "line": N put first.
+std::string WithLine(std::string json, std::size_t line) {
+    if (!json.empty() && json.back() == '\n') json.pop_back();
+    return json.insert(1, "\"line\": " + std::to_string(line) + ", ");
+}
+
+struct BatchLine {
+    std::string line;                    // as the batch reads it
+    std::vector<std::string> arguments;  // the same request alone
+};
+
+// Results, partial results, window messages and requests not understood, in
+// words and in JSON; each answer must be the one of the request alone.
+const std::vector<BatchLine> Requests{
+    {"50 H7/g6", {"50", "H7/g6"}},
+    {"50H7/g6", {"50H7/g6"}},
+    {"  240\tH1/zc1  ", {"240", "H1/zc1"}},
+    {"12,3456789 js6", {"12,3456789", "js6"}},
+    {"0,00005H7", {"0,00005H7"}},
+    {"100 c", {"100", "c"}},
+    {"50 H7/j9", {"50", "H7/j9"}},
+    {"50 J9", {"50", "J9"}},
+    {"0,3 m", {"0,3", "m"}},
+    {"3150,001 H7", {"3150,001", "H7"}},
+    {"{\"size\": 50, \"class\": \"H7/g6\"}", {"50", "H7/g6"}},
+    {"{\"class\": \"g6\", \"size\": \"12,5\"}", {"12,5", "g6"}},
+    {"{\"size\": 5e-3, \"class\": \"H7\"}", {"5e-3", "H7"}},
+    {"{\"size\": -1, \"class\": \"m\"}", {"--", "-1", "m"}},
+    {"{\"size\": 4000.5, \"class\": \"v\"}", {"4000.5", "v"}},
+    {"{\"size\": \"50 \", \"class\": \"H7\"}", {"50 ", "H7"}},
+    {"{\"size\":\"\\u0035\\u0030\",\"class\":\"H\\u0037/g6\"}", {"50", "H7/g6"}},
+};
+
+TEST(PasmirCalcBatch, EachLineIsAnsweredAsTheRequestAloneInInputOrder) {
+    std::string input;
+    for (const BatchLine& request : Requests) input += request.line + "\n";
+    const ProcessResult batch = RunBatch(input);
+    EXPECT_EQ(batch.ExitStatus, 1);  // some requests have no result
+    EXPECT_EQ(batch.Err, "");
+    const std::vector<std::string> answers = Lines(batch.Out);
+    ASSERT_EQ(answers.size(), Requests.size());
+    for (std::size_t i = 0; i < Requests.size(); ++i) {
+        std::vector<std::string> arguments{"--json"};
+        arguments.insert(arguments.end(), Requests[i].arguments.begin(), Requests[i].arguments.end());
+        const ProcessResult alone = RunProcess(Calc, arguments, PointLocale);
+        EXPECT_EQ(answers[i], WithLine(alone.Out, i + 1)) << Requests[i].line;
+        const JsonValue answer = ParseJson(answers[i]);
+        EXPECT_EQ(answer.Order.front(), "line");
+        EXPECT_EQ(answer["line"].Number, static_cast<double>(i + 1));
+    }
+}
+
+TEST(PasmirCalcBatch, StatusIsZeroOnlyWhenEveryLineHasItsResult) {
+    const ProcessResult good = RunBatch("50 H7/g6\n# a comment\n\n   \n10 m\r\n{\"size\": 1, \"class\": \"h6\"}");
+    EXPECT_EQ(good.ExitStatus, 0);
+    const std::vector<std::string> answers = Lines(good.Out);
+    ASSERT_EQ(answers.size(), 3u);
+    // Skipped lines still count, so that N names the line in the input.
+    EXPECT_EQ(ParseJson(answers[1])["line"].Number, 5.0);
+    EXPECT_EQ(ParseJson(answers[1])["general"]["class"].Text, "m");
+    EXPECT_EQ(ParseJson(answers[2])["line"].Number, 6.0);
+
+    EXPECT_EQ(RunBatch("").ExitStatus, 0);
+    EXPECT_EQ(RunBatch("").Out, "");
+    EXPECT_EQ(RunBatch("50 H7\n50 H7/j9\n").ExitStatus, 1);  // a fit without its shaft
+    EXPECT_EQ(RunBatch("50 H7\nnonsense\n").ExitStatus, 1);
+}
+
+struct BadLine {
+    std::string line;
+    std::string code;
+    std::string message;  // exact, or its beginning followed by "*"
+};
+
+TEST(PasmirCalcBatch, ALineWithoutAResultIsAnErrorObjectAndTheBatchGoesOn) {
+    const std::vector<BadLine> bad{
+        {"nonsense", "usage", "'nonsense' is not a size followed by a class*"},
+        {"H7/g6", "usage", "a size is needed before 'H7/g6'"},
+        {"50 Q9", "usage", "'Q9' is not a class*"},
+        {"50 J9", "no-value", "Brak wartosci lub błędna wartosc"},
+        {"4000,5 v", "no-value", "Brak wartosci"},
+        {"0,3 m", "no-value", "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie"},
+        {"{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05}}", "usage", "find is not available"},
+        {"{\"size\": 50}", "usage", "a class is needed*"},
+        {"{\"class\": \"H7\"}", "usage", "a size is needed*"},
+        {"{\"size\": 50, \"class\": \"H7\", \"grade\": 7}", "usage", "unknown key \"grade\""},
+        {"{\"size\": 50, \"size\": 60, \"class\": \"H7\"}", "usage", "\"size\" is given twice"},
+        {"{\"size\": [50], \"class\": \"H7\"}", "usage", "\"size\" is a number or a string"},
+        {"{\"size\": 50, \"class\": \"H7\"} 60", "usage", "the line goes on after its JSON object"},
+        {"{\"size\": 050, \"class\": \"H7\"}", "usage", "a JSON number begins with 0"},
+        {"{\"size\": 50, \"class\": \"H\\u0037\"", "usage", "a ',' or '}' is missing*"},
+        {"{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":1}}}}}}}}}}", "usage",
+         "the JSON object is nested too deeply"},
+    };
+    std::string input;
+    for (const BadLine& b : bad) input += b.line + "\n50 H7\n";
+    const ProcessResult r = RunBatch(input);
+    EXPECT_EQ(r.ExitStatus, 1);
+    const std::vector<std::string> answers = Lines(r.Out);
+    ASSERT_EQ(answers.size(), 2 * bad.size());
+    for (std::size_t i = 0; i < bad.size(); ++i) {
+        const JsonValue answer = ParseJson(answers[2 * i]);
+        EXPECT_EQ(answer.Order, (std::vector<std::string>{"line", "error"})) << bad[i].line;
+        EXPECT_EQ(answer["line"].Number, static_cast<double>(2 * i + 1));
+        EXPECT_EQ(answer["error"].Order, (std::vector<std::string>{"code", "message"}));
+        EXPECT_EQ(answer["error"]["code"].Text, bad[i].code) << bad[i].line;
+        const std::string& message = answer["error"]["message"].Text;
+        if (bad[i].message.back() == '*') {
+            EXPECT_EQ(message.substr(0, bad[i].message.size() - 1), bad[i].message.substr(0, bad[i].message.size() - 1))
+                << bad[i].line;
+        } else {
+            EXPECT_EQ(message, bad[i].message) << bad[i].line;
+        }
+        // The good line after each bad one is still answered.
+        EXPECT_TRUE(ParseJson(answers[2 * i + 1]).Has("hole")) << bad[i].line;
+    }
+}
+
+TEST(PasmirCalcBatch, AnOverlongLineIsRefusedAndTheNextOneAnswered) {
+    const std::string longLine = std::string(200000, '5') + " H7";
+    const ProcessResult r = RunBatch(longLine + "\n50 H7\n" + longLine);
+    EXPECT_EQ(r.ExitStatus, 1);
+    const std::vector<std::string> answers = Lines(r.Out);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(ParseJson(answers[0])["error"]["code"].Text, "usage");
+    EXPECT_EQ(ParseJson(answers[1])["line"].Number, 2.0);
+    EXPECT_EQ(ParseJson(answers[1])["hole"]["class"].Text, "H7");
+    EXPECT_EQ(ParseJson(answers[2])["line"].Number, 3.0);
+    EXPECT_EQ(ParseJson(answers[2])["error"]["code"].Text, "usage");
+}
+
+TEST(PasmirCalcBatch, DataFileFailureAnswersEveryLineThatNeedsIt) {
+    TempDir dir;
+    const fs::path program = CopyProgramInto(Calc, dir.Path(), false);
+    WriteGeneralFile(dir.File("t_ogolne.dan"), {MakeGeneralRecord('m', 4, 300)});
+    const ProcessResult r = RunBatch("50 H7\n50 m\n50 H7/g6\n", program.string());
+    EXPECT_EQ(r.ExitStatus, 1);
+    const std::vector<std::string> answers = Lines(r.Out);
+    ASSERT_EQ(answers.size(), 3u);
+    for (const std::size_t i : {0u, 2u}) {
+        EXPECT_EQ(answers[i], "{\"line\": " + std::to_string(i + 1) +
+                                  ", \"error\": {\"code\": \"data-file\", \"message\": \"File not found.\"}}");
+    }
+    EXPECT_EQ(ParseJson(answers[1])["general"]["upper"].Text, "0.3");
+}
+
+TEST(PasmirCalcBatch, CommandLineWithOperandsIsAUsageError) {
+    const ProcessResult r = RunProcess(Calc, {"--batch", "50", "H7"}, PointLocale);
+    EXPECT_EQ(r.ExitStatus, 2);
+    EXPECT_EQ(r.Out, "");
+    const ProcessResult json = RunProcess(Calc, {"--json", "--batch", "50"}, PointLocale);
+    EXPECT_EQ(json.ExitStatus, 2);
+    EXPECT_EQ(ParseJson(json.Out)["error"]["code"].Text, "usage");
+}
+
+TEST(PasmirCalcBatch, AnswersThatCannotBeWrittenAreAFailure) {
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    const ProcessResult r = RunProcessWithStreams(Calc, {"--batch"}, {"50 H7\n", full}, PointLocale);
+    ::close(full);
+    EXPECT_EQ(r.ExitStatus, 1);
+    EXPECT_EQ(r.Err, "pasmir-calc: cannot write the result\n");
+}
+
+// A macro that writes one request and waits for its answer before the next:
+// the answer must come while standard input is still open.
+TEST(PasmirCalcBatch, AnswersEachLineBeforeWaitingForTheNext) {
+    int toChild[2];
+    int fromChild[2];
+    ASSERT_EQ(::pipe2(toChild, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(fromChild, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    std::string program = Calc;
+    std::string option = "--batch";
+    char* argv[] = {program.data(), option.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(::posix_spawn(&pid, Calc.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    for (const char* request : {"50 H7\n", "{\"size\": 50, \"class\": \"g6\"}\n"}) {
+        ASSERT_EQ(::write(toChild[1], request, std::strlen(request)), static_cast<ssize_t>(std::strlen(request)));
+        std::string answer;
+        while (answer.empty() || answer.back() != '\n') {
+            pollfd ready{fromChild[0], POLLIN, 0};
+            // Long enough for any machine: no answer at all is the fault looked for.
+            ASSERT_EQ(::poll(&ready, 1, 60000), 1) << "no answer to " << request;
+            char bytes[4096];
+            const ssize_t got = ::read(fromChild[0], bytes, sizeof bytes);
+            ASSERT_GT(got, 0);
+            answer.append(bytes, static_cast<std::size_t>(got));
+        }
+        EXPECT_TRUE(ParseJson(answer).Has("size")) << answer;
+    }
+    ::close(toChild[1]);
+    ::close(fromChild[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// --- Single requests with --json ----------------------------------------------
+
+TEST(PasmirCalcJsonErrors, ARequestWithoutAResultWritesItsErrorObject) {
+    TempDir dir;
+    const fs::path program = CopyProgramInto(Calc, dir.Path(), false);
+    const struct {
+        std::string program;
+        std::vector<std::string> arguments;
+        int status;
+        std::string out;
+        std::string err;
+    } cases[] = {
+        {Calc, {"--json", "0,3", "m"}, 1,
+         R"({"error": {"code": "no-value", "message": "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie"}})",
+         "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie\n"},
+        {Calc, {"--json", "50", "J9/j9"}, 1, R"({"error": {"code": "no-value", "message": "Brak wartosci"}})",
+         "Brak wartosci\nBrak wartosci\n"},
+        {program.string(), {"--json", "50", "H7"}, 1,
+         R"({"error": {"code": "data-file", "message": "File not found."}})", "File not found.\n"},
+        {Calc, {"--json", "50", "Q9"}, 2,
+         R"({"error": {"code": "usage", "message": "'Q9' is not a class, a fit (HOLE/SHAFT) or a general class"}})",
+         "pasmir-calc: 'Q9' is not a class, a fit (HOLE/SHAFT) or a general class\nTry 'pasmir-calc --help'.\n"},
+        {Calc, {"--json", "H7"}, 2, R"({"error": {"code": "usage", "message": "a size is needed before 'H7'"}})",
+         "pasmir-calc: a size is needed before 'H7'\nTry 'pasmir-calc --help'.\n"},
+        // Without --json the output stays empty.
+        {Calc, {"50", "Q9"}, 2, "",
+         "pasmir-calc: 'Q9' is not a class, a fit (HOLE/SHAFT) or a general class\nTry 'pasmir-calc --help'.\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = RunProcess(c.program, c.arguments, PointLocale);
+        EXPECT_EQ(r.ExitStatus, c.status) << c.arguments.back();
+        EXPECT_EQ(r.Out, c.out.empty() ? "" : c.out + "\n") << c.arguments.back();
+        EXPECT_EQ(r.Err, c.err) << c.arguments.back();
+    }
+}
+
+// --- The listing ---------------------------------------------------------------
+
+std::vector<std::string> Texts(const JsonValue& array) {
+    std::vector<std::string> texts;
+    for (const JsonValue& item : array.Items) texts.push_back(item.Text);
+    return texts;
+}
+
+std::vector<std::string> WordsAfter(const std::string& line, const std::string& caption) {
+    EXPECT_EQ(line.substr(0, caption.size()), caption);
+    std::istringstream in(line.substr(caption.size()));
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// Every class listed has a value at the size and every class left out has none,
+// as a request for it alone says; text and JSON list the same classes.
+TEST(PasmirCalcList, ListsExactlyTheClassesWithAValueInCatalogueOrder) {
+    for (const char* size : {"50", "1", "3150", "0,5"}) {
+        const ProcessResult json = RunProcess(Calc, {"--json", "--list", size}, PointLocale);
+        ASSERT_EQ(json.ExitStatus, 0) << size;
+        const JsonValue v = ParseJson(json.Out);
+        EXPECT_EQ(v.Order, (std::vector<std::string>{"size", "holes", "shafts"}));
+        const ProcessResult text = RunProcess(Calc, {"--list", size}, PointLocale);
+        ASSERT_EQ(text.ExitStatus, 0);
+        const std::vector<std::string> lines = Lines(text.Out);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[0], v["size"].Text);
+        EXPECT_EQ(WordsAfter(lines[1], "Otwory:"), Texts(v["holes"]));
+        EXPECT_EQ(WordsAfter(lines[2], "Wałki:"), Texts(v["shafts"]));
+    }
+    const JsonValue at50 = ParseJson(RunProcess(Calc, {"--json", "--list", "50"}, PointLocale).Out);
+    const std::vector<std::string> holes50 = Texts(at50["holes"]);
+    // The lists' order: letters as the catalogue lists them, grades rising.
+    ASSERT_GE(holes50.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(holes50.begin(), holes50.begin() + 3),
+              (std::vector<std::string>{"A1", "A2", "A3"}));
+    EXPECT_EQ(Texts(at50["shafts"]).back(), "zc18");
+    // Every listed class has a value, checked one by one, and a table of classes without one is left out.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> absentAt{
+        {"50", {"J9", "j9", "J5", "CD7", "cd7", "EF7", "fg6"}}, {"1", {"T7", "t7", "V7", "Y7", "y7"}}};
+    for (const auto& [size, absent] : absentAt) {
+        const JsonValue v = ParseJson(RunProcess(Calc, {"--json", "--list", size}, PointLocale).Out);
+        const std::vector<std::string> holes = Texts(v["holes"]);
+        const std::vector<std::string> shafts = Texts(v["shafts"]);
+        std::string input;
+        for (const auto& side : {holes, shafts}) {
+            for (const std::string& designation : side) input += size + " " + designation + "\n";
+        }
+        EXPECT_EQ(RunBatch(input).ExitStatus, 0) << size;
+        for (const std::string& designation : absent) {
+            EXPECT_EQ(std::count(holes.begin(), holes.end(), designation) +
+                          std::count(shafts.begin(), shafts.end(), designation),
+                      0)
+                << size << " " << designation;
+            EXPECT_EQ(RunProcess(Calc, {size, designation}, PointLocale).ExitStatus, 1) << size << " " << designation;
+        }
+    }
+}
+
+TEST(PasmirCalcList, TakesTheSeparatorOfTheTextAndRefusesWhatTheWindowRefuses) {
+    CommaLocaleEnvironment comma;
+    if (comma.Available()) {
+        const ProcessResult r = RunProcess(Calc, {"--list", "12.5"}, comma.Variables());
+        EXPECT_EQ(Lines(r.Out).at(0), "12,5");
+    }
+    for (const char* size : {"0", "3150,5", "abc", "50 "}) {
+        const ProcessResult r = RunProcess(Calc, {"--json", "--list", size}, PointLocale);
+        EXPECT_EQ(r.ExitStatus, 1) << size;
+        EXPECT_EQ(r.Out, R"({"error": {"code": "no-value", "message": "Brak wartosci lub błędna wartosc"}})" "\n");
+        EXPECT_EQ(r.Err, "Brak wartosci lub błędna wartosc\n");
+    }
+    TempDir dir;
+    const fs::path program = CopyProgramInto(Calc, dir.Path(), false);
+    WriteToleranceFile(dir.File("pasmir.dan"), {MakeToleranceRecord(1, 7, "H", 9, 25, 0)});
+    const ProcessResult broken = RunProcess(program.string(), {"--list", "50"}, PointLocale);
+    EXPECT_EQ(broken.ExitStatus, 1);
+    EXPECT_EQ(broken.Out, "");
+    EXPECT_EQ(broken.Err, "Read beyond end of file.\n");
+}
+
+}  // namespace

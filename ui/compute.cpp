@@ -19,6 +19,7 @@
 #include "ui/copy_results.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
+#include "ui/results/panel_labels.h"
 #include "ui/results/panel_writes.h"
 
 namespace {
@@ -48,7 +49,9 @@ public:
         kept_.ClearResults();
     }
     // The size box's own text, as it stands (the request holds it converted).
-    void ShowTypedSize(const std::string&) override { WritePanelText(Form1->Label1, Form1->Edit1->text()); }
+    void ShowTypedSize(const std::string&) override { {
+        WritePanelText(ColumnLabels(*Form1, Side::Hole)[SideFigure::Nominal], Form1->Edit1->text());
+    } }
     void ShowHoleResult(std::uint8_t Show) override {
         ::ShowHoleResult(Show);
         kept_.ShowHoleResult(Show);

@@ -2,27 +2,20 @@
 // from the same data files (beside the executable) and the same core.
 #include <clocale>
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/data_frame.h"
 #include "core/result_json.h"
-#include "engine/data_files.h"
 #include "engine/executable_dir.h"
-#include "engine/record_file.h"
 #include "core/compute_core.h"
 #include "core/computed_result.h"
 #include "core/message_texts.h"
 
 namespace {
-
-// Exit statuses.
-constexpr int Computed = 0;
-constexpr int NotComputed = 1;  // a message of the window, or a data file that fails
-constexpr int BadUsage = 2;
 
 constexpr std::string_view HelpText =
     "Usage: pasmir-calc [--json] SIZE CLASS\n"
@@ -44,8 +37,6 @@ constexpr std::string_view HelpText =
     "Exit status: 0 with a result; 1 when there is no result (the message is on\n"
     "standard error); 2 for a command line that is not understood.\n";
 
-void Write(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
-
 // The regional settings' decimal separator, as the window uses it.
 std::string LocaleSeparator() {
     const char* point = std::localeconv()->decimal_point;
@@ -53,28 +44,19 @@ std::string LocaleSeparator() {
 }
 
 int Run(const CalcCommand& command) {
-    FileMode = FileOpenMode::ReadOnly;
-    BindDataFiles(ExecutableDirectory());
     RecordingSink shown;
     shown.Begin(RequestDesignation(command.Request));
-    std::string failure;
-    try {
-        RunCompute(command.Request, shown);
-    } catch (const std::exception& error) {
-        failure = std::string(error.what()) + ".";  // as the window's error box words it
-    }
-    const ComputedResult& result = shown.Result();
-    Write(stdout, command.Json ? ResultJson(result, command.Request.Mode) : ResultText(result, LocaleSeparator()));
-    for (const std::uint8_t kind : result.Errors) {
-        Write(stderr, ErrorMessageText(kind));
-        Write(stderr, "\n");
-    }
-    if (!failure.empty()) Write(stderr, failure + "\n");
-    if (std::fflush(stdout) != 0) {
-        Write(stderr, "pasmir-calc: cannot write the result\n");
-        return NotComputed;
-    }
-    return result.Errors.empty() && failure.empty() ? Computed : NotComputed;
+    return RunWithDataFiles([&] { RunCompute(command.Request, shown); },
+                            [&] {
+                                const ComputedResult& result = shown.Result();
+                                Write(stdout, command.Json ? ResultJson(result, command.Request.Mode)
+                                                           : ResultText(result, LocaleSeparator()));
+                                for (const std::uint8_t kind : result.Errors) {
+                                    Write(stderr, ErrorMessageText(kind));
+                                    Write(stderr, "\n");
+                                }
+                                return result.Errors.empty() ? exit_status::Computed : exit_status::NotComputed;
+                            });
 }
 
 }  // namespace
@@ -86,7 +68,7 @@ int main(int argc, char** argv) {
     const auto parsed = ParseArguments(arguments);
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
         Write(stderr, "pasmir-calc: " + usage->Message + "\nTry 'pasmir-calc --help'.\n");
-        return BadUsage;
+        return exit_status::BadUsage;
     }
     const CalcCommand& command = std::get<CalcCommand>(parsed);
     switch (command.What) {
@@ -94,5 +76,5 @@ int main(int argc, char** argv) {
         case CalcCommand::Action::Version: Write(stdout, "pasmir-calc " PASMIR_VERSION "\n"); break;
         case CalcCommand::Action::Compute: return Run(command);
     }
-    return std::fflush(stdout) == 0 ? Computed : NotComputed;
+    return FinishOutput(exit_status::Computed);
 }

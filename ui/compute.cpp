@@ -4,8 +4,11 @@
 //
 // Errors of the platform (a missing or broken data file, a missing record, a
 // grade text that is not a whole number) are deliberately not caught here: they
-// end the command where they arise, so the button stays enabled and nothing is
-// repainted, and the window's error boundary reports them.
+// end the command where they arise, so the button stays enabled and the
+// diagram is not redrawn, and the window's error boundary reports them. What
+// the command had written to the panel before the error is shown (the batch of
+// panel texts is flushed as the error leaves): a hole found before the shaft's
+// record failed stays on the panel.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

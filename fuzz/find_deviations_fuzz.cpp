@@ -76,20 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     State.ToleranceFile.Assign(WriteFuzzFile("pasmir.dan", file));
     const Expected expected = ReadPlainly(file, hole, letter, grade, SizeRange(nominal));
 
-    SetEarlierLookup();
+    EarlierLookup::Set();
     CheckOutcome(expected.outcome, [&] { FindDeviations(hole, letter, grade, nominal); }, "pasmir.dan",
                  State.ToleranceFile);
     if (expected.outcome == LookupOutcome::Found) {
         Check(State.FoundUpper == expected.upper && State.FoundLower == expected.lower);
         const bool value = expected.upper != 100000 && expected.lower != 100000;
         Check(State.ValueFound == (value ? 1 : 0));
-        Check(State.FoundTolerance == (value ? expected.upper - expected.lower : EarlierTolerance));
+        Check(State.FoundTolerance == (value ? expected.upper - expected.lower : EarlierLookup::Tolerance));
         Check(State.FoundTolerance >= 0 && State.FoundTolerance <= 200000);
         const ToleranceRecordBytes buffer = EncodeToleranceRecord(State.ToleranceBuffer);
         Check(std::memcmp(buffer.data(), file.data() + expected.offset, buffer.size()) == 0);
     } else {
-        Check(State.FoundUpper == EarlierUpper && State.FoundLower == EarlierLower);
-        Check(State.FoundTolerance == EarlierTolerance && State.ValueFound == EarlierValueFound);
+        Check(EarlierLookup::AllKept());
     }
     return 0;
 }

@@ -71,18 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     State.GeneralFile.Assign(WriteFuzzFile("t_ogolne.dan", file));
     const Expected expected = ReadPlainly(file, classLetter, GeneralSizeRange(nominal));
 
-    SetEarlierLookup();
+    EarlierLookup::Set();
     CheckOutcome(expected.outcome, [&] { FindGeneralTolerance(classLetter, nominal); }, "t_ogolne.dan",
                  State.GeneralFile);
 
-    Check(State.FoundTolerance == EarlierTolerance);  // never written
+    Check(State.FoundTolerance == EarlierLookup::Tolerance);  // never written
     if (expected.outcome == LookupOutcome::Found) {
         Check(State.FoundUpper == expected.deviation && State.FoundLower == -expected.deviation);
         Check(State.ValueFound == (expected.deviation != 10000 ? 1 : 0));
     } else {
         // The flag is cleared before the first read; the values stay.
         Check(State.ValueFound == 0);
-        Check(State.FoundUpper == EarlierUpper && State.FoundLower == EarlierLower);
+        Check(EarlierLookup::DeviationsKept());
     }
     if (expected.outcome != LookupOutcome::ReadBeyondEnd) {
         const GeneralRecordBytes buffer = EncodeGeneralRecord(State.GeneralBuffer);

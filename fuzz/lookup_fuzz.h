@@ -2,8 +2,8 @@
 // What the lookup targets share: the fuzzer's bytes written as a data file and
 // bound, so that a lookup reads them exactly as it reads a real file; a count of
 // leading records that moves the rest across the file layer's read buffer;
-// nominal sizes on and beside every range bound; the figures an earlier lookup
-// left; and the check of how a lookup ended.
+// nominal sizes on and beside every range bound; and the check of how a lookup
+// ended.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "engine/calc_state.h"
 #include "engine/record_file.h"
 #include "engine/wybor_zakresu.h"
+#include "tests/support/earlier_lookup.h"
 
 inline void Check(bool holds) {
     if (!holds) std::abort();
@@ -85,17 +86,6 @@ std::vector<double> SizesAround(const std::array<double, N>& bounds, std::initia
 inline std::int32_t LittleEndian32(const std::uint8_t* p) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
                                      static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-// What the previous lookup left in State: figures no fixture produces.
-inline constexpr std::int32_t EarlierUpper = 111, EarlierLower = -222, EarlierTolerance = 333;
-inline constexpr std::uint8_t EarlierValueFound = 7;
-
-inline void SetEarlierLookup() {
-    State.FoundUpper = EarlierUpper;
-    State.FoundLower = EarlierLower;
-    State.FoundTolerance = EarlierTolerance;
-    State.ValueFound = EarlierValueFound;
 }
 
 // How a lookup ends, as the plain reading of the file predicts it.

@@ -1,10 +1,10 @@
 #pragma once
-// What an earlier lookup left in State, for the lookup tests: figures no
-// lookup of a fixture produces, so that a lookup that fails or finds nothing
-// can be seen to leave them as they were.
-#include <gtest/gtest.h>
-
+// What an earlier lookup left in State, for the lookup tests and fuzzers:
+// figures no lookup of a fixture produces, so that a lookup that fails or
+// finds nothing can be seen to leave them as they were. No test framework, so
+// that the fuzz targets share it.
 #include <cstdint>
+#include <string>
 
 #include "engine/calc_state.h"
 
@@ -21,14 +21,15 @@ struct EarlierLookup {
         State.ValueFound = ValueFound;
     }
     // The two deviations are as the earlier lookup left them.
-    static void ExpectDeviationsKept() {
-        EXPECT_EQ(State.FoundUpper, Upper);
-        EXPECT_EQ(State.FoundLower, Lower);
-    }
+    static bool DeviationsKept() { return State.FoundUpper == Upper && State.FoundLower == Lower; }
     // Everything a lookup writes is as the earlier lookup left it.
-    static void ExpectAllKept() {
-        ExpectDeviationsKept();
-        EXPECT_EQ(State.FoundTolerance, Tolerance);
-        EXPECT_EQ(State.ValueFound, ValueFound);
+    static bool AllKept() {
+        return DeviationsKept() && State.FoundTolerance == Tolerance && State.ValueFound == ValueFound;
+    }
+    // What State holds, for a failure message.
+    static std::string Found() {
+        return "FoundUpper " + std::to_string(State.FoundUpper) + ", FoundLower " + std::to_string(State.FoundLower) +
+               ", FoundTolerance " + std::to_string(State.FoundTolerance) + ", ValueFound " +
+               std::to_string(State.ValueFound);
     }
 };

@@ -92,7 +92,7 @@ TEST_P(FindDeviationsTable, FindsTheFirstMatchOrReadsBeyondTheEnd) {
         EXPECT_FALSE(State.ToleranceFile.IsOpen());
     } else {
         EXPECT_EQ(code, IoErrorCode::ReadBeyondEnd);
-        EarlierLookup::ExpectAllKept();
+        EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
     }
 }
 
@@ -207,7 +207,7 @@ TEST_P(FindDeviationsDamaged, FailsWithoutWritingAFoundValue) {
     const ToleranceRecord damaged = Rec(1, 7, "H", 9, c.upper, c.lower);
     WriteToleranceFile(path_, {Rec(1, 6, "H", 9, 16, 0), damaged, H7Range9});
     EXPECT_EQ(Lookup(H7At50), IoErrorCode::InvalidRecord);
-    EarlierLookup::ExpectAllKept();
+    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
     EXPECT_FALSE(State.ToleranceFile.IsOpen());
     EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(damaged));
 
@@ -258,7 +258,7 @@ TEST_F(FindDeviationsTest, TruncatedLastRecordOnlyMattersWhenTheSearchReachesIt)
 
     EarlierLookup::Set();
     EXPECT_EQ(Lookup({1, "H", 9, 50}), IoErrorCode::ReadBeyondEnd);
-    EarlierLookup::ExpectAllKept();
+    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
 }
 
 TEST_F(FindDeviationsTest, RecordBufferHoldsTheRecordReadLast) {
@@ -290,7 +290,7 @@ TEST_F(FindDeviationsTest, LargeFileIsSearchedToItsEnd) {
     }
     EarlierLookup::Set();
     EXPECT_EQ(Lookup(H7At50), IoErrorCode::ReadBeyondEnd);
-    EarlierLookup::ExpectAllKept();
+    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
     EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(records.back()));
 }
 
@@ -353,7 +353,7 @@ TEST_P(FindDeviationsOpenFailure, KeepsTheEarlierResult) {
         OrdinaryUserFileAccess asUser;
         EXPECT_EQ(Lookup(H7At50), c.code);
     }
-    EarlierLookup::ExpectAllKept();
+    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
     EXPECT_FALSE(State.ToleranceFile.IsOpen());
 }
 

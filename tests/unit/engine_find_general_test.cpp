@@ -76,7 +76,7 @@ TEST_P(FindGeneralTable, FindsTheFirstMatchOrNothing) {
         EXPECT_EQ(State.FoundUpper, *c.deviation);
         EXPECT_EQ(State.FoundLower, -*c.deviation);
     } else {
-        EarlierLookup::ExpectDeviationsKept();
+        EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
     }
     EXPECT_EQ(State.FoundTolerance, EarlierLookup::Tolerance);
     EXPECT_FALSE(State.GeneralFile.IsOpen());
@@ -144,7 +144,7 @@ TEST_P(FindGeneralDamaged, FailsWithoutWritingAFoundValue) {
     WriteGeneralFile(path_, {Gen('f', 4, 150), damaged, Gen('m', 4, 300)});
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::InvalidRecord);
     EXPECT_EQ(State.ValueFound, 0);
-    EarlierLookup::ExpectDeviationsKept();
+    EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
     EXPECT_FALSE(State.GeneralFile.IsOpen());
     EXPECT_EQ(EncodeGeneralRecord(State.GeneralBuffer), EncodeGeneralRecord(damaged));
 
@@ -168,14 +168,14 @@ TEST_F(FindGeneralTest, EmptyFileReadsBeyondTheEnd) {
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::ReadBeyondEnd);
     // The flag was cleared before the failed read; the values are the earlier ones.
     EXPECT_EQ(State.ValueFound, 0);
-    EarlierLookup::ExpectDeviationsKept();
+    EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
 }
 
 TEST_F(FindGeneralTest, FileOfAnIncompleteRecordReadsBeyondTheEnd) {
     WriteBytes(path_, {1, 'm', 4, 0, 44, 1});
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::ReadBeyondEnd);
     EXPECT_EQ(State.ValueFound, 0);
-    EarlierLookup::ExpectDeviationsKept();
+    EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
 }
 
 // A search that misses reaches the incomplete tail and reports the damaged
@@ -213,7 +213,7 @@ TEST_F(FindGeneralTest, FailureToOpenLeavesEverythingAsItWas) {
         }
         EXPECT_EQ(Lookup("m", 50), code);
         EXPECT_EQ(State.ValueFound, EarlierLookup::ValueFound);
-        EarlierLookup::ExpectDeviationsKept();
+        EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
     }
 }
 

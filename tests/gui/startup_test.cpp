@@ -232,7 +232,8 @@ TEST(Window, LongNominalSizeShowsEveryCharacter) {
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     for (const QString& size : {QStringLiteral("12,3457"), QStringLiteral("0,12345"), QStringLiteral("50")}) {
-        for (QLabel* label : {w->Label1, w->Label7}) {
+        for (const Side side : {Side::Hole, Side::Shaft}) {
+            QLabel* label = ColumnLabels(*w, side)[SideFigure::Nominal];
             label->setText(size);
             EXPECT_EQ(InkRuns(label), size.size()) << size.toStdString();
             EXPECT_EQ(label->size(), QSize(65, 24));

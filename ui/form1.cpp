@@ -194,19 +194,13 @@ QComboBox* MakePickOnlyList(QWidget* parent, int left, int top, int width) {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// A value label of the panel starts with its own name as its text.
-QLabel* MakeValueLabel(QWidget* parent, const PanelLabel& label, int left, int top, int height, int rightLimit) {
-    QLabel* made = MakeValueLabel(parent, QString::fromLatin1(label.Name), left, top, height, rightLimit);
-    made->setObjectName(QString::fromLatin1(label.Name));
-    return made;
+// A label of the panel answers to the name its table gives it; a value label
+// also starts with that name as its text.
+QLabel* Named(QLabel* label, const PanelLabel& entry) {
+    label->setObjectName(QString::fromLatin1(entry.Name));
+    return label;
 }
-
-QLabel* MakeFitCaption(QWidget* parent, const PanelLabel& label, const QString& text, int left) {
-    QLabel* made = MakeLabel(parent, text, left, 160, 43, 17);
-    made->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    made->setObjectName(QString::fromLatin1(label.Name));
-    return made;
-}
+QString StartText(const PanelLabel& entry) { return QString::fromLatin1(entry.Name); }
 
 // Where the hole column's figures stand in the results box: the value's left
 // edge and top, and the left edge of its caption, if it has one. The shaft's
@@ -219,28 +213,36 @@ struct FigurePlace {
 constexpr SideColumn<FigurePlace> kHoleColumnPlaces{
     {{{8, 48, 0}, {80, 40, 0}, {80, 64, 0}, {48, 88, 24}, {48, 104, 8}, {48, 120, 8}}}};
 constexpr int kShaftColumnShift = 144;
+// A value label reaches the next column, or the right edge of the box.
+constexpr int kHoleColumnEnd = 150;
+constexpr int kShaftColumnEnd = 287;
 
-// One column of the panel, each figure's caption before its value; the values
-// reach RightLimit.
-void BuildColumn(TForm1& window, Side side, int shift, int rightLimit) {
+// One column of the panel, each figure's caption before its value.
+void BuildColumn(TForm1& window, Side side) {
+    const int shift = side == Side::Hole ? 0 : kShaftColumnShift;
+    const int end = side == Side::Hole ? kHoleColumnEnd : kShaftColumnEnd;
     const ColumnLabelMembers& members = ColumnMembers(side);
+    QGroupBox* box = window.GroupBox2;
     for (const SideFigure figure : kSideFigures) {
         const FigurePlace place = kHoleColumnPlaces[figure];
         if (const PanelLabel caption = members.Captions[figure]; caption.Member != nullptr) {
             window.*caption.Member =
-                MakeCaption(window.GroupBox2, Text(PanelCaption(figure)), place.CaptionLeft + shift, place.Top, 17);
-            (window.*caption.Member)->setObjectName(QString::fromLatin1(caption.Name));
+                Named(MakeCaption(box, Text(PanelCaption(figure)), place.CaptionLeft + shift, place.Top, 17), caption);
         }
         const PanelLabel value = members.Values[figure];
-        QLabel* made = nullptr;
-        if (figure == SideFigure::Nominal) {
-            made = MakeLargeLabel(window.GroupBox2, QString::fromLatin1(value.Name), place.ValueLeft + shift, place.Top);
-            made->setObjectName(QString::fromLatin1(value.Name));
-        } else {
-            made = MakeValueLabel(window.GroupBox2, value, place.ValueLeft + shift, place.Top, 13, rightLimit);
-        }
-        window.*value.Member = made;
+        const int left = place.ValueLeft + shift;
+        window.*value.Member = Named(figure == SideFigure::Nominal
+                                         ? MakeLargeLabel(box, StartText(value), left, place.Top)
+                                         : MakeValueLabel(box, StartText(value), left, place.Top, 13, end),
+                                     value);
     }
+}
+
+// A caption of the fit line; the constructor says why its box is as it is.
+QLabel* MakeFitCaption(QWidget* parent, const QString& text, int left) {
+    QLabel* caption = MakeLabel(parent, text, left, 160, 43, 17);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return caption;
 }
 
 // Runs a handler of the window from an event of Qt, behind the error boundary.
@@ -282,8 +284,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     GroupBox2 = new QGroupBox(QStringLiteral("Wyniki"), Client);
     GroupBox2->setGeometry(0, 160, 289, 193);
-    BuildColumn(*this, Side::Hole, 0, 150);
-    BuildColumn(*this, Side::Shaft, kShaftColumnShift, 287);
+    BuildColumn(*this, Side::Hole);
+    BuildColumn(*this, Side::Shaft);
     StaticText8 = MakeUnderlinedCaption(GroupBox2, Text(SideHeading(Side::Hole)), 16, 16, 17);
     StaticText9 = MakeUnderlinedCaption(GroupBox2, Text(SideHeading(Side::Shaft)), 16 + kShaftColumnShift, 16, 17);
     StaticText10 = MakeUnderlinedCaption(GroupBox2, Text(kFitLineHeading), 16, 144, 17);
@@ -292,10 +294,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // drawn for: the W of "Wmax=" and "Wmin=" (and every letter of a scalable
     // face) would be cut at the left edge of a 35-pixel box.
     const FitLineLabelMembers& fit = FitLineMembers();
-    this->*fit.FirstCaption.Member = MakeFitCaption(GroupBox2, fit.FirstCaption, QStringLiteral("Lmax="), 8);
-    this->*fit.SecondCaption.Member = MakeFitCaption(GroupBox2, fit.SecondCaption, QStringLiteral("Lmin="), 104);
-    this->*fit.First.Member = MakeValueLabel(GroupBox2, fit.First, 56, 160, 13, 112);
-    this->*fit.Second.Member = MakeValueLabel(GroupBox2, fit.Second, 152, 160, 13, 287);
+    this->*fit.FirstCaption.Member = Named(MakeFitCaption(GroupBox2, QStringLiteral("Lmax="), 8), fit.FirstCaption);
+    this->*fit.SecondCaption.Member =
+        Named(MakeFitCaption(GroupBox2, QStringLiteral("Lmin="), 104), fit.SecondCaption);
+    this->*fit.First.Member = Named(MakeValueLabel(GroupBox2, StartText(fit.First), 56, 160, 13, 112), fit.First);
+    this->*fit.Second.Member =
+        Named(MakeValueLabel(GroupBox2, StartText(fit.Second), 152, 160, 13, kShaftColumnEnd), fit.Second);
     for (QLabel* value : PanelValueLabels(*this)) KeepRepaintsToTheLabel(value);
 
     // The input controls belong to the client area, not to a tab page, and lie

@@ -122,7 +122,8 @@ inline QStringList FitLine(const TForm1& w) {
     const FitLineLabels fit = FitLabels(w);
     return {fit.FirstCaption->text(), fit.First->text(), fit.SecondCaption->text(), fit.Second->text()};
 }
-inline const QStringList BlankColumn{"", "", "", "", "", ""};
+// A column with every figure blank.
+inline const QStringList BlankColumn(static_cast<qsizetype>(kSideFigures.size()), QString());
 
 inline std::vector<QLabel*> ResultLabels(const TForm1& w) { return PanelValueLabels(w); }
 inline bool AllResultsEmpty(const TForm1& w) {

@@ -28,6 +28,18 @@ std::string_view TextSymbol(Side Which, SideFigure Figure) {
     return {};
 }
 
+std::string_view JsonKey(SideFigure Figure) {
+    switch (Figure) {
+        case SideFigure::Nominal: return {};
+        case SideFigure::Upper: return "upper";
+        case SideFigure::Lower: return "lower";
+        case SideFigure::Tolerance: return "tolerance";
+        case SideFigure::Max: return "max";
+        case SideFigure::Min: return "min";
+    }
+    return {};
+}
+
 SideColumn<std::string> ColumnTexts(const SideTexts& Texts) {
     return {{Texts.Nominal, Texts.Upper, Texts.Lower, Texts.Tolerance, Texts.Max, Texts.Min}};
 }

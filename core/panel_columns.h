@@ -47,5 +47,9 @@ std::string_view PanelCaption(SideFigure Figure);
 // "Nmin"); empty for the nominal size, which the text writes once at its head.
 std::string_view TextSymbol(Side Which, SideFigure Figure);
 
+// The figure's key in pasmir-calc's JSON object of a side ("upper", "lower",
+// "tolerance", "max", "min"); empty for the nominal size, the object's "size".
+std::string_view JsonKey(SideFigure Figure);
+
 // A column's texts in the order of its figures.
 SideColumn<std::string> ColumnTexts(const SideTexts& Texts);

@@ -65,10 +65,8 @@ int RunBatch() {
     bool overlong = false;    // the line being read is too long and is skipped to its end
     std::vector<char> buffer(ReadSize);
     for (;;) {
-        if (!WriteAnswers(batch)) {
-            Write(stderr, "pasmir-calc: cannot write the result\n");
-            return 1;
-        }
+        // Output lost: the frame says so; reading on would answer no one.
+        if (!WriteAnswers(batch)) return 1;
         const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
@@ -106,9 +104,6 @@ int RunBatch() {
         ++batch.lineNumber;
         Answer(batch, pending);
     }
-    if (!WriteAnswers(batch)) {
-        Write(stderr, "pasmir-calc: cannot write the result\n");
-        return 1;
-    }
+    if (!WriteAnswers(batch)) return 1;
     return batch.allComplete ? 0 : 1;
 }

@@ -14,7 +14,6 @@ namespace {
 int Refuse(bool json, std::string_view code, const std::string& message) {
     if (json) Write(stdout, ErrorJson(code, message));
     Write(stderr, message + "\n");
-    if (!OutputWritten(stdout)) Write(stderr, "pasmir-calc: cannot write the result\n");
     return 1;
 }
 
@@ -30,7 +29,5 @@ int RunList(const std::string& SizeText, bool Json, std::string_view Separator) 
     // A size the size box's rule refuses gets the window's message.
     if (listing.Error != 0) return Refuse(Json, ErrorCode::NoValue, std::string(ErrorMessageText(listing.Error)));
     Write(stdout, Json ? ClassListingJson(listing) : ClassListingText(listing, Separator));
-    if (OutputWritten(stdout)) return 0;
-    Write(stderr, "pasmir-calc: cannot write the result\n");
-    return 1;
+    return 0;
 }

@@ -1,7 +1,6 @@
 // pasmir-calc: the figures of the window's compute command on standard output,
 // from the same data files (beside the executable) and the same core.
 #include <cstdio>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,26 +8,18 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_command.h"
+#include "cli/data_frame.h"
 #include "cli/list_command.h"
 #include "cli/output.h"
 #include "cli/printable.h"
 #include "cli/request_outcome.h"
+#include "core/computed_result.h"
 #include "core/decimal_separator.h"
 #include "core/error_json.h"
-#include "core/result_json.h"
-#include "engine/data_files.h"
-#include "engine/executable_dir.h"
-#include "engine/record_file.h"
-#include "core/compute_core.h"
-#include "core/computed_result.h"
 #include "core/message_texts.h"
+#include "engine/executable_dir.h"
 
 namespace {
-
-// Exit statuses.
-constexpr int Computed = 0;
-constexpr int NotComputed = 1;  // a message of the window, or a data file that fails
-constexpr int BadUsage = 2;
 
 constexpr std::string_view HelpText =
     "Usage: pasmir-calc [--json] SIZE CLASS\n"
@@ -74,11 +65,7 @@ int Run(const CalcCommand& command) {
         Write(stderr, "\n");
     }
     if (!outcome.Failure.empty()) Write(stderr, outcome.Failure + "\n");
-    if (!OutputWritten(stdout)) {
-        Write(stderr, "pasmir-calc: cannot write the result\n");
-        return NotComputed;
-    }
-    return outcome.Complete() ? Computed : NotComputed;
+    return outcome.Complete() ? exit_status::Computed : exit_status::NotComputed;
 }
 
 }  // namespace
@@ -90,20 +77,18 @@ int main(int argc, char** argv) {
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
         if (AsksForJson(arguments)) Write(stdout, ErrorJson(ErrorCode::Usage, usage->Message));
         Write(stderr, "pasmir-calc: " + Printable(usage->Message) + "\nTry 'pasmir-calc --help'.\n");
-        return BadUsage;
+        return exit_status::BadUsage;
     }
     const CalcCommand& command = std::get<CalcCommand>(parsed);
     if (command.What == CalcCommand::Action::Help || command.What == CalcCommand::Action::Version) {
         Write(stdout, command.What == CalcCommand::Action::Help ? HelpText : "pasmir-calc " PASMIR_VERSION "\n");
-        if (OutputWritten(stdout)) return Computed;
-        Write(stderr, "pasmir-calc: cannot write to standard output\n");
-        return NotComputed;
+        return FinishOutput(exit_status::Computed);
     }
-    FileMode = FileOpenMode::ReadOnly;
-    BindDataFiles(ExecutableDirectory());
-    switch (command.What) {
-        case CalcCommand::Action::Batch: return RunBatch();
-        case CalcCommand::Action::List: return RunList(command.Request.SizeText, command.Json, LocaleSeparator());
-        default: return Run(command);
-    }
+    return RunWithDataFiles([&] {
+        switch (command.What) {
+            case CalcCommand::Action::Batch: return RunBatch();
+            case CalcCommand::Action::List: return RunList(command.Request.SizeText, command.Json, LocaleSeparator());
+            default: return Run(command);
+        }
+    });
 }

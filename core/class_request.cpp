@@ -81,12 +81,7 @@ std::optional<ComputeRequest> ClassRequest(std::string SizeText, std::string_vie
     }
     for (const std::uint8_t hole : {std::uint8_t{1}, std::uint8_t{0}}) {
         if (const auto single = ParseClass(Classes, hole)) {
-            request.Mode = ComputeMode::SingleField;
-            request.FirstOption = hole == 1;
-            request.SecondOption = hole == 0;
-            request.List1 = single->Letter;
-            request.List2 = single->Grade;
-            return request;
+            return SingleFieldRequest(std::move(request.SizeText), hole == 1, single->Letter, single->Grade);
         }
     }
     return std::nullopt;

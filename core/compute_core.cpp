@@ -1,5 +1,7 @@
 #include "core/compute_core.h"
 
+#include <utility>
+
 #include "engine/calc_state.h"
 #include "engine/proc.h"
 #include "engine/zamiana.h"
@@ -165,6 +167,17 @@ void ComputeGeneralTolerance(const ComputeRequest& request, ComputeSink& sink) {
 }
 
 }  // namespace
+
+ComputeRequest SingleFieldRequest(std::string SizeText, bool Hole, std::string Letter, std::string Grade) {
+    ComputeRequest request;
+    request.Mode = ComputeMode::SingleField;
+    request.SizeText = std::move(SizeText);
+    request.FirstOption = Hole;
+    request.SecondOption = !Hole;
+    request.List1 = std::move(Letter);
+    request.List2 = std::move(Grade);
+    return request;
+}
 
 std::string RequestDesignation(const ComputeRequest& Request) {
     switch (Request.Mode) {

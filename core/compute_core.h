@@ -34,6 +34,12 @@ struct ComputeRequest {
     std::string List1, List2, List3, List4;
 };
 
+// A single-field request for one tolerance field: the hole's (Hole) or the
+// shaft's, of deviation letter Letter and grade Grade, both as the lists write
+// them ("H", "7"); the two options are each other's opposite, as the two radio
+// buttons are.
+ComputeRequest SingleFieldRequest(std::string SizeText, bool Hole, std::string Letter, std::string Grade);
+
 // The classes of a request as designated: "H7", "H7/g6", "m".
 std::string RequestDesignation(const ComputeRequest& Request);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/panel_columns.h"
 #include "engine/calc_state.h"
 
 void RecordingSink::Begin(std::string Designation) {
@@ -42,12 +43,20 @@ ComputedResult ComputeResult(const ComputeRequest& Request) {
 
 namespace {
 
-// "Otwór: ES=+0,025 EI=0 T=0,025 Nmax=50,025 Nmin=50"
-std::string SideLine(const char* heading, const char* upper, const char* lower, const SideValues& values,
-                     std::string_view separator) {
-    const SideTexts t = SideTextsOf(values, separator);
-    return std::string(heading) + " " + upper + "=" + t.Upper + " " + lower + "=" + t.Lower + " T=" +
-           t.Tolerance + " Nmax=" + t.Max + " Nmin=" + t.Min + "\n";
+// "Otwór: ES=+0,025 EI=0 T=0,025 Nmax=50,025 Nmin=50": every figure of the
+// column that has a symbol, in the panel's order.
+std::string SideLine(Side side, const SideValues& values, std::string_view separator) {
+    const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(values, separator));
+    std::string line(SideHeading(side));
+    for (const SideFigure figure : kSideFigures) {
+        const std::string_view symbol = TextSymbol(side, figure);
+        if (symbol.empty()) continue;
+        line += ' ';
+        line += symbol;
+        line += '=';
+        line += texts[figure];
+    }
+    return line + "\n";
 }
 
 }  // namespace
@@ -58,11 +67,11 @@ std::string ResultText(const ComputedResult& Result, std::string_view Separator)
     std::string text;
     if (shown) text += NominalText(*shown, Separator) + " ";
     text += Result.Designation + "\n";
-    if (Result.Hole) text += SideLine("Otwór:", "ES", "EI", *Result.Hole, Separator);
-    if (Result.Shaft) text += SideLine("Wałek:", "es", "ei", *Result.Shaft, Separator);
+    if (Result.Hole) text += SideLine(Side::Hole, *Result.Hole, Separator);
+    if (Result.Shaft) text += SideLine(Side::Shaft, *Result.Shaft, Separator);
     if (Result.Fit) {
         const FitTexts fit = FitTextsOf(*Result.Fit, Separator);
-        text += "Luzy i wciski: " + fit.First.Caption + fit.First.Value + " " + fit.Second.Caption +
+        text += std::string(kFitLineHeading) + " " + fit.First.Caption + fit.First.Value + " " + fit.Second.Caption +
                 fit.Second.Value + "\n";
     }
     return text;

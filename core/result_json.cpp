@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/panel_columns.h"
 #include "core/panel_texts.h"
 
 namespace {
@@ -44,11 +45,14 @@ namespace {
 
 std::string Member(std::string_view key, const std::string& value) { return Quoted(key) + ": " + value; }
 
+// The class, then every figure of the column that has a key, in the panel's order.
 std::string SideObject(std::string_view designation, const SideValues& values) {
-    const SideTexts t = SideTextsOf(values, ".");
-    return "{" + Member("class", Quoted(designation)) + ", " + Member("upper", Number(t.Upper)) + ", " +
-           Member("lower", Number(t.Lower)) + ", " + Member("tolerance", Number(t.Tolerance)) + ", " +
-           Member("max", Number(t.Max)) + ", " + Member("min", Number(t.Min)) + "}";
+    const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(values, "."));
+    std::string object = "{" + Member("class", Quoted(designation));
+    for (const SideFigure figure : kSideFigures) {
+        if (!JsonKey(figure).empty()) object += ", " + Member(JsonKey(figure), Number(texts[figure]));
+    }
+    return object + "}";
 }
 
 std::string FitObject(const FitValues& values) {

@@ -1,6 +1,7 @@
 #pragma once
-// The one record of the current computation. Every routine of the program reads
-// and writes its fields directly; nothing else carries these values around.
+// The one record of the current computation. The engine's and the compute
+// command's routines read and write its fields directly; what a front end
+// shows or keeps (SideValues, FitValues, ComputedResult) is copied out of it.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Lookups in the two data files and the conversion of what they found into limits.
-// All of them work on the global State.
+// All but IsSizeInRange work on the global State: they read its files and
+// write its fields.
 #include <cstdint>
 #include <string_view>
 

@@ -17,8 +17,8 @@ constexpr std::size_t BufferSize = 256 * 1024;
 
 [[noreturn]] void Raise(int code) { throw InOutError(code, InOutError::TextFor(code)); }
 
-// An operating-system error without a run-time library text of its own keeps its
-// number, even where that number is also one of the library's (EIO is 5).
+// An operating-system error without a number of IoErrorCode keeps its errno,
+// even where that errno is also one of IoErrorCode's numbers (EIO is 5).
 [[noreturn]] void RaiseSystemError(int error) { throw InOutError(error, "I/O error " + std::to_string(error)); }
 
 // True when the directory that would hold `path` exists.
@@ -38,7 +38,7 @@ bool ParentDirectoryExists(const std::string& path) {
     return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A failed open(2) as the run-time library reports it.
+// A failed open(2), in the numbers of IoErrorCode.
 [[noreturn]] void RaiseOpenError(int error, const std::string& path) {
     switch (error) {
         case ENOENT:

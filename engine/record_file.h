@@ -1,7 +1,9 @@
 #pragma once
 // Typed-record file input: a file is bound to a path once, then opened, read one
-// fixed-size record at a time and closed. Every failure raises InOutError with
-// the run-time library's error number and text.
+// fixed-size record at a time and closed. Every failure of the file (it cannot
+// be opened, it ends early, it is damaged) raises InOutError with the error
+// number of IoErrorCode and its text; a caller's own mistake raises something
+// else: Reset(0) std::invalid_argument, Skip of records not read std::logic_error.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -22,7 +24,11 @@ private:
     int code_;
 };
 
-// Error numbers of the run-time library.
+// This program's numbers for the failures of a file, the numbers its error
+// boxes have always shown: 2 to 5 for a file that cannot be opened, 100 for
+// reading past the end, 103 for reading a file that is not open. They are not
+// errno values: an operating-system error with no number here is reported with
+// its errno as "I/O error N" (so 5 can also be EIO).
 namespace IoErrorCode {
 inline constexpr int FileNotFound = 2;
 inline constexpr int InvalidFilename = 3;
@@ -40,7 +46,8 @@ inline constexpr int FileTooLarge = 1002;   // larger than MaxRecordFileSize
 // file is refused rather than scanned for seconds.
 inline constexpr std::uint64_t MaxRecordFileSize = 64u * 1024 * 1024;
 
-// The global mode for opening existing files, as the run-time library keeps it.
+// The process-wide mode in which existing files are opened; each front end sets
+// ReadOnly before it binds the data files.
 enum class FileOpenMode : std::uint8_t { ReadOnly = 0, WriteOnly = 1, ReadWrite = 2 };
 extern FileOpenMode FileMode;  // ReadWrite at program start
 

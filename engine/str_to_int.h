@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// The run-time library's conversion error; its text is shown as it stands.
+// The error of a text that is no whole number (StrToInt); the error box shows
+// its text as it stands.
 class ConvertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

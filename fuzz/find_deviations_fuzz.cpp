@@ -19,10 +19,8 @@
 
 namespace {
 
-enum class Outcome { Found, ReadBeyondEnd, InvalidRecord };
-
 struct Expected {
-    Outcome outcome = Outcome::ReadBeyondEnd;
+    LookupOutcome outcome = LookupOutcome::ReadBeyondEnd;
     std::int32_t upper = 0, lower = 0;
     std::size_t offset = 0;  // of the matched record
 };
@@ -43,21 +41,13 @@ Expected ReadPlainly(const std::vector<std::uint8_t>& file, std::uint8_t hole, c
         e.lower = LittleEndian32(r + 12);
         const bool inLimits = e.upper >= -100000 && e.upper <= 100000 && e.lower >= -100000 && e.lower <= 100000;
         const bool marked = e.upper == 100000 || e.lower == 100000;
-        e.outcome = inLimits && (marked || e.upper >= e.lower) ? Outcome::Found : Outcome::InvalidRecord;
+        e.outcome = inLimits && (marked || e.upper >= e.lower) ? LookupOutcome::Found : LookupOutcome::InvalidRecord;
         return e;
     }
     return {};
 }
 
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
-
 const std::vector<double> Sizes = SizesAround(ToleranceRangeUpperBounds, {1e-300, 0.001, 0.5, 1.0});
-
-// What the previous lookup left.
-constexpr std::int32_t EarlierUpper = 111, EarlierLower = -222, EarlierTolerance = 333;
-constexpr std::uint8_t EarlierValueFound = 7;
 
 }  // namespace
 
@@ -86,43 +76,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     State.ToleranceFile.Assign(WriteFuzzFile("pasmir.dan", file));
     const Expected expected = ReadPlainly(file, hole, letter, grade, SizeRange(nominal));
 
-    State.FoundUpper = EarlierUpper;
-    State.FoundLower = EarlierLower;
-    State.FoundTolerance = EarlierTolerance;
-    State.ValueFound = EarlierValueFound;
-    int code = 0;
-    std::string text;
-    try {
-        FindDeviations(hole, letter, grade, nominal);
-    } catch (const InOutError& error) {
-        code = error.ErrorCode();
-        text = error.what();
-    }
-
-    switch (expected.outcome) {
-        case Outcome::Found: {
-            Check(code == 0);
-            Check(State.FoundUpper == expected.upper && State.FoundLower == expected.lower);
-            const bool value = expected.upper != 100000 && expected.lower != 100000;
-            Check(State.ValueFound == (value ? 1 : 0));
-            Check(State.FoundTolerance == (value ? expected.upper - expected.lower : EarlierTolerance));
-            Check(State.FoundTolerance >= 0 && State.FoundTolerance <= 200000);
-            const ToleranceRecordBytes buffer = EncodeToleranceRecord(State.ToleranceBuffer);
-            Check(std::memcmp(buffer.data(), file.data() + expected.offset, buffer.size()) == 0);
-            Check(!State.ToleranceFile.IsOpen());
-            break;
-        }
-        case Outcome::ReadBeyondEnd:
-            Check(code == IoErrorCode::ReadBeyondEnd && text == "Read beyond end of file");
-            break;
-        case Outcome::InvalidRecord:
-            Check(code == IoErrorCode::InvalidRecord && text == "Invalid record in pasmir.dan");
-            Check(!State.ToleranceFile.IsOpen());
-            break;
-    }
-    if (expected.outcome != Outcome::Found) {
-        Check(State.FoundUpper == EarlierUpper && State.FoundLower == EarlierLower);
-        Check(State.FoundTolerance == EarlierTolerance && State.ValueFound == EarlierValueFound);
+    EarlierLookup::Set();
+    CheckOutcome(expected.outcome, [&] { FindDeviations(hole, letter, grade, nominal); }, "pasmir.dan",
+                 State.ToleranceFile);
+    if (expected.outcome == LookupOutcome::Found) {
+        Check(State.FoundUpper == expected.upper && State.FoundLower == expected.lower);
+        const bool value = expected.upper != 100000 && expected.lower != 100000;
+        Check(State.ValueFound == (value ? 1 : 0));
+        Check(State.FoundTolerance == (value ? expected.upper - expected.lower : EarlierLookup::Tolerance));
+        Check(State.FoundTolerance >= 0 && State.FoundTolerance <= 200000);
+        const ToleranceRecordBytes buffer = EncodeToleranceRecord(State.ToleranceBuffer);
+        Check(std::memcmp(buffer.data(), file.data() + expected.offset, buffer.size()) == 0);
+    } else {
+        Check(EarlierLookup::AllKept());
     }
     return 0;
 }

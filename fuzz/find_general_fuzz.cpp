@@ -21,10 +21,8 @@
 
 namespace {
 
-enum class Outcome { Found, NoRecord, ReadBeyondEnd, InvalidRecord };
-
 struct Expected {
-    Outcome outcome = Outcome::ReadBeyondEnd;
+    LookupOutcome outcome = LookupOutcome::ReadBeyondEnd;
     std::int32_t deviation = 0;
     std::size_t offset = 0;  // of the record read last
 };
@@ -34,28 +32,22 @@ struct Expected {
 Expected ReadPlainly(const std::vector<std::uint8_t>& file, const std::string& classLetter,
                      std::optional<std::uint8_t> range) {
     for (std::size_t at = 0;; at += 12) {
-        if (at + 12 > file.size()) return {Outcome::ReadBeyondEnd, 0, at};
+        if (at + 12 > file.size()) return {LookupOutcome::ReadBeyondEnd, 0, at};
         const std::uint8_t* r = file.data() + at;
         const bool classMatches = r[0] <= 1 && r[0] == classLetter.size() &&
                                   (r[0] == 0 || r[1] == static_cast<std::uint8_t>(classLetter[0]));
         if (range && r[2] == *range && classMatches) {
             const std::int32_t deviation = LittleEndian32(r + 4);
             const bool sound = deviation >= 0 && deviation <= 10000;
-            return {sound ? Outcome::Found : Outcome::InvalidRecord, deviation, at};
+            return {sound ? LookupOutcome::Found : LookupOutcome::InvalidRecord, deviation, at};
         }
-        if (at + 12 == file.size()) return {Outcome::NoRecord, 0, at};
+        if (at + 12 == file.size()) return {LookupOutcome::NoRecord, 0, at};
     }
-}
-
-void Check(bool holds) {
-    if (!holds) std::abort();
 }
 
 const std::vector<double> Sizes =
     SizesAround(GeneralRangeUpperBounds, {-1.0, 0.0, std::nextafter(GeneralRangeLowerBound, 0.0),
                                           GeneralRangeLowerBound, 5000.0, 1e300});
-
-constexpr std::int32_t EarlierUpper = 111, EarlierLower = -222, EarlierTolerance = 333;
 
 }  // namespace
 
@@ -79,43 +71,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     State.GeneralFile.Assign(WriteFuzzFile("t_ogolne.dan", file));
     const Expected expected = ReadPlainly(file, classLetter, GeneralSizeRange(nominal));
 
-    State.FoundUpper = EarlierUpper;
-    State.FoundLower = EarlierLower;
-    State.FoundTolerance = EarlierTolerance;
-    State.ValueFound = 7;
-    int code = 0;
-    std::string text;
-    try {
-        FindGeneralTolerance(classLetter, nominal);
-    } catch (const InOutError& error) {
-        code = error.ErrorCode();
-        text = error.what();
-    }
+    EarlierLookup::Set();
+    CheckOutcome(expected.outcome, [&] { FindGeneralTolerance(classLetter, nominal); }, "t_ogolne.dan",
+                 State.GeneralFile);
 
-    Check(State.FoundTolerance == EarlierTolerance);  // never written
-    if (expected.outcome == Outcome::Found) {
-        Check(code == 0);
+    Check(State.FoundTolerance == EarlierLookup::Tolerance);  // never written
+    if (expected.outcome == LookupOutcome::Found) {
         Check(State.FoundUpper == expected.deviation && State.FoundLower == -expected.deviation);
         Check(State.ValueFound == (expected.deviation != 10000 ? 1 : 0));
     } else {
         // The flag is cleared before the first read; the values stay.
         Check(State.ValueFound == 0);
-        Check(State.FoundUpper == EarlierUpper && State.FoundLower == EarlierLower);
+        Check(EarlierLookup::DeviationsKept());
     }
-    switch (expected.outcome) {
-        case Outcome::Found:
-        case Outcome::NoRecord:
-            Check(code == 0 && !State.GeneralFile.IsOpen());
-            break;
-        case Outcome::ReadBeyondEnd:
-            Check(code == IoErrorCode::ReadBeyondEnd && text == "Read beyond end of file");
-            break;
-        case Outcome::InvalidRecord:
-            Check(code == IoErrorCode::InvalidRecord && text == "Invalid record in t_ogolne.dan");
-            Check(!State.GeneralFile.IsOpen());
-            break;
-    }
-    if (expected.outcome != Outcome::ReadBeyondEnd) {
+    if (expected.outcome != LookupOutcome::ReadBeyondEnd) {
         const GeneralRecordBytes buffer = EncodeGeneralRecord(State.GeneralBuffer);
         Check(std::memcmp(buffer.data(), file.data() + expected.offset, buffer.size()) == 0);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // What the lookup targets share: the fuzzer's bytes written as a data file and
 // bound, so that a lookup reads them exactly as it reads a real file; a count of
-// leading records that moves the rest across the file layer's read buffer; and
-// nominal sizes on and beside every range bound.
+// leading records that moves the rest across the file layer's read buffer;
+// nominal sizes on and beside every range bound; and the check of how a lookup
+// ended.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -13,7 +14,14 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/calc_state.h"
+#include "engine/record_file.h"
 #include "engine/wybor_zakresu.h"
+#include "tests/support/earlier_lookup.h"
+
+inline void Check(bool holds) {
+    if (!holds) std::abort();
+}
 
 // The file `name` in a directory of its own, one per fuzzing process, so that
 // an error text names the file as it names the real one; removed at the end.
@@ -78,4 +86,36 @@ std::vector<double> SizesAround(const std::array<double, N>& bounds, std::initia
 inline std::int32_t LittleEndian32(const std::uint8_t* p) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
                                      static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+// How a lookup ends, as the plain reading of the file predicts it.
+enum class LookupOutcome { Found, NoRecord, ReadBeyondEnd, InvalidRecord };
+
+// Runs `lookup` and checks that it ended as `expected` says: with no error and
+// the file closed when a record matched or none did; with "Read beyond end of
+// file" when the scan ran into the end; with "Invalid record in <fileName>" and
+// the file closed when the matched record is unsound.
+template <class Lookup>
+void CheckOutcome(LookupOutcome expected, Lookup lookup, const std::string& fileName, const RecordFile& file) {
+    int code = 0;
+    std::string text;
+    try {
+        lookup();
+    } catch (const InOutError& error) {
+        code = error.ErrorCode();
+        text = error.what();
+    }
+    switch (expected) {
+        case LookupOutcome::Found:
+        case LookupOutcome::NoRecord:
+            Check(code == 0 && !file.IsOpen());
+            break;
+        case LookupOutcome::ReadBeyondEnd:
+            Check(code == IoErrorCode::ReadBeyondEnd && text == "Read beyond end of file");
+            break;
+        case LookupOutcome::InvalidRecord:
+            Check(code == IoErrorCode::InvalidRecord && text == "Invalid record in " + fileName);
+            Check(!file.IsOpen());
+            break;
+    }
 }

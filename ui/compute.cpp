@@ -4,8 +4,11 @@
 //
 // Errors of the platform (a missing or broken data file, a missing record, a
 // grade text that is not a whole number) are deliberately not caught here: they
-// end the command where they arise, so the button stays enabled and nothing is
-// repainted, and the window's error boundary reports them.
+// end the command where they arise, so the button stays enabled and the
+// diagram is not redrawn, and the window's error boundary reports them. What
+// the command had written to the panel before the error is shown (the batch of
+// panel texts is flushed as the error leaves): a hole found before the shaft's
+// record failed stays on the panel.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +22,7 @@
 #include "ui/copy_results.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
+#include "ui/results/panel_labels.h"
 #include "ui/results/panel_writes.h"
 
 namespace {
@@ -48,7 +52,9 @@ public:
         kept_.ClearResults();
     }
     // The size box's own text, as it stands (the request holds it converted).
-    void ShowTypedSize(const std::string&) override { WritePanelText(Form1->Label1, Form1->Edit1->text()); }
+    void ShowTypedSize(const std::string&) override { {
+        WritePanelText(ColumnLabels(*Form1, Side::Hole)[SideFigure::Nominal], Form1->Edit1->text());
+    } }
     void ShowHoleResult(std::uint8_t Show) override {
         ::ShowHoleResult(Show);
         kept_.ShowHoleResult(Show);

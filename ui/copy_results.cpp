@@ -12,10 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
-#include <initializer_list>
 
 #include "core/computed_result.h"
 #include "ui/form1.h"
+#include "ui/results/panel_labels.h"
 #include "ui/toolkit/error_boundary.h"
 #include "ui/window_separator.h"
 
@@ -26,9 +26,7 @@ namespace {
 bool PanelShowsResults() {
     const TForm1* f = Form1;
     if (f == nullptr) return false;
-    for (const QLabel* label : {f->Label1, f->Label2, f->Label3, f->Label4, f->Label5, f->Label6, f->Label7,
-                                f->Label8, f->Label9, f->Label10, f->Label11, f->Label12, f->Label13,
-                                f->Label14}) {
+    for (const QLabel* label : PanelValueLabels(*f)) {
         if (!label->text().isEmpty()) return true;
     }
     return false;

@@ -22,13 +22,16 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
+#include "ui/client_heights.h"
 #include "ui/copy_results.h"
+#include "ui/results/panel_labels.h"
 #include "ui/window_routines.h"
 #include "ui/toolkit/app_font.h"
 #include "ui/toolkit/error_boundary.h"
@@ -39,9 +42,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr int kClientWidth = 293;
-// What a 400-pixel classic frame leaves below a 19-pixel caption, two 3-pixel
-// borders and a 19-pixel menu bar: 400 - 19 - 2 * 3 - 19.
-constexpr int kStartClientHeight = 356;
 
 // The four mode captions do not fit on one row of tabs with the style's usual
 // padding, and a tab bar does not wrap into rows: the tabs keep a narrower
@@ -192,6 +192,59 @@ QComboBox* MakePickOnlyList(QWidget* parent, int left, int top, int width) {
     return list;
 }
 
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A label of the panel answers to the name its table gives it; a value label
+// also starts with that name as its text.
+QLabel* Named(QLabel* label, const PanelLabel& entry) {
+    label->setObjectName(QString::fromLatin1(entry.Name));
+    return label;
+}
+QString StartText(const PanelLabel& entry) { return QString::fromLatin1(entry.Name); }
+
+// Where the hole column's figures stand in the results box: the value's left
+// edge and top, and the left edge of its caption, if it has one. The shaft's
+// column is the same, kShaftColumnShift to the right.
+struct FigurePlace {
+    int ValueLeft = 0;
+    int Top = 0;
+    int CaptionLeft = 0;
+};
+constexpr SideColumn<FigurePlace> kHoleColumnPlaces{
+    {{{8, 48, 0}, {80, 40, 0}, {80, 64, 0}, {48, 88, 24}, {48, 104, 8}, {48, 120, 8}}}};
+constexpr int kShaftColumnShift = 144;
+// A value label reaches the next column, or the right edge of the box.
+constexpr int kHoleColumnEnd = 150;
+constexpr int kShaftColumnEnd = 287;
+
+// One column of the panel, each figure's caption before its value.
+void BuildColumn(TForm1& window, Side side) {
+    const int shift = side == Side::Hole ? 0 : kShaftColumnShift;
+    const int end = side == Side::Hole ? kHoleColumnEnd : kShaftColumnEnd;
+    const ColumnLabelMembers& members = ColumnMembers(side);
+    QGroupBox* box = window.GroupBox2;
+    for (const SideFigure figure : kSideFigures) {
+        const FigurePlace place = kHoleColumnPlaces[figure];
+        if (const PanelLabel caption = members.Captions[figure]; caption.Member != nullptr) {
+            window.*caption.Member =
+                Named(MakeCaption(box, Text(PanelCaption(figure)), place.CaptionLeft + shift, place.Top, 17), caption);
+        }
+        const PanelLabel value = members.Values[figure];
+        const int left = place.ValueLeft + shift;
+        window.*value.Member = Named(figure == SideFigure::Nominal
+                                         ? MakeLargeLabel(box, StartText(value), left, place.Top)
+                                         : MakeValueLabel(box, StartText(value), left, place.Top, 13, end),
+                                     value);
+    }
+}
+
+// A caption of the fit line; the constructor says why its box is as it is.
+QLabel* MakeFitCaption(QWidget* parent, const QString& text, int left) {
+    QLabel* caption = MakeLabel(parent, text, left, 160, 43, 17);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return caption;
+}
+
 // Runs a handler of the window from an event of Qt, behind the error boundary.
 template <class Method>
 auto Handler(Method method) {
@@ -231,43 +284,23 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     GroupBox2 = new QGroupBox(QStringLiteral("Wyniki"), Client);
     GroupBox2->setGeometry(0, 160, 289, 193);
-    constexpr int leftColumnEnd = 150;
-    constexpr int rightColumnEnd = 287;
-    Label1 = MakeLargeLabel(GroupBox2, QStringLiteral("Label1"), 8, 48);
-    Label2 = MakeValueLabel(GroupBox2, QStringLiteral("Label2"), 80, 40, 13, leftColumnEnd);
-    Label3 = MakeValueLabel(GroupBox2, QStringLiteral("Label3"), 80, 64, 13, leftColumnEnd);
-    StaticText1 = MakeCaption(GroupBox2, QStringLiteral("T="), 24, 88, 17);
-    Label4 = MakeValueLabel(GroupBox2, QStringLiteral("Label4"), 48, 88, 13, leftColumnEnd);
-    StaticText2 = MakeCaption(GroupBox2, QStringLiteral("Nmax="), 8, 104, 17);
-    StaticText3 = MakeCaption(GroupBox2, QStringLiteral("Nmin="), 8, 120, 17);
-    Label5 = MakeValueLabel(GroupBox2, QStringLiteral("Label5"), 48, 104, 13, leftColumnEnd);
-    Label6 = MakeValueLabel(GroupBox2, QStringLiteral("Label6"), 48, 120, 13, leftColumnEnd);
-    Label7 = MakeLargeLabel(GroupBox2, QStringLiteral("Label7"), 152, 48);
-    Label8 = MakeValueLabel(GroupBox2, QStringLiteral("Label8"), 224, 40, 13, rightColumnEnd);
-    Label9 = MakeValueLabel(GroupBox2, QStringLiteral("Label9"), 224, 64, 13, rightColumnEnd);
-    Label10 = MakeValueLabel(GroupBox2, QStringLiteral("Label10"), 192, 88, 13, rightColumnEnd);
-    Label11 = MakeValueLabel(GroupBox2, QStringLiteral("Label11"), 192, 104, 13, rightColumnEnd);
-    Label12 = MakeValueLabel(GroupBox2, QStringLiteral("Label12"), 192, 120, 13, rightColumnEnd);
-    StaticText4 = MakeCaption(GroupBox2, QStringLiteral("T="), 168, 88, 17);
-    StaticText5 = MakeCaption(GroupBox2, QStringLiteral("Nmax="), 152, 104, 17);
-    StaticText6 = MakeCaption(GroupBox2, QStringLiteral("Nmin="), 152, 120, 17);
-    StaticText8 = MakeUnderlinedCaption(GroupBox2, QStringLiteral("Otwór:"), 16, 16, 17);
-    StaticText9 = MakeUnderlinedCaption(GroupBox2, QStringLiteral("Wałek:"), 160, 16, 17);
-    StaticText10 = MakeUnderlinedCaption(GroupBox2, QStringLiteral("Luzy i wciski:"), 16, 144, 17);
+    BuildColumn(*this, Side::Hole);
+    BuildColumn(*this, Side::Shaft);
+    StaticText8 = MakeUnderlinedCaption(GroupBox2, Text(SideHeading(Side::Hole)), 16, 16, 17);
+    StaticText9 = MakeUnderlinedCaption(GroupBox2, Text(SideHeading(Side::Shaft)), 16 + kShaftColumnShift, 16, 17);
+    StaticText10 = MakeUnderlinedCaption(GroupBox2, Text(kFitLineHeading), 16, 144, 17);
     // Fixed size and right-aligned, so a caption ends at 51 (and 147) whatever it
     // says. The boxes reach 8 pixels further left than the 35 the captions were
     // drawn for: the W of "Wmax=" and "Wmin=" (and every letter of a scalable
     // face) would be cut at the left edge of a 35-pixel box.
-    StaticText11 = MakeLabel(GroupBox2, QStringLiteral("Lmax="), 8, 160, 43, 17);
-    StaticText11->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    StaticText12 = MakeLabel(GroupBox2, QStringLiteral("Lmin="), 104, 160, 43, 17);
-    StaticText12->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label13 = MakeValueLabel(GroupBox2, QStringLiteral("Label13"), 56, 160, 13, 112);
-    Label14 = MakeValueLabel(GroupBox2, QStringLiteral("Label14"), 152, 160, 13, rightColumnEnd);
-    for (QLabel* value : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
-                          Label11, Label12, Label13, Label14}) {
-        KeepRepaintsToTheLabel(value);
-    }
+    const FitLineLabelMembers& fit = FitLineMembers();
+    this->*fit.FirstCaption.Member = Named(MakeFitCaption(GroupBox2, QStringLiteral("Lmax="), 8), fit.FirstCaption);
+    this->*fit.SecondCaption.Member =
+        Named(MakeFitCaption(GroupBox2, QStringLiteral("Lmin="), 104), fit.SecondCaption);
+    this->*fit.First.Member = Named(MakeValueLabel(GroupBox2, StartText(fit.First), 56, 160, 13, 112), fit.First);
+    this->*fit.Second.Member =
+        Named(MakeValueLabel(GroupBox2, StartText(fit.Second), 152, 160, 13, kShaftColumnEnd), fit.Second);
+    for (QLabel* value : PanelValueLabels(*this)) KeepRepaintsToTheLabel(value);
 
     // The input controls belong to the client area, not to a tab page, and lie
     // in front of the page control.
@@ -311,22 +344,16 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     // Each control answers to its name, as tools that find controls expect.
     setObjectName(QStringLiteral("Form1"));
+    // The panel's labels got their names as they were built.
     const std::pair<QObject*, const char*> names[] = {
-        {Client, "Client"},           {PageControl1, "PageControl1"}, {TabSheet1, "TabSheet1"},
-        {TabSheet2, "TabSheet2"},     {TabSheet3, "TabSheet3"},       {TabSheet4, "TabSheet4"},
+        {Client, "Client"},             {PageControl1, "PageControl1"}, {TabSheet1, "TabSheet1"},
+        {TabSheet2, "TabSheet2"},       {TabSheet3, "TabSheet3"},       {TabSheet4, "TabSheet4"},
         {RadioButton1, "RadioButton1"}, {RadioButton2, "RadioButton2"}, {GroupBox2, "GroupBox2"},
-        {Button1, "Button1"},         {Label1, "Label1"},             {Label2, "Label2"},
-        {Label3, "Label3"},           {StaticText1, "StaticText1"},   {Label4, "Label4"},
-        {StaticText2, "StaticText2"}, {StaticText3, "StaticText3"},   {Label5, "Label5"},
-        {Label6, "Label6"},           {Label7, "Label7"},             {Label8, "Label8"},
-        {Label9, "Label9"},           {Label10, "Label10"},           {Label11, "Label11"},
-        {Label12, "Label12"},         {StaticText4, "StaticText4"},   {StaticText5, "StaticText5"},
-        {StaticText6, "StaticText6"}, {CheckBox1, "CheckBox1"},       {CheckBox2, "CheckBox2"},
-        {StaticText8, "StaticText8"}, {StaticText9, "StaticText9"},   {StaticText10, "StaticText10"},
-        {StaticText11, "StaticText11"}, {StaticText12, "StaticText12"}, {Label13, "Label13"},
-        {Label14, "Label14"},         {ComboBox2, "ComboBox2"},       {ComboBox1, "ComboBox1"},
-        {Edit1, "Edit1"},             {ComboBox3, "ComboBox3"},       {ComboBox4, "ComboBox4"},
-        {BitBtn1, "BitBtn1"},         {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"}};
+        {Button1, "Button1"},           {CheckBox1, "CheckBox1"},       {CheckBox2, "CheckBox2"},
+        {StaticText8, "StaticText8"},   {StaticText9, "StaticText9"},   {StaticText10, "StaticText10"},
+        {ComboBox2, "ComboBox2"},       {ComboBox1, "ComboBox1"},       {Edit1, "Edit1"},
+        {ComboBox3, "ComboBox3"},       {ComboBox4, "ComboBox4"},       {BitBtn1, "BitBtn1"},
+        {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"}};
     for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 
     // Only what the user does reaches the handlers: activated, clicked and
@@ -358,7 +385,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm1::FormCreate(QObject*) {
-    SetClientHeight(kStartClientHeight);
+    SetClientHeight(kNormalClientHeight);
     State.InitialClientHeight = ClientHeight();
     FileMode = FileOpenMode::ReadOnly;
     ResetInterface();

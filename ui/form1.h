@@ -1,6 +1,44 @@
 #pragma once
 // The main window. One member per control, in the order of the design; the
 // handlers are spread over the files named beside them.
+//
+// Control map. The design names stay (tests and tools find the controls by
+// them); this is what each one is. The four modes are the four tabs:
+// 0 "otwory/walki" (one tolerance field), 1 "pas. normalne" (a fit of the
+// normal lists), 2 "pas. dowolne" (any hole with any shaft), 3 "pasmir ogólne"
+// (ISO 2768-1 general tolerances). The input controls belong to the client
+// area, not to a tab page; ui/interfejsy.cpp places them per mode.
+//
+//   name          kind          mode 0            mode 1               mode 2              mode 3
+//   PageControl1  tabs          the four modes (TabSheet1..TabSheet4, empty pages)
+//   Edit1         line edit     the nominal size in millimetres, in every mode
+//   RadioButton1  radio         "Otwór": a hole   "Stały otwór":       disabled, caption   "Wymiary liniowe",
+//                                                 hole-basis system    of the last mode    disabled, not read
+//   RadioButton2  radio         "Wałek": a shaft  "Stały wałek":       disabled            "Wymiary kątowe",
+//                                                 shaft-basis system                       disabled, not read
+//   CheckBox1     check box     "Tylko normalne"  disabled             disabled            disabled
+//   CheckBox2     check box     "Tylko uprzywi-   "Tylko uprzywi-      disabled            disabled
+//                               lejowane", only   lejowane": only the
+//                               with CheckBox1    preferred fits
+//   ComboBox1     list          deviation letter  hole field ("H7"):   hole's letter       the class: f, m, c, v
+//                                                 basic or mating
+//   ComboBox2     list          grade             shaft field ("g6"):  hole's grade        hidden
+//                                                 mating or basic
+//   ComboBox3     list          hidden            hidden               shaft's letter      hidden
+//   ComboBox4     list          hidden            hidden               shaft's grade       hidden
+//   Button1       button        "Przelicz": computes; enabled again by every change of the choice
+//   BitBtn1       button        "Graficznie": opens or closes the diagram below the panel
+//   GroupBox2     group box     "Wyniki", the result panel, the same in every mode:
+//     StaticText8/9/10          the headings "Otwór:", "Wałek:", "Luzy i wciski:"
+//     Label1..Label6            the hole's nominal size, ES, EI, T, Nmax, Nmin
+//     Label7..Label12           the shaft's nominal size, es, ei, T, Nmax, Nmin
+//     StaticText1..3, 4..6      the captions "T=", "Nmax=", "Nmin=" of the hole's and the shaft's column
+//     StaticText11, Label13     FitMax: "Lmax=" (clearance) or "Wmin=" (interference) and its value
+//     StaticText12, Label14     FitMin: "Lmin=" (clearance) or "Wmax=" (interference) and its value
+//   MainMenu1     menu bar      one item, Oprogramie1 "O programie": the About window
+// Mode 3 fills both columns with the general tolerance, the hole's and the
+// shaft's alike. Which value label shows which figure is written once, in
+// ui/results/panel_labels.cpp; the panel's code goes through it.
 #include <QMainWindow>
 
 class QAction;

@@ -1,7 +1,9 @@
-// Placement of the shared input controls per mode. Every mode sets the same
-// kinds of property in the same order: visibility of the second to fourth list,
-// enabled states of the radio buttons and check boxes, then captions and
-// positions. A property a mode does not mention stays as the previous mode left it.
+// Placement of the shared input controls per mode. Each mode sets, in this
+// order, the visibility of the second to fourth list, the enabled states of the
+// radio buttons and check boxes, the captions it needs, then the positions. Not
+// every mode sets every caption: the arbitrary fit leaves the radio buttons'
+// and the check boxes' captions, and the general tolerance the check boxes',
+// as the previous mode left them (they are disabled there).
 #include "ui/interfejsy.h"
 
 #include <QCheckBox>

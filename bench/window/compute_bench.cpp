@@ -36,6 +36,7 @@
 
 #include "median.h"
 #include "ui/form1.h"
+#include "ui/results/panel_labels.h"
 #include "ui/toolkit/app_font.h"
 
 namespace {
@@ -143,8 +144,9 @@ void ComputeFits(benchmark::State& state, const std::string& name, const Fit& fi
     for (auto _ : state) {
         ChooseFit(useFirst ? first : second);
         useFirst = !useFirst;
-        const double seconds = TimedClick(Form1->Button1, Form1->Label13, tally);
-        if (Form1->Label13->text().isEmpty()) {
+        QLabel* const fitValue = FitLabels(*Form1).First;
+        const double seconds = TimedClick(Form1->Button1, fitValue, tally);
+        if (fitValue->text().isEmpty()) {
             state.SkipWithError("the fit line stayed empty: no data files beside the benchmark?");
             break;
         }

@@ -60,49 +60,67 @@ private:
     std::vector<std::size_t> firstLine_;
 };
 
-void LoadItGrades(IsoTables& tables) {
+// A table of one row per main size step, its bounds in over_mm and upto_mm,
+// and one column per grade from First to Last. Each cell is parsed (blank:
+// none), then given to the table's own check, then, for a grade from 5 up,
+// checked to be whole micrometres: the data file stores those grades in
+// micrometres. Gives each row's step, line and cells.
+struct GradeRow {
+    std::size_t Step = 0;
+    std::size_t Line = 0;
+    GradeValues Cells{};
+};
+
+template <class CheckCell>
+std::vector<GradeRow> ReadGradeTable(const std::string& path, int first, int last, CheckCell checkCell,
+                                     bool everyStep) {
     std::vector<std::string> columns = {"over_mm", "upto_mm"};
-    for (int g = MinGrade; g <= MaxGrade; ++g) columns.push_back(GradeColumn(g));
-    const auto table = CsvTable::Read(tables.ItGradesPath, columns);
+    for (int g = first; g <= last; ++g) columns.push_back(GradeColumn(g));
+    const auto table = CsvTable::Read(path, columns);
     StepRows steps(table, MainSteps(), "main size step");
+    std::vector<GradeRow> rows;
     for (const auto& row : table.Rows()) {
-        const auto step = steps.UniqueStepOf(row);
-        tables.ItLine[step] = row.Line;
-        for (int g = MinGrade; g <= MaxGrade; ++g) {
+        GradeRow read{steps.UniqueStepOf(row), row.Line, {}};
+        for (int g = first; g <= last; ++g) {
             const auto column = GradeColumn(g);
-            const auto it = ParseRequiredTenths(table.Field(row, column), table.Path(), row.Line, column);
-            if (it <= 0) throw DataError(table.Path(), row.Line, column + " must be positive");
-            // Grades 5..18 are stored in micrometres: their tolerance must be whole.
-            if (g >= 5 && it % TenthsPerMicrometre != 0)
-                throw DataError(table.Path(), row.Line, column + " = " + TenthsText(it) +
+            const auto value = ParseTenths(table.Field(row, column), table.Path(), row.Line, column);
+            checkCell(value, table.Path(), row.Line, column);
+            if (value && g >= 5 && *value % TenthsPerMicrometre != 0)
+                throw DataError(table.Path(), row.Line, column + " = " + TenthsText(*value) +
                                                             " is not a whole micrometre");
-            tables.It[step][static_cast<std::size_t>(g)] = it;
+            read.Cells[static_cast<std::size_t>(g)] = value;
+        }
+        rows.push_back(read);
+    }
+    if (everyStep) steps.CheckAllPresent();
+    return rows;
+}
+
+// Every main step has its IT1..IT18, each a positive number.
+void LoadItGrades(IsoTables& tables) {
+    const auto positive = [](const std::optional<Tenths>& value, const std::string& path, std::size_t line,
+                             const std::string& column) {
+        if (!value) throw DataError(path, line, "column " + column + " is empty");
+        if (*value <= 0) throw DataError(path, line, column + " must be positive");
+    };
+    for (const GradeRow& row : ReadGradeTable(tables.ItGradesPath, MinGrade, MaxGrade, positive, true)) {
+        tables.ItLine[row.Step] = row.Line;
+        for (int g = MinGrade; g <= MaxGrade; ++g) {
+            tables.It[row.Step][static_cast<std::size_t>(g)] = *row.Cells[static_cast<std::size_t>(g)];
         }
     }
-    steps.CheckAllPresent();
 }
 
 // Δ exists for IT3..IT8 and only up to 500 mm; steps without a row have none.
 void LoadDelta(IsoTables& tables) {
     constexpr int FirstDeltaGrade = 3;
     constexpr int LastDeltaGrade = 8;
-    std::vector<std::string> columns = {"over_mm", "upto_mm"};
-    for (int g = FirstDeltaGrade; g <= LastDeltaGrade; ++g) columns.push_back(GradeColumn(g));
-    const auto table = CsvTable::Read(tables.DeltaPath, columns);
-    StepRows steps(table, MainSteps(), "main size step");
-    for (const auto& row : table.Rows()) {
-        const auto step = steps.UniqueStepOf(row);
-        GradeValues delta;
-        for (int g = FirstDeltaGrade; g <= LastDeltaGrade; ++g) {
-            const auto column = GradeColumn(g);
-            const auto value = ParseTenths(table.Field(row, column), table.Path(), row.Line, column);
-            if (value && *value < 0) throw DataError(table.Path(), row.Line, column + " must not be negative");
-            if (value && g >= 5 && *value % TenthsPerMicrometre != 0)
-                throw DataError(table.Path(), row.Line, column + " = " + TenthsText(*value) +
-                                                            " is not a whole micrometre");
-            delta[static_cast<std::size_t>(g)] = value;
-        }
-        tables.Delta[step] = delta;
+    const auto notNegative = [](const std::optional<Tenths>& value, const std::string& path, std::size_t line,
+                                const std::string& column) {
+        if (value && *value < 0) throw DataError(path, line, column + " must not be negative");
+    };
+    for (const GradeRow& row : ReadGradeTable(tables.DeltaPath, FirstDeltaGrade, LastDeltaGrade, notNegative, false)) {
+        tables.Delta[row.Step] = row.Cells;
     }
 }
 

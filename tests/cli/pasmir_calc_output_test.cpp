@@ -51,8 +51,8 @@ struct UnwritableCase {
 const std::vector<UnwritableCase> Unwritable{
     {{"50", "H7"}, "pasmir-calc: cannot write the result\n"},
     {{"--json", "50", "H7/g6"}, "pasmir-calc: cannot write the result\n"},
-    {{"--help"}, "pasmir-calc: cannot write to standard output\n"},
-    {{"--version"}, "pasmir-calc: cannot write to standard output\n"}};
+    {{"--help"}, "pasmir-calc: cannot write the result\n"},
+    {{"--version"}, "pasmir-calc: cannot write the result\n"}};
 
 TEST(PasmirCalcOutput, FullDeviceIsAFailureWithAMessage) {
     const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);

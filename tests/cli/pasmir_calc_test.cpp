@@ -256,4 +256,18 @@ TEST(PasmirCalcDataFiles, MissingOrBrokenFileIsTheInputOutputErrorWithStatusOne)
     EXPECT_EQ(half.Err, "Read beyond end of file.\n");
 }
 
+// --- Output that cannot be written ------------------------------------------
+
+// A full disk must not pass for a result: every command, with or without the
+// data files, exits 1 and says so.
+TEST(PasmirCalcOutput, ThatCannotBeWrittenIsStatusOneWithAMessage) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to write to";
+    for (const char* arguments : {"50 H7/g6", "--json 50 m", "--help", "--version"}) {
+        const ProcessResult r =
+            RunProcess("/bin/sh", {"-c", "\"$0\" " + std::string(arguments) + " >/dev/full", Calc}, PointLocale);
+        EXPECT_EQ(r.ExitStatus, 1) << arguments;
+        EXPECT_EQ(r.Err, "pasmir-calc: cannot write the result\n") << arguments;
+    }
+}
+
 }  // namespace

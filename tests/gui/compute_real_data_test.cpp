@@ -127,9 +127,9 @@ TEST_F(RealDataTest, ArbitraryFit) {
     user::ChooseArbitraryFit(W(), "H", "8", "f", "7");
     user::Compute(W());
     EXPECT_TRUE(BoxTexts().empty());
-    EXPECT_EQ(HoleColumn(W()), QStringList({"25", "+0,033", "0", "0,033", "25,033", "25"}));
-    EXPECT_EQ(ShaftColumn(W()), QStringList({"25", "-0,02", "-0,041", "0,021", "24,98", "24,959"}));
-    EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "0,074", "Lmin=", "0,02"}));
+    EXPECT_EQ(HoleColumn(W()), H8At25Column);
+    EXPECT_EQ(ShaftColumn(W()), F7At25Column);
+    EXPECT_EQ(FitLine(W()), H8F7At25FitLine);
 }
 
 TEST_F(RealDataTest, GeneralTolerances) {

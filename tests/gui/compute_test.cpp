@@ -231,17 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
                       NormalFitCase{false, "h5", "JS6", "JS", 6, "h", 5}));
 
 TEST_F(ComputeTest, ArbitraryFitShowsBothSidesAndTheFit) {
-    UseData({MakeToleranceRecord(1, 8, "H", Range24_30, 33, 0),
-             MakeToleranceRecord(0, 7, "f", Range24_30, -20, -41)});
+    UseData({H8At25(), F7At25()});
     user::ChooseTab(W(), 2);
     user::TypeSize(W(), "25");
     user::ChooseArbitraryFit(W(), "H", "8", "f", "7");
     user::Compute(W());
 
     EXPECT_TRUE(BoxTexts().empty());
-    EXPECT_EQ(HoleColumn(W()), QStringList({"25", "+0,033", "0", "0,033", "25,033", "25"}));
-    EXPECT_EQ(ShaftColumn(W()), QStringList({"25", "-0,02", "-0,041", "0,021", "24,98", "24,959"}));
-    EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "0,074", "Lmin=", "0,02"}));
+    EXPECT_EQ(HoleColumn(W()), H8At25Column);
+    EXPECT_EQ(ShaftColumn(W()), F7At25Column);
+    EXPECT_EQ(FitLine(W()), H8F7At25FitLine);
 }
 
 TEST_F(ComputeTest, ArbitraryFitReadsTwoDigitGradesAndTwoLetterFields) {

@@ -22,6 +22,7 @@
 
 #include "gui/gui_support.h"
 #include "ui/form1.h"
+#include "ui/results/panel_labels.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -108,25 +109,23 @@ inline QStringList Items(const QComboBox* list) {
     return items;
 }
 
-// The hole column (Label1 to Label6), the shaft column (Label7 to Label12) and
-// the fit line (caption, value, caption, value).
-inline QStringList HoleColumn(const TForm1& w) {
-    return {w.Label1->text(), w.Label2->text(), w.Label3->text(),
-            w.Label4->text(), w.Label5->text(), w.Label6->text()};
+// The hole column, the shaft column and the fit line (caption, value,
+// caption, value), as the panel's label tables name them.
+inline QStringList ColumnTexts(const TForm1& w, Side side) {
+    QStringList texts;
+    for (const QLabel* label : ColumnLabels(w, side)) texts << label->text();
+    return texts;
 }
-inline QStringList ShaftColumn(const TForm1& w) {
-    return {w.Label7->text(), w.Label8->text(),  w.Label9->text(),
-            w.Label10->text(), w.Label11->text(), w.Label12->text()};
-}
+inline QStringList HoleColumn(const TForm1& w) { return ColumnTexts(w, Side::Hole); }
+inline QStringList ShaftColumn(const TForm1& w) { return ColumnTexts(w, Side::Shaft); }
 inline QStringList FitLine(const TForm1& w) {
-    return {w.StaticText11->text(), w.Label13->text(), w.StaticText12->text(), w.Label14->text()};
+    const FitLineLabels fit = FitLabels(w);
+    return {fit.FirstCaption->text(), fit.First->text(), fit.SecondCaption->text(), fit.Second->text()};
 }
-inline const QStringList BlankColumn{"", "", "", "", "", ""};
+// A column with every figure blank.
+inline const QStringList BlankColumn(static_cast<qsizetype>(kSideFigures.size()), QString());
 
-inline std::vector<QLabel*> ResultLabels(const TForm1& w) {
-    return {w.Label1, w.Label2, w.Label3,  w.Label4,  w.Label5,  w.Label6,  w.Label7,
-            w.Label8, w.Label9, w.Label10, w.Label11, w.Label12, w.Label13, w.Label14};
-}
+inline std::vector<QLabel*> ResultLabels(const TForm1& w) { return PanelValueLabels(w); }
 inline bool AllResultsEmpty(const TForm1& w) {
     for (const QLabel* label : ResultLabels(w)) {
         if (!label->text().isEmpty()) return false;

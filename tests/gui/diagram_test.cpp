@@ -23,7 +23,9 @@
 
 #include "engine/calc_state.h"
 #include "engine/wybor_zakresu.h"
+#include "core/diagram_geometry.h"
 #include "gui/gui_support.h"
+#include "ui/results/panel_labels.h"
 #include "support/fixture_files.h"
 
 namespace {
@@ -37,31 +39,29 @@ const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Red = qRgb(255, 0, 0);
 const QRgb Black = qRgb(0, 0, 0);
 
-// What the calculation state and the result panel hold when the diagram is drawn.
-struct Zones {
-    bool valueFound = true;
-    bool holeValid = true;
-    bool shaftValid = true;
-    double holeUpper = 0.0;
-    double holeLower = 0.0;
-    double shaftUpper = 0.0;
-    double shaftLower = 0.0;
-    QString label2, label3, label8, label9;
+// What the calculation state and the result panel hold when the diagram is
+// drawn: the diagram's inputs that come from State (the window supplies the
+// frame's), the panel's deviation texts that label the bars, and the size box.
+struct Zones : DiagramInputs {
+    Zones() { ValueFound = HoleValid = ShaftValid = true; }
+    QString holeUpperText, holeLowerText, shaftUpperText, shaftLowerText;
     QString edit = QStringLiteral("50");
 };
 
 void Apply(TForm1& w, const Zones& z) {
-    State.ValueFound = z.valueFound ? 1 : 0;
-    State.HoleValid = z.holeValid ? 1 : 0;
-    State.ShaftValid = z.shaftValid ? 1 : 0;
-    State.HoleUpper = z.holeUpper;
-    State.HoleLower = z.holeLower;
-    State.ShaftUpper = z.shaftUpper;
-    State.ShaftLower = z.shaftLower;
-    w.Label2->setText(z.label2);
-    w.Label3->setText(z.label3);
-    w.Label8->setText(z.label8);
-    w.Label9->setText(z.label9);
+    State.ValueFound = z.ValueFound ? 1 : 0;
+    State.HoleValid = z.HoleValid ? 1 : 0;
+    State.ShaftValid = z.ShaftValid ? 1 : 0;
+    State.HoleUpper = z.HoleUpper;
+    State.HoleLower = z.HoleLower;
+    State.ShaftUpper = z.ShaftUpper;
+    State.ShaftLower = z.ShaftLower;
+    const SideColumn<QLabel*> hole = ColumnLabels(w, Side::Hole);
+    const SideColumn<QLabel*> shaft = ColumnLabels(w, Side::Shaft);
+    hole[SideFigure::Upper]->setText(z.holeUpperText);
+    hole[SideFigure::Lower]->setText(z.holeLowerText);
+    shaft[SideFigure::Upper]->setText(z.shaftUpperText);
+    shaft[SideFigure::Lower]->setText(z.shaftLowerText);
     w.Edit1->setText(z.edit);  // from code: no change handler runs
 }
 
@@ -172,57 +172,57 @@ void PrintTo(const DrawingCase& c, std::ostream* os) { *os << c.name; }
 
 Zones H7g6() {
     Zones z;
-    z.holeUpper = 0.025;
-    z.shaftUpper = -0.009;
-    z.shaftLower = -0.025;
-    z.label2 = QStringLiteral("+0,025");
-    z.label3 = QStringLiteral("0");
-    z.label8 = QStringLiteral("-0,009");
-    z.label9 = QStringLiteral("-0,025");
+    z.HoleUpper = 0.025;
+    z.ShaftUpper = -0.009;
+    z.ShaftLower = -0.025;
+    z.holeUpperText = QStringLiteral("+0,025");
+    z.holeLowerText = QStringLiteral("0");
+    z.shaftUpperText = QStringLiteral("-0,009");
+    z.shaftLowerText = QStringLiteral("-0,025");
     return z;
 }
 
 Zones HoleOnly(Zones z) {
-    z.shaftValid = false;
-    z.shaftUpper = z.shaftLower = 0.0;
-    z.label8.clear();
-    z.label9.clear();
+    z.ShaftValid = false;
+    z.ShaftUpper = z.ShaftLower = 0.0;
+    z.shaftUpperText.clear();
+    z.shaftLowerText.clear();
     return z;
 }
 
 Zones ShaftOnly(Zones z) {
-    z.holeValid = false;
-    z.holeUpper = z.holeLower = 0.0;
-    z.label2.clear();
-    z.label3.clear();
+    z.HoleValid = false;
+    z.HoleUpper = z.HoleLower = 0.0;
+    z.holeUpperText.clear();
+    z.holeLowerText.clear();
     return z;
 }
 
 Zones FinestGrade() {
     Zones z = HoleOnly(H7g6());
-    z.holeUpper = 0.001;
-    z.label2 = QStringLiteral("+0,001");
+    z.HoleUpper = 0.001;
+    z.holeUpperText = QStringLiteral("+0,001");
     return z;
 }
 
 Zones EqualDeviations() {
     Zones z = HoleOnly(H7g6());
-    z.holeLower = 0.025;
-    z.label3 = QStringLiteral("+0,025");
+    z.HoleLower = 0.025;
+    z.holeLowerText = QStringLiteral("+0,025");
     return z;
 }
 
 Zones AllZero() {
     Zones z = H7g6();
-    z.holeUpper = z.holeLower = z.shaftUpper = z.shaftLower = 0.0;
-    z.label2 = z.label3 = z.label8 = z.label9 = QStringLiteral("0");
+    z.HoleUpper = z.HoleLower = z.ShaftUpper = z.ShaftLower = 0.0;
+    z.holeUpperText = z.holeLowerText = z.shaftUpperText = z.shaftLowerText = QStringLiteral("0");
     return z;
 }
 
 // A stale result keeps the panel's texts and the flags of the last computation.
 Zones Stale() {
     Zones z = H7g6();
-    z.valueFound = false;
+    z.ValueFound = false;
     z.edit = QStringLiteral("12,,5");
     return z;
 }
@@ -320,13 +320,13 @@ TEST(Diagram, TextsHaveAnOpaqueBackground) {
     Show(*w);
     ClickGraficznie(*w);
     Zones z = ShaftOnly(H7g6());
-    z.shaftUpper = -0.002;  // yU = 484 + 8.96 -> 493, its text from row 477
-    z.label8 = QStringLiteral("-0,002");
+    z.ShaftUpper = -0.002;  // yU = 484 + 8.96 -> 493, its text from row 477
+    z.shaftUpperText = QStringLiteral("-0,002");
     Apply(*w, z);
     const QImage image = Render(*w);
     const QFontMetrics metrics(w->font());
     ASSERT_LT(Zero - 477, metrics.height()) << "the text does not reach down to the zero line";
-    const int textWidth = metrics.horizontalAdvance(z.label8);
+    const int textWidth = metrics.horizontalAdvance(z.shaftUpperText);
     const QRect lineUnderText(96, Zero, textWidth, 1);
     EXPECT_GT(CountColour(image, lineUnderText, ButtonFace(*w)), 0);
     EXPECT_EQ(CountColour(image, QRect(96 + textWidth, Zero, Width - 96 - textWidth, 1), Black),
@@ -360,7 +360,7 @@ TEST(Diagram, DirectFormPaintRepaintsTheDiagramAtOnce) {
     Show(*w);
     ClickGraficznie(*w);
     Zones z = H7g6();
-    z.valueFound = false;
+    z.ValueFound = false;
     Apply(*w, z);
     QTest::qWait(50);  // let every pending repaint of the labels happen now
 

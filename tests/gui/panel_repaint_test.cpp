@@ -79,12 +79,15 @@ TEST_F(PanelRepaint, ANewResultRepaintsTheValueLabelsButNotTheGroupBoxBeneath) {
     EXPECT_EQ(paints.Of(W().GroupBox2), 0);
     // The hole column kept its texts, so its labels were left alone, although
     // the computation blanks the panel before it writes the new values.
-    for (QLabel* label : {W().Label1, W().Label2, W().Label3, W().Label4, W().Label5, W().Label6}) {
+    for (QLabel* label : ColumnLabels(W(), Side::Hole)) {
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_EQ(paints.Of(label), 0);
     }
-    // The shaft column changed (g6 -> f7), so its labels were repainted.
-    for (QLabel* label : {W().Label8, W().Label9, W().Label10, W().Label11, W().Label12}) {
+    // The shaft column changed (g6 -> f7), so its labels were repainted; all
+    // but its nominal size.
+    const SideColumn<QLabel*> shaft = ColumnLabels(W(), Side::Shaft);
+    for (QLabel* label : shaft) {
+        if (label == shaft[SideFigure::Nominal]) continue;
         SCOPED_TRACE(label->objectName().toStdString());
         EXPECT_GE(paints.Of(label), 1);
     }

@@ -9,6 +9,7 @@
 
 #include "engine/calc_state.h"
 #include "gui/gui_support.h"
+#include "ui/results/panel_labels.h"
 #include "ui/window_routines.h"
 
 namespace {
@@ -21,11 +22,11 @@ protected:
     void TearDown() override { QLocale::setDefault(saved_); }
     static void UseLocale(const QLocale& locale) { QLocale::setDefault(locale); }
 
-    std::vector<QLabel*> HoleColumn() const {
-        return {w->Label1, w->Label2, w->Label3, w->Label4, w->Label5, w->Label6};
-    }
-    std::vector<QLabel*> ShaftColumn() const {
-        return {w->Label7, w->Label8, w->Label9, w->Label10, w->Label11, w->Label12};
+    std::vector<QLabel*> HoleColumn() const { return Column(Side::Hole); }
+    std::vector<QLabel*> ShaftColumn() const { return Column(Side::Shaft); }
+    std::vector<QLabel*> Column(Side side) const {
+        const SideColumn<QLabel*> labels = ColumnLabels(*w, side);
+        return {labels.begin(), labels.end()};
     }
     static std::vector<QString> Texts(const std::vector<QLabel*>& labels) {
         std::vector<QString> texts;
@@ -228,8 +229,11 @@ TEST_F(ResultPanel, LongValuesAreNotClipped) {
     ShowShaftResult(1);
     ShowFitResult();
     w->show();
-    for (QLabel* label : {w->Label2, w->Label3, w->Label4, w->Label5, w->Label6, w->Label8,
-                          w->Label9, w->Label10, w->Label11, w->Label12, w->Label13, w->Label14}) {
+    // The nominal sizes are of fixed size and draw a long text smaller.
+    const QLabel* holeNominal = ColumnLabels(*w, Side::Hole)[SideFigure::Nominal];
+    const QLabel* shaftNominal = ColumnLabels(*w, Side::Shaft)[SideFigure::Nominal];
+    for (QLabel* label : PanelValueLabels(*w)) {
+        if (label == holeNominal || label == shaftNominal) continue;
         SCOPED_TRACE(label->text().toStdString());
         ASSERT_FALSE(label->text().isEmpty());
         EXPECT_LE(label->sizeHint().width(), label->width());

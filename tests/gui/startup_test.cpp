@@ -26,14 +26,12 @@
 #include "engine/calc_state.h"
 #include "engine/record_file.h"
 #include "gui/gui_support.h"
+#include "ui/results/panel_labels.h"
 #include "ui/window_routines.h"
 
 namespace {
 
-std::vector<QLabel*> ResultLabels(const TForm1& w) {
-    return {w.Label1, w.Label2, w.Label3,  w.Label4,  w.Label5,  w.Label6,  w.Label7,
-            w.Label8, w.Label9, w.Label10, w.Label11, w.Label12, w.Label13, w.Label14};
-}
+std::vector<QLabel*> ResultLabels(const TForm1& w) { return PanelValueLabels(w); }
 
 TEST(Startup, TabsCarryTheModeNamesAndTheFirstIsSelected) {
     WindowUnderTest w;
@@ -234,7 +232,8 @@ TEST(Window, LongNominalSizeShowsEveryCharacter) {
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     for (const QString& size : {QStringLiteral("12,3457"), QStringLiteral("0,12345"), QStringLiteral("50")}) {
-        for (QLabel* label : {w->Label1, w->Label7}) {
+        for (const Side side : {Side::Hole, Side::Shaft}) {
+            QLabel* label = ColumnLabels(*w, side)[SideFigure::Nominal];
             label->setText(size);
             EXPECT_EQ(InkRuns(label), size.size()) << size.toStdString();
             EXPECT_EQ(label->size(), QSize(65, 24));

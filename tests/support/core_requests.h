@@ -8,14 +8,7 @@ namespace request {
 
 inline ComputeRequest Single(const std::string& size, bool hole, const std::string& letter,
                              const std::string& grade) {
-    ComputeRequest r;
-    r.Mode = ComputeMode::SingleField;
-    r.SizeText = size;
-    r.FirstOption = hole;
-    r.SecondOption = !hole;
-    r.List1 = letter;
-    r.List2 = grade;
-    return r;
+    return SingleFieldRequest(size, hole, letter, grade);
 }
 
 // holeField and shaftField as the fit lists show them; the basic one of the system is H.. or h...

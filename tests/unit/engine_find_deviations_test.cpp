@@ -11,17 +11,12 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
+#include "support/earlier_lookup.h"
 #include "support/fixture_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the previous lookup left; a failed lookup must leave exactly this.
-constexpr std::int32_t EarlierUpper = 111;
-constexpr std::int32_t EarlierLower = -222;
-constexpr std::int32_t EarlierTolerance = 333;
-constexpr std::uint8_t EarlierValueFound = 7;
 
 ToleranceRecord Rec(std::uint8_t hole, std::uint8_t grade, const std::string& letter, std::uint8_t range,
                     std::int32_t upper, std::int32_t lower) {
@@ -62,30 +57,16 @@ protected:
         FileMode = FileOpenMode::ReadOnly;
         path_ = dir_.File("pasmir.dan");
         State.ToleranceFile.Assign(path_);
-        SetEarlierResult();
+        EarlierLookup::Set();
     }
     void TearDown() override {
         ResetCalcState();
         FileMode = FileOpenMode::ReadWrite;
     }
 
-    static void SetEarlierResult() {
-        State.FoundUpper = EarlierUpper;
-        State.FoundLower = EarlierLower;
-        State.FoundTolerance = EarlierTolerance;
-        State.ValueFound = EarlierValueFound;
-    }
-
     // Runs the lookup; returns the error number it raised, or 0.
     static int Lookup(const Query& q) {
         return InOutErrorOf([&] { FindDeviations(q.hole, q.letter, q.grade, q.size); }, "pasmir.dan");
-    }
-
-    static void ExpectEarlierResultKept() {
-        EXPECT_EQ(State.FoundUpper, EarlierUpper);
-        EXPECT_EQ(State.FoundLower, EarlierLower);
-        EXPECT_EQ(State.FoundTolerance, EarlierTolerance);
-        EXPECT_EQ(State.ValueFound, EarlierValueFound);
     }
 
     static void ExpectFound(const Found& f) {
@@ -111,7 +92,7 @@ TEST_P(FindDeviationsTable, FindsTheFirstMatchOrReadsBeyondTheEnd) {
         EXPECT_FALSE(State.ToleranceFile.IsOpen());
     } else {
         EXPECT_EQ(code, IoErrorCode::ReadBeyondEnd);
-        ExpectEarlierResultKept();
+        EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
     }
 }
 
@@ -161,19 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     NoValue, FindDeviationsTable,
     ::testing::Values(LookupCase{"in_lower_only", {Rec(1, 7, "H", 9, 25, NoValue), H7Range9}, H7At50,
-                                 Found{0, 25, NoValue, EarlierTolerance}},
+                                 Found{0, 25, NoValue, EarlierLookup::Tolerance}},
                       LookupCase{"in_upper_only", {Rec(1, 7, "H", 9, NoValue, 0), H7Range9}, H7At50,
-                                 Found{0, NoValue, 0, EarlierTolerance}},
+                                 Found{0, NoValue, 0, EarlierLookup::Tolerance}},
                       LookupCase{"in_both", {Rec(1, 7, "H", 9, NoValue, NoValue)}, H7At50,
-                                 Found{0, NoValue, NoValue, EarlierTolerance}},
+                                 Found{0, NoValue, NoValue, EarlierLookup::Tolerance}},
                       LookupCase{"one_below_the_mark_is_a_value", {Rec(1, 7, "H", 9, NoValue - 1, 0)}, H7At50,
                                  Found{1, NoValue - 1, 0, NoValue - 1}},
                       // The mark excuses the order: it is no value, not a large one.
                       LookupCase{"mark_above_a_lower_deviation_of_the_limit",
                                  {Rec(1, 7, "H", 9, NoValue, -DeviationLimit)}, H7At50,
-                                 Found{0, NoValue, -DeviationLimit, EarlierTolerance}},
+                                 Found{0, NoValue, -DeviationLimit, EarlierLookup::Tolerance}},
                       LookupCase{"mark_in_lower_above_the_upper_deviation", {Rec(1, 7, "H", 9, -5, NoValue)}, H7At50,
-                                 Found{0, -5, NoValue, EarlierTolerance}}),
+                                 Found{0, -5, NoValue, EarlierLookup::Tolerance}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The extremes a sound file may hold, and the widest tolerance, in 64 bits.
@@ -226,7 +207,7 @@ TEST_P(FindDeviationsDamaged, FailsWithoutWritingAFoundValue) {
     const ToleranceRecord damaged = Rec(1, 7, "H", 9, c.upper, c.lower);
     WriteToleranceFile(path_, {Rec(1, 6, "H", 9, 16, 0), damaged, H7Range9});
     EXPECT_EQ(Lookup(H7At50), IoErrorCode::InvalidRecord);
-    ExpectEarlierResultKept();
+    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
     EXPECT_FALSE(State.ToleranceFile.IsOpen());
     EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(damaged));
 
@@ -275,9 +256,9 @@ TEST_F(FindDeviationsTest, TruncatedLastRecordOnlyMattersWhenTheSearchReachesIt)
     ASSERT_EQ(Lookup(H7At50), 0);
     ExpectFound({1, 25, 0, 25});
 
-    SetEarlierResult();
+    EarlierLookup::Set();
     EXPECT_EQ(Lookup({1, "H", 9, 50}), IoErrorCode::ReadBeyondEnd);
-    ExpectEarlierResultKept();
+    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
 }
 
 TEST_F(FindDeviationsTest, RecordBufferHoldsTheRecordReadLast) {
@@ -307,9 +288,9 @@ TEST_F(FindDeviationsTest, LargeFileIsSearchedToItsEnd) {
         records[t] = Rec(1, 7, "H", 8, 0, 0);
         WriteToleranceFile(path_, records);
     }
-    SetEarlierResult();
+    EarlierLookup::Set();
     EXPECT_EQ(Lookup(H7At50), IoErrorCode::ReadBeyondEnd);
-    ExpectEarlierResultKept();
+    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
     EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(records.back()));
 }
 
@@ -366,13 +347,13 @@ TEST_P(FindDeviationsOpenFailure, KeepsTheEarlierResult) {
         fs::permissions(path_, fs::perms::none);
     } else if (name == "unbound_file") {
         ResetCalcState();
-        SetEarlierResult();
+        EarlierLookup::Set();
     }
     {
         OrdinaryUserFileAccess asUser;
         EXPECT_EQ(Lookup(H7At50), c.code);
     }
-    ExpectEarlierResultKept();
+    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
     EXPECT_FALSE(State.ToleranceFile.IsOpen());
 }
 

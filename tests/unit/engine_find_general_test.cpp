@@ -10,16 +10,12 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
+#include "support/earlier_lookup.h"
 #include "support/fixture_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::int32_t EarlierUpper = 111;
-constexpr std::int32_t EarlierLower = -222;
-constexpr std::int32_t EarlierTolerance = 333;
-constexpr std::uint8_t EarlierValueFound = 7;
 
 GeneralRecord Gen(char letter, std::uint8_t range, std::int32_t deviation) {
     return MakeGeneralRecord(letter, range, deviation);
@@ -54,10 +50,7 @@ protected:
         FileMode = FileOpenMode::ReadOnly;
         path_ = dir_.File("t_ogolne.dan");
         State.GeneralFile.Assign(path_);
-        State.FoundUpper = EarlierUpper;
-        State.FoundLower = EarlierLower;
-        State.FoundTolerance = EarlierTolerance;
-        State.ValueFound = EarlierValueFound;
+        EarlierLookup::Set();
     }
     void TearDown() override {
         ResetCalcState();
@@ -66,11 +59,6 @@ protected:
 
     static int Lookup(const std::string& classLetter, double size) {
         return InOutErrorOf([&] { FindGeneralTolerance(classLetter, size); }, "t_ogolne.dan");
-    }
-
-    static void ExpectFoundValuesKept() {
-        EXPECT_EQ(State.FoundUpper, EarlierUpper);
-        EXPECT_EQ(State.FoundLower, EarlierLower);
     }
 
     TempDir dir_;
@@ -88,9 +76,9 @@ TEST_P(FindGeneralTable, FindsTheFirstMatchOrNothing) {
         EXPECT_EQ(State.FoundUpper, *c.deviation);
         EXPECT_EQ(State.FoundLower, -*c.deviation);
     } else {
-        ExpectFoundValuesKept();
+        EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
     }
-    EXPECT_EQ(State.FoundTolerance, EarlierTolerance);
+    EXPECT_EQ(State.FoundTolerance, EarlierLookup::Tolerance);
     EXPECT_FALSE(State.GeneralFile.IsOpen());
 }
 
@@ -156,7 +144,7 @@ TEST_P(FindGeneralDamaged, FailsWithoutWritingAFoundValue) {
     WriteGeneralFile(path_, {Gen('f', 4, 150), damaged, Gen('m', 4, 300)});
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::InvalidRecord);
     EXPECT_EQ(State.ValueFound, 0);
-    ExpectFoundValuesKept();
+    EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
     EXPECT_FALSE(State.GeneralFile.IsOpen());
     EXPECT_EQ(EncodeGeneralRecord(State.GeneralBuffer), EncodeGeneralRecord(damaged));
 
@@ -180,14 +168,14 @@ TEST_F(FindGeneralTest, EmptyFileReadsBeyondTheEnd) {
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::ReadBeyondEnd);
     // The flag was cleared before the failed read; the values are the earlier ones.
     EXPECT_EQ(State.ValueFound, 0);
-    ExpectFoundValuesKept();
+    EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
 }
 
 TEST_F(FindGeneralTest, FileOfAnIncompleteRecordReadsBeyondTheEnd) {
     WriteBytes(path_, {1, 'm', 4, 0, 44, 1});
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::ReadBeyondEnd);
     EXPECT_EQ(State.ValueFound, 0);
-    ExpectFoundValuesKept();
+    EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
 }
 
 // A search that misses reaches the incomplete tail and reports the damaged
@@ -224,8 +212,8 @@ TEST_F(FindGeneralTest, FailureToOpenLeavesEverythingAsItWas) {
             fs::create_directory(path_);
         }
         EXPECT_EQ(Lookup("m", 50), code);
-        EXPECT_EQ(State.ValueFound, EarlierValueFound);
-        ExpectFoundValuesKept();
+        EXPECT_EQ(State.ValueFound, EarlierLookup::ValueFound);
+        EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
     }
 }
 

@@ -1,5 +1,5 @@
 // The typed-record file layer: record-by-record reading through its buffer, the
-// end-of-file test, and the run-time library's errors for what the system reports.
+// end-of-file test, and the program's file error numbers for what the system reports.
 #include <gtest/gtest.h>
 
 #include <cerrno>

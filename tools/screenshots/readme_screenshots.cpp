@@ -1,6 +1,8 @@
 // Draws the README's pictures: the window in each of its four modes after a
-// computation, and the open diagram. Run under a virtual X server by
-// tools/readme-screenshots.sh; writes PNG files into the directory it is given.
+// computation, and the open diagram; writes PNG files into the directory it is
+// given. Run by tools/readme-screenshots.sh on Qt's offscreen platform, so that
+// no X server, window manager or desktop setting enters the pictures: the same
+// build draws the same bytes, and a test compares them with docs/screenshots.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -42,8 +44,11 @@ void Choose(QComboBox* list, const char* text, void (TForm1::*handler)(QObject*)
     (Form1->*handler)(Form1);
 }
 
+// Whatever is pending (layouts, repaints) is done first. No control has the
+// focus, so no focus frame or text cursor is drawn, whatever its blink phase.
 void Save(const QString& directory, const char* name) {
     QTest::qWait(200);
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     QPixmap picture = Form1->grab();
     const QString path = QDir(directory).filePath(QString::fromUtf8(name));
     if (!picture.save(path)) throw std::runtime_error("cannot write " + path.toStdString());
@@ -54,6 +59,7 @@ void Save(const QString& directory, const char* name) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0);  // a text cursor, if any, does not blink
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argv[0]);
         return 2;

@@ -13,15 +13,12 @@
 #include <algorithm>
 
 #include "engine/calc_state.h"
+#include "ui/client_heights.h"
 #include "ui/form1.h"
 #include "core/diagram_geometry.h"
+#include "ui/results/panel_labels.h"
 
 namespace {
-
-// Client heights of the normal and the tall window (outer heights 400 and 656
-// with the usual frame).
-constexpr int NormalClientHeight = 356;
-constexpr int TallClientHeight = 612;
 
 const QColor HoleColour(0, 0, 255);
 const QColor ShaftColour(255, 0, 0);
@@ -80,7 +77,7 @@ void TForm1::BitBtn1Click(QObject*) {
     // Nothing is drawn here: the change of height repaints the client area.
     if (!State.DiagramOpen) {
         State.DiagramOpen = 1;
-        SetClientHeight(TallClientHeight);
+        SetClientHeight(kTallClientHeight);
         KeepOnScreen(*this);
         State.DiagramTop = State.InitialClientHeight;
         State.ExpandedClientHeight = ClientHeight();
@@ -88,7 +85,7 @@ void TForm1::BitBtn1Click(QObject*) {
             State.DiagramTop + (State.ExpandedClientHeight - State.DiagramTop) / 2;
     } else {
         State.DiagramOpen = 0;
-        SetClientHeight(NormalClientHeight);
+        SetClientHeight(kNormalClientHeight);
     }
 }
 
@@ -131,8 +128,13 @@ void TForm1::PaintDiagram(QPainter& painter) {
                      Clamped(g.ZeroLineTo.Y));
     DrawOpaqueText(painter, g.Caption, QStringLiteral("wym. nomin. = ") + Edit1->text(), buttonFace,
                    textColour);
-    DrawBar(painter, g.Hole, HoleColour, Label2->text(), Label3->text(), buttonFace, textColour);
-    DrawBar(painter, g.Shaft, ShaftColour, Label8->text(), Label9->text(), buttonFace, textColour);
+    // The bars are labelled with the deviations as the panel shows them.
+    const SideColumn<QLabel*> hole = ColumnLabels(*this, Side::Hole);
+    const SideColumn<QLabel*> shaft = ColumnLabels(*this, Side::Shaft);
+    DrawBar(painter, g.Hole, HoleColour, hole[SideFigure::Upper]->text(), hole[SideFigure::Lower]->text(), buttonFace,
+            textColour);
+    DrawBar(painter, g.Shaft, ShaftColour, shaft[SideFigure::Upper]->text(), shaft[SideFigure::Lower]->text(),
+            buttonFace, textColour);
 
     painter.restore();
 }

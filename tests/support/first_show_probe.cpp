@@ -1,9 +1,13 @@
-// Preloaded into a program under measurement: when the first top-level window
-// is shown, prints the monotonic clock in nanoseconds and quits the program.
+// Preloaded into a program under measurement or test: when the first top-level
+// window is exposed, prints the monotonic clock in nanoseconds and quits the
+// program, at once or PASMIR_PROBE_QUIT_AFTER_MS milliseconds later (so that
+// what the first paint and the first rounds of the event loop do is seen too).
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -18,7 +22,9 @@ public:
             clock_gettime(CLOCK_MONOTONIC, &now);
             std::printf("first-show-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
             std::fflush(stdout);
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+            const char* delay = std::getenv("PASMIR_PROBE_QUIT_AFTER_MS");
+            QTimer::singleShot(delay != nullptr ? std::atoi(delay) : 0, QCoreApplication::instance(),
+                               &QCoreApplication::quit);
         }
         return false;
     }

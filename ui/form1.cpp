@@ -233,6 +233,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
 
+    // First of the controls: making the bar changes the application's style for
+    // a moment, which every control made before would have to follow.
+    MainMenu1 = CreateMenuBar(this);
+    MainMenu1->setNativeMenuBar(false);  // the item sits on the bar itself, in the window
+    Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
+
     Client = new ClientArea(this);
     Client->setAutoFillBackground(true);
     setCentralWidget(Client);
@@ -324,10 +330,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                                  RadioButton1, RadioButton2, Button1,   CheckBox1, CheckBox2,
                                  ComboBox3,    ComboBox4,    BitBtn1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    MainMenu1 = CreateMenuBar(this);
-    MainMenu1->setNativeMenuBar(false);  // the item sits on the bar itself, in the window
-    Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
 
     // Each control answers to its name, as tools that find controls expect.
     setObjectName(QStringLiteral("Form1"));

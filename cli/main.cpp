@@ -81,7 +81,9 @@ int Run(const CalcCommand& command) {
 
 int main(int argc, char** argv) {
     RememberArgv0(argc > 0 ? argv[0] : nullptr);
-    std::setlocale(LC_ALL, "");
+    // Only the decimal separator is taken from the regional settings; loading
+    // every category of them would cost more than the whole computation.
+    std::setlocale(LC_NUMERIC, "");
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const auto parsed = ParseArguments(arguments);
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {

@@ -30,6 +30,7 @@ namespace {
 
 struct RunResult {
     double startupSeconds = 0;
+    double cpuSeconds = 0;  // processor time of all its threads until the window was shown
     long peakRssKb = 0;
 };
 
@@ -44,7 +45,7 @@ std::string ProgramUnderTest() {
     return chosen != nullptr && *chosen != '\0' ? chosen : PASMIR_PROGRAM_PATH;
 }
 
-RunResult RunOnce(const std::string& program) {
+RunResult RunOnce(const std::string& program, int attemptsLeft = 3) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe");
     const long long start = NowNs();
@@ -65,11 +66,15 @@ RunResult RunOnce(const std::string& program) {
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    long long shown = 0;
-    if (std::sscanf(output.c_str(), "first-show-ns %lld", &shown) != 1 || !WIFEXITED(status)) {
+    long long shown = 0, cpu = 0;
+    if (std::sscanf(output.c_str(), "first-show-ns %lld cpu-ns %lld", &shown, &cpu) != 2 || !WIFEXITED(status)) {
+        // Seen once in hundreds of runs on a loaded machine: a run that never
+        // got its window. Another run replaces it; three in a row are a fault.
+        std::fprintf(stderr, "%s did not report its first show (status %d)\n", program.c_str(), status);
+        if (attemptsLeft > 1) return RunOnce(program, attemptsLeft - 1);
         throw std::runtime_error(program + " did not report its first show");
     }
-    return {static_cast<double>(shown - start) / 1e9, usage.ru_maxrss};
+    return {static_cast<double>(shown - start) / 1e9, static_cast<double>(cpu) / 1e9, usage.ru_maxrss};
 }
 
 // An Xvfb of our own when no X server is given: it writes its display number
@@ -116,9 +121,11 @@ private:
 
 struct Totals {
     std::vector<double> startup;
+    std::vector<double> cpu;
     std::vector<long> rss;
     void Add(const RunResult& r) {
         startup.push_back(r.startupSeconds);
+        cpu.push_back(r.cpuSeconds);
         rss.push_back(r.peakRssKb);
     }
 };
@@ -170,6 +177,9 @@ int main(int argc, char** argv) {
         std::printf("window system: %s\n", display != nullptr ? display : "offscreen");
         std::printf("start-up median: program %.1f ms, empty window %.1f ms, ratio %.3f (goal <= 1.15)\n",
                     ours * 1e3, theirs * 1e3, ours / theirs);
+        // Less moved by other work on the machine than the time to the window.
+        std::printf("processor time to the shown window, median: program %.1f ms, empty window %.1f ms, ratio %.3f\n",
+                    Median(program.cpu) * 1e3, Median(baseline.cpu) * 1e3, Median(program.cpu) / Median(baseline.cpu));
         std::printf("peak resident memory median: program %ld KiB, empty window %ld KiB, ratio %.3f (goal <= 1.15)\n",
                     oursKb, theirsKb, static_cast<double>(oursKb) / static_cast<double>(theirsKb));
     }

@@ -1,5 +1,6 @@
 // Preloaded into a program under measurement or test: when the first top-level
-// window is exposed, prints the monotonic clock in nanoseconds and quits the
+// window is exposed, prints the monotonic clock and the processor time the
+// process has used so far (all its threads), both in nanoseconds, and quits the
 // program, at once or PASMIR_PROBE_QUIT_AFTER_MS milliseconds later (so that
 // what the first paint and the first rounds of the event loop do is seen too).
 #include <QApplication>
@@ -20,7 +21,11 @@ public:
             seen_ = true;
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("first-show-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            timespec used{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+            std::printf("first-show-ns %lld cpu-ns %lld\n",
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                        static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec);
             std::fflush(stdout);
             const char* delay = std::getenv("PASMIR_PROBE_QUIT_AFTER_MS");
             QTimer::singleShot(delay != nullptr ? std::atoi(delay) : 0, QCoreApplication::instance(),

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QItemDelegate>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -63,15 +65,33 @@ private:
     // What the selected tab's raised frame takes beyond the row of tabs.
     static constexpr int kRowSlack = 3;
 
-    static int TabMargin(const QTabBar* bar) {
+    int TabMargin(const QTabBar* bar) const {
         if (bar == nullptr || bar->count() == 0 || bar->parentWidget() == nullptr) return kWidestMargin;
-        int captions = 0;
-        for (int i = 0; i < bar->count(); ++i) {
-            captions += bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width();
-        }
-        const int spare = (bar->parentWidget()->width() - kRowSlack - captions) / bar->count();
+        const int spare = (bar->parentWidget()->width() - kRowSlack - CaptionsWidth(bar)) / bar->count();
         return std::clamp(spare, kNarrowestMargin, kWidestMargin);
     }
+
+    // The bar asks for the margin of every tab at every layout, and measuring
+    // the captions is a text layout each: the sum is kept until the captions or
+    // the font change.
+    int CaptionsWidth(const QTabBar* bar) const {
+        QStringList captions;
+        for (int i = 0; i < bar->count(); ++i) captions.append(bar->tabText(i));
+        if (captions != measuredCaptions_ || bar->font() != measuredFont_) {
+            int width = 0;
+            for (const QString& caption : captions) {
+                width += bar->fontMetrics().size(Qt::TextShowMnemonic, caption).width();
+            }
+            measuredCaptions_ = captions;
+            measuredFont_ = bar->font();
+            measuredWidth_ = width;
+        }
+        return measuredWidth_;
+    }
+
+    mutable QStringList measuredCaptions_;
+    mutable QFont measuredFont_;
+    mutable int measuredWidth_ = 0;
 };
 
 class PageControl : public QTabWidget {
@@ -266,6 +286,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
     setPalette(buttonFace);
 
+    // First of the controls: making the bar changes the application's style for
+    // a moment, which every control made before would have to follow.
+    MainMenu1 = CreateMenuBar(this);
+    MainMenu1->setNativeMenuBar(false);  // the item sits on the bar itself, in the window
+    Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
+
     Client = new ClientArea(this);
     Client->setAutoFillBackground(true);
     setCentralWidget(Client);
@@ -337,10 +363,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                                  RadioButton1, RadioButton2, Button1,   CheckBox1, CheckBox2,
                                  ComboBox3,    ComboBox4,    BitBtn1};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    MainMenu1 = CreateMenuBar(this);
-    MainMenu1->setNativeMenuBar(false);  // the item sits on the bar itself, in the window
-    Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
 
     // Each control answers to its name, as tools that find controls expect.
     setObjectName(QStringLiteral("Form1"));

@@ -8,6 +8,7 @@
 #include "ui/form1.h"
 #include "core/information_options.h"
 #include "ui/toolkit/app_font.h"
+#include "ui/toolkit/font_configuration.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
         std::fputs("pasmir: cannot write to standard output\n", stderr);
         return 1;
     }
+    FontConfigurationLoad fontConfiguration;
     QApplication app(argc, argv);
+    fontConfiguration.Wait();
     UseApplicationStyle();
     QApplication::setWindowIcon(ProgramIcon());
     TForm1 window;

@@ -77,6 +77,26 @@ TEST(PasmirCalcText, RoundsExactHalvesAndTellsASizeFromTheBoundBesideIt) {
     EXPECT_EQ(v["hole"]["upper"].Text, "0.03");
 }
 
+// The separator is the numeric category's, whatever the other categories say:
+// one that names no installed locale must not take the comma away.
+TEST(PasmirCalcText, TakesTheSeparatorFromTheNumericCategoryAlone) {
+    CommaLocaleEnvironment comma;
+    if (!comma.Available()) GTEST_SKIP() << "no locale with a decimal comma could be installed or compiled";
+    std::vector<std::pair<std::string, std::string>> variables = comma.Variables();
+    for (auto& [name, value] : variables) {
+        if (name == "LC_ALL") name = "LC_NUMERIC";
+    }
+    variables.push_back({"LC_ALL", ""});
+    variables.push_back({"LANG", "C.UTF-8"});
+    for (const char* broken : {"LC_CTYPE", "LC_MESSAGES", "LC_TIME"}) {
+        auto run = variables;
+        run.push_back({broken, "xx_XX.NOT-INSTALLED"});
+        const ProcessResult r = RunProcess(Calc, {"50.0", "g6"}, run);
+        EXPECT_EQ(r.ExitStatus, 0) << broken;
+        EXPECT_EQ(r.Out, "50 g6\nWałek: es=-0,009 ei=-0,025 T=0,016 Nmax=49,991 Nmin=49,975\n") << broken;
+    }
+}
+
 // --- JSON ----------------------------------------------------------------------
 
 void ExpectSide(const JsonValue& side, const std::string& cls, const std::vector<std::string>& numbers) {

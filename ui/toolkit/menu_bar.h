@@ -2,11 +2,11 @@
 class QMainWindow;
 class QMenuBar;
 
-// The window's menu bar, created without loading Qt's image-format plugins.
-// A menu bar prepares the icon of its overflow button when it is made, and
-// reading that built-in PNG makes Qt load and ask every image plugin installed
-// (GIF, ICO, JPEG with its library, ...), although this program never reads an
-// image file. The plugins stay available: whatever reads an image later loads
-// the ones it needs then. It works when nothing has asked for image formats
-// before, as at start-up.
+// The window's menu bar, made without asking Qt's image plugins anything. A
+// menu bar prepares the icon of its overflow button when it is made, and
+// reading that built-in PNG makes Qt scan every image-format and icon-engine
+// plugin installed (GIF, ICO, JPEG, SVG, ...), although the button is shown
+// only when the menu does not fit and this program reads no image file. The
+// icon is read when the button is first drawn instead; the plugins stay
+// available to whatever reads an image later.
 QMenuBar* CreateMenuBar(QMainWindow* window);

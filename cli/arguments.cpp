@@ -67,17 +67,27 @@ std::variant<CalcCommand, UsageError> RequestOf(const std::vector<std::string>& 
 
 std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& Arguments) {
     bool json = false;
+    bool callout = false;
+    std::optional<std::string> output;
+    bool outputNamedNext = false;  // --output takes the next argument as its file name
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
     std::vector<std::string> operands;
     for (const std::string& argument : Arguments) {
-        if (optionsEnded || !LooksLikeOption(argument)) {
+        if (outputNamedNext) {
+            output = argument;
+            outputNamedNext = false;
+        } else if (optionsEnded || !LooksLikeOption(argument)) {
             operands.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--json") {
             json = true;
+        } else if (argument == "--callout") {
+            callout = true;
+        } else if (argument == "--output") {
+            outputNamedNext = true;
         } else if (argument == "--help" || argument == "-h") {
             help = true;
         } else if (argument == "--version") {
@@ -91,7 +101,13 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
         command.What = help ? CalcCommand::Action::Help : CalcCommand::Action::Version;
         return command;
     }
+    if (outputNamedNext || (output && output->empty())) return UsageError{"--output needs a file name"};
+    if (json && callout) return UsageError{"--json and --callout cannot be used together"};
     auto parsed = RequestOf(operands);
-    if (auto* computed = std::get_if<CalcCommand>(&parsed)) computed->Json = json;
+    if (auto* computed = std::get_if<CalcCommand>(&parsed)) {
+        computed->Json = json;
+        computed->Callout = callout;
+        computed->OutputPath = output.value_or(std::string());
+    }
     return parsed;
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/callout_command.h"
+#include "cli/output_command.h"
 #include "core/result_json.h"
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
@@ -27,6 +29,8 @@ constexpr int BadUsage = 2;
 constexpr std::string_view HelpText =
     "Usage: pasmir-calc [--json] SIZE CLASS\n"
     "       pasmir-calc [--json] SIZE HOLE/SHAFT\n"
+    "       pasmir-calc --callout SIZE CLASS|HOLE/SHAFT\n"
+    "       pasmir-calc --output FILE [--json|--callout] SIZE CLASS|HOLE/SHAFT\n"
     "ISO 286 limits and fits and ISO 2768-1 general tolerances, as the pasmir window\n"
     "computes them.\n"
     "\n"
@@ -38,6 +42,9 @@ constexpr std::string_view HelpText =
     "(50H7/g6, \"50 H7/g6\"). A size that begins with '-' follows '--'.\n"
     "\n"
     "  --json       write one JSON object, numbers in millimetres with a point\n"
+    "  --callout    write the drawing's callout, one line per side (\u00d850 H7 (+0.025/0))\n"
+    "  --output FILE  write the sheet of results (figures and diagram) to FILE,\n"
+    "               as SVG, PNG or PDF by its extension; alone, print nothing\n"
     "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
@@ -64,11 +71,16 @@ int Run(const CalcCommand& command) {
         failure = std::string(error.what()) + ".";  // as the window's error box words it
     }
     const ComputedResult& result = shown.Result();
-    Write(stdout, command.Json ? ResultJson(result, command.Request.Mode) : ResultText(result, LocaleSeparator()));
+    const bool onlyTheFile = !command.OutputPath.empty() && !command.Json && !command.Callout;
+    if (!onlyTheFile)
+        Write(stdout, command.Json      ? ResultJson(result, command.Request.Mode)
+                      : command.Callout ? CalloutOutput(command, result, LocaleSeparator())
+                                        : ResultText(result, LocaleSeparator()));
     for (const std::uint8_t kind : result.Errors) {
         Write(stderr, ErrorMessageText(kind));
         Write(stderr, "\n");
     }
+    if (!command.OutputPath.empty() && failure.empty()) failure = WriteOutputSheet(command, result, LocaleSeparator());
     if (!failure.empty()) Write(stderr, failure + "\n");
     if (std::fflush(stdout) != 0) {
         Write(stderr, "pasmir-calc: cannot write the result\n");

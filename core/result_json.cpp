@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/callout.h"
 #include "core/panel_texts.h"
 
 namespace {
@@ -37,11 +38,12 @@ std::string Number(const std::string& panelText) {
 
 std::string Member(std::string_view key, const std::string& value) { return Quoted(key) + ": " + value; }
 
-std::string SideObject(std::string_view designation, const SideValues& values) {
+std::string SideObject(std::string_view designation, const SideValues& values, const std::string& callout) {
     const SideTexts t = SideTextsOf(values, ".");
     return "{" + Member("class", Quoted(designation)) + ", " + Member("upper", Number(t.Upper)) + ", " +
            Member("lower", Number(t.Lower)) + ", " + Member("tolerance", Number(t.Tolerance)) + ", " +
-           Member("max", Number(t.Max)) + ", " + Member("min", Number(t.Min)) + "}";
+           Member("max", Number(t.Max)) + ", " + Member("min", Number(t.Min)) + ", " +
+           Member("callout", Quoted(callout)) + "}";
 }
 
 std::string FitObject(const FitValues& values) {
@@ -58,15 +60,13 @@ std::string ResultJson(const ComputedResult& Result, int Mode) {
     if (!anySide) return {};
     std::string json = "{" + Member("size", Number(NominalText(anySide->Nominal, ".")));
     if (Mode == ComputeMode::GeneralTolerance) {
-        json += ", " + Member("general", SideObject(Result.Designation, *anySide));
+        json += ", " + Member("general", SideObject(Result.Designation, *anySide, GeneralCallout(*anySide, ".")));
         return json + "}\n";
     }
-    const std::size_t slash = Result.Designation.find('/');
-    const std::string_view designation = Result.Designation;
-    const std::string_view holeClass = designation.substr(0, slash);
-    const std::string_view shaftClass = slash == std::string::npos ? designation : designation.substr(slash + 1);
-    if (Result.Hole) json += ", " + Member("hole", SideObject(holeClass, *Result.Hole));
-    if (Result.Shaft) json += ", " + Member("shaft", SideObject(shaftClass, *Result.Shaft));
+    const std::string_view holeClass = HoleClassOf(Result.Designation);
+    const std::string_view shaftClass = ShaftClassOf(Result.Designation);
+    if (Result.Hole) json += ", " + Member("hole", SideObject(holeClass, *Result.Hole, SideCallout(*Result.Hole, holeClass, ".")));
+    if (Result.Shaft) json += ", " + Member("shaft", SideObject(shaftClass, *Result.Shaft, SideCallout(*Result.Shaft, shaftClass, ".")));
     if (Result.Fit) json += ", " + Member("fit", FitObject(*Result.Fit));
     return json + "}\n";
 }

@@ -1,0 +1,119 @@
+#include "ui/sheet/sheet_file.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "ui/sheet/sheet_painter.h"
+
+namespace {
+
+constexpr int ScreenDpi = 96;
+
+// Painting into an unopened or failed device draws nothing; the save file
+// reports the failure on commit.
+bool PaintPng(QSaveFile& file, const SheetContent& sheet, const DiagramLook& look) {
+    const SheetLayout layout = LayOutSheet(sheet, look.Font);
+    QImage image(layout.Size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(ScreenDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(ScreenDpi / 0.0254));
+    {
+        QPainter painter(&image);
+        PaintSheet(painter, sheet, look);
+    }
+    return image.save(&file, "PNG");
+}
+
+bool PaintSvg(QSaveFile& file, const SheetContent& sheet, const DiagramLook& look) {
+    const SheetLayout layout = LayOutSheet(sheet, look.Font);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setResolution(ScreenDpi);
+    svg.setSize(layout.Size);
+    svg.setViewBox(QRect(QPoint(0, 0), layout.Size));
+    svg.setTitle(sheet.Lines.empty() ? QString() : QString::fromStdString(sheet.Lines.front()));
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    PaintSheet(painter, sheet, look);
+    return painter.end();
+}
+
+bool PaintPdf(QSaveFile& file, const SheetContent& sheet, const DiagramLook& look) {
+    const SheetLayout layout = LayOutSheet(sheet, look.Font);
+    QPdfWriter pdf(&file);
+    pdf.setResolution(ScreenDpi);
+    // One page the size of the sheet, at the screen's scale.
+    pdf.setPageSize(QPageSize(QSizeF(layout.Size) * 72.0 / ScreenDpi, QPageSize::Point, QString(),
+                              QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(sheet.Lines.empty() ? QString() : QString::fromStdString(sheet.Lines.front()));
+    pdf.setCreator(QStringLiteral("pasmir"));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return false;
+    PaintSheet(painter, sheet, look);
+    return painter.end();
+}
+
+// The rename is on the disk only once the directory is.
+void SyncDirectoryOf(const QString& path) {
+    const QByteArray directory = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<SheetFormat> SheetFormatOf(const QString& Path) {
+    const QString suffix = QFileInfo(Path).suffix().toLower();
+    if (suffix == QLatin1String("svg")) return SheetFormat::Svg;
+    if (suffix == QLatin1String("png")) return SheetFormat::Png;
+    if (suffix == QLatin1String("pdf")) return SheetFormat::Pdf;
+    return std::nullopt;
+}
+
+SheetWriteOutcome WriteSheetFile(const QString& Path, const SheetContent& Sheet, const DiagramLook& Look) {
+    SheetWriteOutcome outcome;
+    const std::optional<SheetFormat> format = SheetFormatOf(Path);
+    if (!format) {
+        outcome.UnknownFormat = true;
+        outcome.Reason = QStringLiteral("the name does not end in .svg, .png or .pdf");
+        return outcome;
+    }
+    // QSaveFile writes a temporary file beside the target, syncs it to the disk
+    // and renames it on commit; it never writes into the target itself.
+    QSaveFile file(Path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        outcome.Reason = file.errorString();
+        return outcome;
+    }
+    bool painted = false;
+    switch (*format) {
+        case SheetFormat::Png: painted = PaintPng(file, Sheet, Look); break;
+        case SheetFormat::Svg: painted = PaintSvg(file, Sheet, ScalableLook(Look)); break;
+        case SheetFormat::Pdf: painted = PaintPdf(file, Sheet, ScalableLook(Look)); break;
+    }
+    if (!painted || file.error() != QFileDevice::NoError) {
+        outcome.Reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : QStringLiteral("the picture could not be drawn");
+        file.cancelWriting();
+        return outcome;
+    }
+    if (!file.commit()) {
+        outcome.Reason = file.errorString();
+        return outcome;
+    }
+    SyncDirectoryOf(Path);
+    outcome.Written = true;
+    return outcome;
+}

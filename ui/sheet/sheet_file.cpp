@@ -1,5 +1,7 @@
 #include "ui/sheet/sheet_file.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -18,9 +20,9 @@ namespace {
 
 constexpr int ScreenDpi = 96;
 
-// Painting into an unopened or failed device draws nothing; the save file
-// reports the failure on commit.
-bool PaintPng(QSaveFile& file, const SheetContent& sheet, const DiagramLook& look) {
+// Each format is drawn into memory first, so that what reaches the file is
+// whole before the file is touched.
+bool PaintPng(QIODevice& file, const SheetContent& sheet, const DiagramLook& look) {
     const SheetLayout layout = LayOutSheet(sheet, look.Font);
     QImage image(layout.Size, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(ScreenDpi / 0.0254));
@@ -32,7 +34,7 @@ bool PaintPng(QSaveFile& file, const SheetContent& sheet, const DiagramLook& loo
     return image.save(&file, "PNG");
 }
 
-bool PaintSvg(QSaveFile& file, const SheetContent& sheet, const DiagramLook& look) {
+bool PaintSvg(QIODevice& file, const SheetContent& sheet, const DiagramLook& look) {
     const SheetLayout layout = LayOutSheet(sheet, look.Font);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -46,7 +48,7 @@ bool PaintSvg(QSaveFile& file, const SheetContent& sheet, const DiagramLook& loo
     return painter.end();
 }
 
-bool PaintPdf(QSaveFile& file, const SheetContent& sheet, const DiagramLook& look) {
+bool PaintPdf(QIODevice& file, const SheetContent& sheet, const DiagramLook& look) {
     const SheetLayout layout = LayOutSheet(sheet, look.Font);
     QPdfWriter pdf(&file);
     pdf.setResolution(ScreenDpi);
@@ -89,23 +91,34 @@ SheetWriteOutcome WriteSheetFile(const QString& Path, const SheetContent& Sheet,
         outcome.Reason = QStringLiteral("the name does not end in .svg, .png or .pdf");
         return outcome;
     }
+    QByteArray bytes;
+    {
+        QBuffer memory(&bytes);
+        memory.open(QIODevice::WriteOnly);
+        bool painted = false;
+        switch (*format) {
+            case SheetFormat::Png: painted = PaintPng(memory, Sheet, Look); break;
+            case SheetFormat::Svg: painted = PaintSvg(memory, Sheet, ScalableLook(Look)); break;
+            case SheetFormat::Pdf: painted = PaintPdf(memory, Sheet, ScalableLook(Look)); break;
+        }
+        if (!painted || bytes.isEmpty()) {
+            outcome.Reason = QStringLiteral("the picture could not be drawn");
+            return outcome;
+        }
+    }
     // QSaveFile writes a temporary file beside the target, syncs it to the disk
     // and renames it on commit; it never writes into the target itself.
+    // Unbuffered, a short write (a full disk, a file size limit) is seen here,
+    // not lost in a buffer flushed on commit.
     QSaveFile file(Path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         outcome.Reason = file.errorString();
         return outcome;
     }
-    bool painted = false;
-    switch (*format) {
-        case SheetFormat::Png: painted = PaintPng(file, Sheet, Look); break;
-        case SheetFormat::Svg: painted = PaintSvg(file, Sheet, ScalableLook(Look)); break;
-        case SheetFormat::Pdf: painted = PaintPdf(file, Sheet, ScalableLook(Look)); break;
-    }
-    if (!painted || file.error() != QFileDevice::NoError) {
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         outcome.Reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                              : QStringLiteral("the picture could not be drawn");
+                                                              : QString::fromLocal8Bit(std::strerror(EFBIG));
         file.cancelWriting();
         return outcome;
     }

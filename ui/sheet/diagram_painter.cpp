@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPen>
 #include <QRect>
 #include <QString>
 #include <algorithm>
@@ -38,6 +37,15 @@ void DrawOpaqueText(QPainter& painter, const PixelPoint& at, const QString& text
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
+// The line is horizontal, one pixel high, both ends included. As a filled
+// row of pixels it covers exactly that row in a file too, where a stroked
+// line would lie on the border between two rows and blur over both.
+void DrawZeroLine(QPainter& painter, const PixelPoint& from, const PixelPoint& to) {
+    const int left = Clamped(std::min(from.X, to.X));
+    const int right = Clamped(std::max(from.X, to.X));
+    painter.fillRect(QRect(left, Clamped(from.Y), right - left + 1, 1), QColor(0, 0, 0));
+}
+
 void DrawBar(QPainter& painter, const BarGeometry& bar, const QColor& colour, const std::string& upperText,
              const std::string& lowerText, const DiagramLook& look) {
     if (!bar.Drawn) return;
@@ -55,9 +63,7 @@ void PaintDiagramArea(QPainter& Painter, const DiagramGeometry& g, const Diagram
     Painter.setFont(Look.Font);
 
     FillRect(Painter, g.Background, Look.Face);
-    Painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::SolidLine));
-    Painter.drawLine(Clamped(g.ZeroLineFrom.X), Clamped(g.ZeroLineFrom.Y), Clamped(g.ZeroLineTo.X),
-                     Clamped(g.ZeroLineTo.Y));
+    DrawZeroLine(Painter, g.ZeroLineFrom, g.ZeroLineTo);
     DrawOpaqueText(Painter, g.Caption, Text(Texts.Caption), Look);
     DrawBar(Painter, g.Hole, HoleColour, Texts.HoleUpper, Texts.HoleLower, Look);
     DrawBar(Painter, g.Shaft, ShaftColour, Texts.ShaftUpper, Texts.ShaftLower, Look);

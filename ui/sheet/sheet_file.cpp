@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
@@ -34,10 +35,26 @@ bool PaintPng(QIODevice& file, const SheetContent& sheet, const DiagramLook& loo
     return image.save(&file, "PNG");
 }
 
+// Qt gives the picture's size in millimetres with four decimals, which a
+// renderer turns into a fraction of a pixel more than the drawing and rounds
+// up: the drawing is then stretched by that pixel. The size is given in
+// pixels instead, the drawing's own units.
+QByteArray WithSizeInPixels(QByteArray svg, QSize size) {
+    static const QRegularExpression sizeInMillimetres(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
+    const QString text = QString::fromUtf8(svg);
+    const QRegularExpressionMatch match = sizeInMillimetres.match(text);
+    if (!match.hasMatch()) return svg;
+    const QString pixels = QStringLiteral("<svg width=\"%1px\" height=\"%2px\"").arg(size.width()).arg(size.height());
+    return (text.left(match.capturedStart()) + pixels + text.mid(match.capturedEnd())).toUtf8();
+}
+
 bool PaintSvg(QIODevice& file, const SheetContent& sheet, const DiagramLook& look) {
     const SheetLayout layout = LayOutSheet(sheet, look.Font);
+    QByteArray drawn;
+    QBuffer memory(&drawn);
+    memory.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&memory);
     svg.setResolution(ScreenDpi);
     svg.setSize(layout.Size);
     svg.setViewBox(QRect(QPoint(0, 0), layout.Size));
@@ -45,7 +62,9 @@ bool PaintSvg(QIODevice& file, const SheetContent& sheet, const DiagramLook& loo
     QPainter painter;
     if (!painter.begin(&svg)) return false;
     PaintSheet(painter, sheet, look);
-    return painter.end();
+    if (!painter.end()) return false;
+    const QByteArray fixed = WithSizeInPixels(drawn, layout.Size);
+    return file.write(fixed) == fixed.size();
 }
 
 bool PaintPdf(QIODevice& file, const SheetContent& sheet, const DiagramLook& look) {

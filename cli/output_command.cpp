@@ -10,7 +10,7 @@ namespace {
 // The module beside the executable, never one found through the library path
 // or the working directory: a path with a "/" is opened as it stands.
 SheetModuleEntry LoadSheetModule(std::string& failure) {
-    const std::string path = ExecutableDirectory() + "/" + SheetModuleFileName;
+    const std::string path = ExecutableDirectory() + "/" + SheetModulePath;
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         const char* error = dlerror();

@@ -8,8 +8,10 @@
 
 #include "core/sheet_content.h"
 
-// The module's file name, in the directory of the executable that loads it.
-inline constexpr const char* SheetModuleFileName = "pasmir-sheet.so";
+// The module's path from the directory of the executable that loads it. A
+// directory of its own: a shared object right in lib/pasmir would make the
+// Debian package run ldconfig, which is for public libraries only.
+inline constexpr const char* SheetModulePath = "modules/pasmir-sheet.so";
 // Its one entry point, of type SheetModuleEntry.
 inline constexpr const char* SheetModuleEntryName = "pasmir_write_sheet";
 

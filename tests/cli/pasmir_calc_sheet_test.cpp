@@ -224,7 +224,8 @@ TEST(PasmirCalcOutput, FindsTheModuleBesideTheExecutableOnly) {
     EXPECT_NE(r.Err.find("cannot load the drawing module"), std::string::npos) << r.Err;
     EXPECT_FALSE(fs::exists(dir.File("s.png")));
 
-    fs::copy_file(fs::path(built) / "pasmir-sheet.so", dir.Path() / "alone" / "pasmir-sheet.so");
+    fs::create_directory(dir.Path() / "alone" / "modules");
+    fs::copy_file(fs::path(built) / "modules" / "pasmir-sheet.so", dir.Path() / "alone" / "modules" / "pasmir-sheet.so");
     const ProcessResult beside = RunBare(copy.string(), {"--output", dir.File("s.png"), "50", "H7"});
     EXPECT_EQ(beside.ExitStatus, 0) << beside.Err;
     EXPECT_TRUE(fs::exists(dir.File("s.png")));

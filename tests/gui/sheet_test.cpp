@@ -128,13 +128,15 @@ protected:
         QApplication::sendEvent(widget, &event);
         EXPECT_TRUE(seen);
     }
+    // The menu and its items live only while it is open: the item is judged
+    // and triggered there.
     void TriggerPanelItem(const QString& text) {
-        QAction* chosen = nullptr;
-        WithPanelMenu([&](QMenu* menu) { chosen = PanelItem(menu, text); });
-        ASSERT_NE(chosen, nullptr) << text.toStdString();
-        ASSERT_TRUE(chosen->isEnabled());
-        // The menu is closed by now; what the item does comes after, as after a click.
-        WithPanelMenu([&](QMenu* menu) { PanelItem(menu, text)->trigger(); });
+        WithPanelMenu([&](QMenu* menu) {
+            QAction* item = PanelItem(menu, text);
+            ASSERT_NE(item, nullptr) << text.toStdString();
+            ASSERT_TRUE(item->isEnabled()) << text.toStdString();
+            item->trigger();
+        });
     }
     TempDir dir_;
 };

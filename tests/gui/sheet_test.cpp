@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "gui/compute_fixture.h"
+#include "gui/window_probes.h"
 #include "support/comma_locale.h"
 #include "support/run_process.h"
 #include "ui/sheet_actions.h"
@@ -41,15 +42,6 @@ QImage Rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RG
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int CountColour(const QImage& image, const QRect& area, QRgb colour) {
-    int count = 0;
-    const QRect clipped = area.intersected(image.rect());
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-        for (int x = clipped.left(); x <= clipped.right(); ++x)
-            if (image.pixel(x, y) == colour) ++count;
-    return count;
 }
 
 // The smallest rectangle holding every pixel of the colour.
@@ -113,20 +105,7 @@ protected:
         return nullptr;
     }
     void WithPanelMenu(const std::function<void(QMenu*)>& use) {
-        WithMenuOf(W().Label5, QPoint(5, 5), use);
-    }
-    void WithMenuOf(QWidget* widget, QPoint at, const std::function<void(QMenu*)>& use) {
-        bool seen = false;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            seen = true;
-            use(menu);
-            menu->close();
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-        QApplication::sendEvent(widget, &event);
-        EXPECT_TRUE(seen);
+        WithContextMenu(W().Label5, QPoint(5, 5), use);
     }
     // The menu and its items live only while it is open: the item is judged
     // and triggered there.
@@ -352,7 +331,7 @@ TEST_F(Sheet, DiagramMenuSaves) {
     const std::string path = dir_.File("from the diagram.png");
     SetSavePathChooser([&](const QString&) { return QString::fromStdString(path); });
     QAction* save = nullptr;
-    WithMenuOf(W().Client, QPoint(200, Top + 40), [&](QMenu* menu) {
+    WithContextMenu(W().Client, QPoint(200, Top + 40), [&](QMenu* menu) {
         ASSERT_EQ(menu->actions().size(), 1);
         save = menu->actions().front();
         EXPECT_EQ(save->text(), QStringLiteral("Zapisz…"));

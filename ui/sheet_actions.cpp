@@ -101,6 +101,7 @@ SheetContent ShownSheet() {
 
 void CopyCallout() {
     if (!PanelShowsResults()) return;
+    // The tab shown is the one computed: a change of tab empties the panel.
     const std::string text = CalloutText(ResultsOnPanel().Result(), Form1->PageControl1->currentIndex(), Separator());
     if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }

@@ -137,6 +137,22 @@ TEST_F(Sheet, PanelMenuHasTheItemsWithTheirKeysEnabledOnlyWithResults) {
     });
 }
 
+// The window and pasmir-calc in one locale: with a decimal comma where such a
+// locale can be had, with a point otherwise.
+struct SharedLocale {
+    std::vector<std::pair<std::string, std::string>> environment;
+    QChar separator;
+};
+
+SharedLocale UseSharedLocale(const CommaLocaleEnvironment& comma) {
+    if (comma.Available()) {
+        QLocale::setDefault(QLocale(QLocale::Polish));
+        return {comma.Variables(), QLatin1Char(',')};
+    }
+    QLocale::setDefault(QLocale::c());
+    return {{{"LC_ALL", "C.UTF-8"}}, QLatin1Char('.')};
+}
+
 // What pasmir-calc --callout prints for the request, under the locale's environment.
 QString CalcCallout(const std::vector<std::string>& arguments,
                     const std::vector<std::pair<std::string, std::string>>& locale) {
@@ -149,7 +165,7 @@ QString CalcCallout(const std::vector<std::string>& arguments,
 
 TEST_F(Sheet, CalloutCopyEqualsTheCommandLinesInEveryMode) {
     CommaLocaleEnvironment comma;
-    if (!comma.Available()) GTEST_SKIP() << "no locale with a decimal comma could be installed or compiled";
+    const SharedLocale locale = UseSharedLocale(comma);
     auto ctrlShiftC = [this] {
         W().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
@@ -159,9 +175,10 @@ TEST_F(Sheet, CalloutCopyEqualsTheCommandLinesInEveryMode) {
     for (int mode : {0, 1, 2}) {
         ComputeH7g6(mode);
         ctrlShiftC();
-        const QString expected = CalcCallout({"50", mode == 0 ? "H7" : "H7/g6"}, comma.Variables());
+        const QString expected = CalcCallout({"50", mode == 0 ? "H7" : "H7/g6"}, locale.environment);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), expected) << mode;
-        EXPECT_TRUE(expected.startsWith(QStringLiteral("Ø50 H7 (+0,025/0)\n"))) << expected.toStdString();
+        EXPECT_TRUE(expected.startsWith(QStringLiteral("Ø50 H7 (+0,025/0)\n").replace(',', locale.separator)))
+            << expected.toStdString();
     }
     user::ChooseTab(W(), 3);
     user::TypeSize(W(), "12,5");
@@ -169,8 +186,8 @@ TEST_F(Sheet, CalloutCopyEqualsTheCommandLinesInEveryMode) {
     user::Compute(W());
     QGuiApplication::clipboard()->clear();
     TriggerPanelItem(QStringLiteral("Kopiuj oznaczenie"));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), CalcCallout({"12,5", "v"}, comma.Variables()));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12,5 ±1\n"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), CalcCallout({"12,5", "v"}, locale.environment));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12,5 ±1\n").replace(',', locale.separator));
 }
 
 TEST_F(Sheet, EmptyPanelCopiesSavesAndPrintsNothing) {
@@ -217,13 +234,13 @@ TEST_F(Sheet, PngDiagramIsTheWindowsPixelForPixel) {
 // the PNG the window saves for the same request.
 TEST_F(Sheet, CommandLinePngIsTheWindowsSheet) {
     CommaLocaleEnvironment comma;
-    if (!comma.Available()) GTEST_SKIP() << "no locale with a decimal comma could be installed or compiled";
+    const SharedLocale locale = UseSharedLocale(comma);
     for (int mode : {0, 2}) {
         ComputeH7g6(mode);
         const std::string window = dir_.File("window" + std::to_string(mode) + ".png");
         const std::string calc = dir_.File("calc" + std::to_string(mode) + ".png");
         SaveAs(window);
-        std::vector<std::pair<std::string, std::string>> environment = comma.Variables();
+        std::vector<std::pair<std::string, std::string>> environment = locale.environment;
         environment.emplace_back("QT_QPA_PLATFORM", "xcb");  // overruled: the module draws offscreen
         const ProcessResult r =
             RunProcess(PASMIR_CALC, {"--output", calc, "50", mode == 0 ? "H7" : "H7/g6"}, environment);

@@ -10,8 +10,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -135,9 +133,16 @@ SheetWriteOutcome WriteSheetFile(const QString& Path, const SheetContent& Sheet,
         outcome.Reason = file.errorString();
         return outcome;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    // A short write is followed by one more, which tells why (a full disk).
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) break;
+        written += count;
+    }
+    if (written != bytes.size() || !file.flush()) {
         outcome.Reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                              : QString::fromLocal8Bit(std::strerror(EFBIG));
+                                                              : QStringLiteral("the file could not be written whole");
         file.cancelWriting();
         return outcome;
     }

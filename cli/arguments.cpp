@@ -114,6 +114,9 @@ bool AsksForJson(const std::vector<std::string>& Arguments) {
 
 std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& Arguments) {
     bool json = false;
+    bool callout = false;
+    std::optional<std::string> output;
+    bool outputNamedNext = false;  // --output takes the next argument as its file name
     bool help = false;
     bool version = false;
     bool batch = false;
@@ -121,12 +124,19 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
     bool optionsEnded = false;
     std::vector<std::string> operands;
     for (const std::string& argument : Arguments) {
-        if (optionsEnded || !LooksLikeOption(argument)) {
+        if (outputNamedNext) {
+            output = argument;
+            outputNamedNext = false;
+        } else if (optionsEnded || !LooksLikeOption(argument)) {
             operands.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--json") {
             json = true;
+        } else if (argument == "--callout") {
+            callout = true;
+        } else if (argument == "--output") {
+            outputNamedNext = true;
         } else if (argument == "--help" || argument == "-h") {
             help = true;
         } else if (argument == "--version") {
@@ -145,6 +155,11 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
         command.What = help ? CalcCommand::Action::Help : CalcCommand::Action::Version;
         return command;
     }
+    if (outputNamedNext || (output && output->empty())) return UsageError{"--output needs a file name"};
+    if (json && callout) return UsageError{"--json and --callout cannot be used together"};
+    if ((batch || list) && (callout || output)) {
+        return UsageError{"--callout and --output go with one request, not with --batch or --list"};
+    }
     if (batch && list) return UsageError{"--batch and --list are two commands; give one"};
     if (batch) {
         if (!operands.empty()) return UsageError{"--batch reads its requests from standard input, not '" + operands[0] + "'"};
@@ -160,5 +175,7 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
     auto parsed = RequestOf(operands);
     if (auto* usage = std::get_if<UsageError>(&parsed)) return *usage;
     command.Request = std::get<ComputeRequest>(parsed);
+    command.Callout = callout;
+    command.OutputPath = output.value_or(std::string());
     return command;
 }

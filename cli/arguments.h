@@ -4,6 +4,8 @@
 //   pasmir-calc [--json] SIZE HOLE/SHAFT
 //   pasmir-calc --batch              (requests from standard input)
 //   pasmir-calc [--json] --list SIZE (the classes with a value at SIZE)
+//   pasmir-calc --callout SIZE CLASS|HOLE/SHAFT
+//   pasmir-calc --output FILE SIZE CLASS|HOLE/SHAFT
 // The size and the classes may also come as one word ("50H7/g6") or as one
 // quoted argument ("50 H7/g6"); the classes may be spread over several words
 // ("50 H7 / g6"). "--" ends the options, so that a size may begin with "-".
@@ -18,6 +20,8 @@ struct CalcCommand {
     enum class Action { Compute, Help, Version, Batch, List };
     Action What = Action::Compute;
     bool Json = false;
+    bool Callout = false;     // --callout: the drawing's callout lines
+    std::string OutputPath;   // --output FILE: the sheet written to FILE
     ComputeRequest Request;  // for Compute; for List only its SizeText
 };
 

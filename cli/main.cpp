@@ -8,9 +8,11 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_command.h"
+#include "cli/callout_command.h"
 #include "cli/data_frame.h"
 #include "cli/list_command.h"
 #include "cli/output.h"
+#include "cli/output_command.h"
 #include "cli/printable.h"
 #include "cli/request_outcome.h"
 #include "core/computed_result.h"
@@ -26,6 +28,8 @@ constexpr std::string_view HelpText =
     "       pasmir-calc [--json] SIZE HOLE/SHAFT\n"
     "       pasmir-calc [--json] --list SIZE\n"
     "       pasmir-calc --batch < REQUESTS\n"
+    "       pasmir-calc --callout SIZE CLASS|HOLE/SHAFT\n"
+    "       pasmir-calc --output FILE [--json|--callout] SIZE CLASS|HOLE/SHAFT\n"
     "ISO 286 limits and fits and ISO 2768-1 general tolerances, as the pasmir window\n"
     "computes them.\n"
     "\n"
@@ -42,6 +46,9 @@ constexpr std::string_view HelpText =
     "  --batch      read requests from standard input, one a line (\"50 H7/g6\" or\n"
     "               {\"size\": 50, \"class\": \"H7/g6\"}), and answer each with one\n"
     "               JSON object a line, with \"line\": N\n"
+    "  --callout    write the drawing's callout, one line per side (\u00d850 H7 (+0.025/0))\n"
+    "  --output FILE  write the sheet of results (figures and diagram) to FILE,\n"
+    "               as SVG, PNG or PDF by its extension; alone, print nothing\n"
     "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
@@ -55,17 +62,23 @@ std::string LocaleSeparator() { return std::string(DecimalSeparatorOf(NumericLoc
 int Run(const CalcCommand& command) {
     const RequestOutcome outcome = ComputeOutcome(command.Request);
     const ComputedResult& result = outcome.Result;
+    // With --output alone the file is the answer; --json or --callout print too.
+    const bool onlyTheFile = !command.OutputPath.empty() && !command.Json && !command.Callout;
     if (command.Json) {
         Write(stdout, OutcomeJson(outcome));
-    } else {
+    } else if (command.Callout) {
+        Write(stdout, CalloutOutput(command, result, LocaleSeparator()));
+    } else if (!onlyTheFile) {
         Write(stdout, ResultText(result, LocaleSeparator()));
     }
     for (const std::uint8_t kind : result.Errors) {
         Write(stderr, ErrorMessageText(kind));
         Write(stderr, "\n");
     }
-    if (!outcome.Failure.empty()) Write(stderr, outcome.Failure + "\n");
-    return outcome.Complete() ? exit_status::Computed : exit_status::NotComputed;
+    std::string failure = outcome.Failure;
+    if (!command.OutputPath.empty() && failure.empty()) failure = WriteOutputSheet(command, result, LocaleSeparator());
+    if (!failure.empty()) Write(stderr, failure + "\n");
+    return result.Errors.empty() && failure.empty() ? exit_status::Computed : exit_status::NotComputed;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/callout.h"
 #include "core/panel_columns.h"
 #include "core/panel_texts.h"
 
@@ -45,14 +46,15 @@ namespace {
 
 std::string Member(std::string_view key, const std::string& value) { return Quoted(key) + ": " + value; }
 
-// The class, then every figure of the column that has a key, in the panel's order.
-std::string SideObject(std::string_view designation, const SideValues& values) {
+// The class, then every figure of the column that has a key, in the panel's
+// order, then the drawing's callout of the side.
+std::string SideObject(std::string_view designation, const SideValues& values, const std::string& callout) {
     const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(values, "."));
     std::string object = "{" + Member("class", Quoted(designation));
     for (const SideFigure figure : kSideFigures) {
         if (!JsonKey(figure).empty()) object += ", " + Member(JsonKey(figure), Number(texts[figure]));
     }
-    return object + "}";
+    return object + ", " + Member("callout", Quoted(callout)) + "}";
 }
 
 std::string FitObject(const FitValues& values) {
@@ -76,15 +78,13 @@ std::string ResultJson(const ComputedResult& Result, int Mode) {
     // The size exactly as typed: a script must get back the number it gave.
     std::string json = "{" + Member("size", DecimalText(anySide->Nominal));
     if (Mode == ComputeMode::GeneralTolerance) {
-        json += ", " + Member("general", SideObject(Result.Designation, *anySide));
+        json += ", " + Member("general", SideObject(Result.Designation, *anySide, GeneralCallout(*anySide, ".")));
         return json + "}\n";
     }
-    const std::size_t slash = Result.Designation.find('/');
-    const std::string_view designation = Result.Designation;
-    const std::string_view holeClass = designation.substr(0, slash);
-    const std::string_view shaftClass = slash == std::string::npos ? designation : designation.substr(slash + 1);
-    if (Result.Hole) json += ", " + Member("hole", SideObject(holeClass, *Result.Hole));
-    if (Result.Shaft) json += ", " + Member("shaft", SideObject(shaftClass, *Result.Shaft));
+    const std::string_view holeClass = HoleClassOf(Result.Designation);
+    const std::string_view shaftClass = ShaftClassOf(Result.Designation);
+    if (Result.Hole) json += ", " + Member("hole", SideObject(holeClass, *Result.Hole, SideCallout(*Result.Hole, holeClass, ".")));
+    if (Result.Shaft) json += ", " + Member("shaft", SideObject(shaftClass, *Result.Shaft, SideCallout(*Result.Shaft, shaftClass, ".")));
     if (Result.Fit) json += ", " + Member("fit", FitObject(*Result.Fit));
     return json + "}\n";
 }

@@ -16,10 +16,9 @@
 #include "core/computed_result.h"
 #include "ui/form1.h"
 #include "ui/results/panel_labels.h"
+#include "ui/sheet_actions.h"
 #include "ui/toolkit/error_boundary.h"
 #include "ui/window_separator.h"
-
-namespace {
 
 // The panel shows a result as long as any of its values is written: every
 // handler that empties the panel empties all of them.
@@ -31,6 +30,8 @@ bool PanelShowsResults() {
     }
     return false;
 }
+
+namespace {
 
 // A line edit answers Ctrl+C even with nothing selected, which would swallow the
 // window's shortcut wherever the size box has the focus. Without a selection
@@ -55,6 +56,7 @@ void ShowPanelMenu(QWidget* panel, const QPoint& position) {
     QAction* copy = menu.addAction(QStringLiteral("Kopiuj wyniki"));
     copy->setEnabled(PanelShowsResults());
     QObject::connect(copy, &QAction::triggered, panel, [] { Guarded(CopyResults); });
+    AddSheetItems(menu, PanelShowsResults());
     menu.exec(panel->mapToGlobal(position));
 }
 
@@ -83,4 +85,5 @@ void InstallResultCopy(TForm1& Window) {
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(panel, &QWidget::customContextMenuRequested, panel,
                      [panel](const QPoint& position) { ShowPanelMenu(panel, position); });
+    InstallSheetActions(Window);
 }

@@ -11,6 +11,9 @@ void InstallResultCopy(TForm1& Window);
 // What the compute command last put on the panel (compute.cpp keeps it).
 RecordingSink& ResultsOnPanel();
 
+// The panel shows the values of a computation.
+bool PanelShowsResults();
+
 // Puts the panel's results on the clipboard; leaves the clipboard alone when
 // the panel shows nothing.
 void CopyResults();

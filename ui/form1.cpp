@@ -31,7 +31,7 @@
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
-#include "ui/client_heights.h"
+#include "core/client_measures.h"
 #include "ui/copy_results.h"
 #include "ui/results/panel_labels.h"
 #include "ui/window_routines.h"
@@ -42,8 +42,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-constexpr int kClientWidth = 293;
 
 // The four mode captions do not fit on one row of tabs with the style's usual
 // padding, and a tab bar does not wrap into rows: the tabs keep a narrower

@@ -26,3 +26,7 @@ Otwór: ES=+0.025 EI=0 T=0.025 Nmax=50.025 Nmin=50
 Wałek: es=-0.009 ei=-0.025 T=0.016 Nmax=49.991 Nmin=49.975
 Luzy i wciski: Lmax=0.05 Lmin=0.009'
 [ "$out" = "$expected" ] || { echo "installed pasmir-calc printed something else"; exit 1; }
+
+# The sheet, drawn by the module installed beside it, with no environment at all.
+(cd "$work" && env -i "$link" --output "$work/sheet.pdf" 50 H7/g6) || { echo "installed pasmir-calc wrote no sheet"; exit 1; }
+[ "$(head -c 5 "$work/sheet.pdf")" = "%PDF-" ] || { echo "the installed sheet is no PDF"; exit 1; }

@@ -101,7 +101,8 @@ TEST(PasmirCalcText, TakesTheSeparatorFromTheNumericCategoryAlone) {
 
 void ExpectSide(const JsonValue& side, const std::string& cls, const std::vector<std::string>& numbers) {
     ASSERT_EQ(side.Type, JsonValue::Kind::Object);
-    EXPECT_EQ(side.Order, (std::vector<std::string>{"class", "upper", "lower", "tolerance", "max", "min"}));
+    EXPECT_EQ(side.Order,
+              (std::vector<std::string>{"class", "upper", "lower", "tolerance", "max", "min", "callout"}));
     EXPECT_EQ(side["class"].Text, cls);
     const char* names[] = {"upper", "lower", "tolerance", "max", "min"};
     for (std::size_t i = 0; i < numbers.size(); ++i) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "gui/compute_fixture.h"
+#include "gui/window_probes.h"
 #include "support/comma_locale.h"
 #include "support/run_process.h"
 
@@ -118,17 +119,7 @@ TEST_F(CopyResults, EmptyPanelCopiesNothing) {
 // Opens the panel's context menu over a result label, as a right click does,
 // and hands the menu to `use` while it is open.
 void WithPanelMenu(TForm1& w, const std::function<void(QMenu*)>& use) {
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        seen = true;
-        use(menu);
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w.Label5->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(w.Label5, &event);
-    EXPECT_TRUE(seen);
+    WithContextMenu(w.Label5, QPoint(5, 5), use);
 }
 
 QAction* CopyAction(QMenu* menu) {

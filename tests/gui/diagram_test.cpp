@@ -25,6 +25,7 @@
 #include "engine/wybor_zakresu.h"
 #include "core/diagram_geometry.h"
 #include "gui/gui_support.h"
+#include "gui/window_probes.h"
 #include "ui/results/panel_labels.h"
 #include "support/fixture_files.h"
 
@@ -78,15 +79,6 @@ void ClickGraficznie(TForm1& w) {
 QImage Render(TForm1& w) { return w.Client->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QRgb ButtonFace(const TForm1& w) { return w.palette().color(QPalette::Button).rgb(); }
-
-int CountColour(const QImage& image, const QRect& area, QRgb colour) {
-    int count = 0;
-    const QRect clipped = area.intersected(image.rect());
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
-        for (int x = clipped.left(); x <= clipped.right(); ++x)
-            if (image.pixel(x, y) == colour) ++count;
-    return count;
-}
 
 // Bounding box of every pixel in the area that is not the background colour.
 QRect InkBounds(const QImage& image, const QRect& area, QRgb background) {

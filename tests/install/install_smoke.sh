@@ -75,9 +75,12 @@ check_hardening() {  # $1: the unpacked root
     programs=$((programs + 1))
     hardening-check --nocfprotection "$f" || fail "hardening-check: $f"
     built="$build/bin/$(basename "$f")"
+    # A program's main(), or the entry point of pasmir-calc's drawing module.
+    entry=main
+    case "$f" in *.so) entry=pasmir_write_sheet built="$build/bin/modules/$(basename "$f")" ;; esac
     if [ "$(uname -m)" = x86_64 ]; then
-      objdump -d --no-show-raw-insn --disassemble=main "$built" | grep -A2 '<main>:' | grep -q endbr64 \
-        || fail "$built: main() has no endbr64, not compiled with -fcf-protection"
+      objdump -d --no-show-raw-insn --disassemble=$entry "$built" | grep -A2 "<$entry>:" | grep -q endbr64 \
+        || fail "$built: $entry() has no endbr64, not compiled with -fcf-protection"
     fi
   done < <(find "$1" -type f -print0)
   [ "$programs" -gt 0 ] || fail "no program in the package"
@@ -100,7 +103,7 @@ check_installed_size() {  # $1: the package
 case "$mode" in
   install)
     cmake --install "$build" --prefix "$work/prefix" >/dev/null
-    for f in lib/pasmir/pasmir lib/pasmir/pasmir.dan lib/pasmir/t_ogolne.dan \
+    for f in lib/pasmir/pasmir lib/pasmir/pasmir.dan lib/pasmir/t_ogolne.dan lib/pasmir/modules/pasmir-sheet.so \
              share/applications/pasmir.desktop share/icons/hicolor/scalable/apps/pasmir.svg; do
       [ -e "$work/prefix/$f" ] || fail "missing after install: $f"
     done

@@ -21,7 +21,7 @@ check_module() {  # $1: the installed prefix (a root's usr/)
         "$python" -c 'import json, pasmir
 print(pasmir.__file__)
 print(pasmir.data_directory())
-print(json.dumps(pasmir.fit(50, "H7", "g6")))') || fail "the installed module does not compute"
+print(json.dumps(pasmir.fit(50, "H7", "g6"), ensure_ascii=False))') || fail "the installed module does not compute"
   echo "$out"
   [ "$(sed -n 1p <<<"$out")" = "$(realpath "$1/$moduledir")/pasmir$("$python" -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')" ] \
     || fail "imported another module than the installed one"

@@ -1,61 +1,21 @@
 // The tolerance-zone diagram: "Graficznie" grows and shrinks the window, and the
 // client area's paint event draws what ComputeDiagramGeometry describes.
-#include <QColor>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
-#include <QPen>
 #include <QRect>
 #include <QScreen>
-#include <QString>
 #include <algorithm>
 
 #include "engine/calc_state.h"
-#include "ui/client_heights.h"
+#include "core/client_measures.h"
 #include "ui/form1.h"
-#include "core/diagram_geometry.h"
+#include "ui/results/diagram_shown.h"
 #include "ui/results/panel_labels.h"
+#include "ui/sheet/diagram_painter.h"
 
 namespace {
-
-const QColor HoleColour(0, 0, 255);
-const QColor ShaftColour(255, 0, 0);
-
-// Far outside any window, yet small enough that widths and heights built from
-// clamped edges cannot overflow.
-constexpr std::int32_t FarAway = 1 << 20;
-
-int Clamped(std::int32_t coordinate) { return std::clamp(coordinate, -FarAway, FarAway); }
-
-void FillRect(QPainter& painter, const PixelRect& r, const QColor& colour) {
-    if (r.IsEmpty()) return;  // equal deviations fill nothing
-    const int left = Clamped(r.Left);
-    const int top = Clamped(r.Top);
-    painter.fillRect(QRect(left, top, Clamped(r.Right) - left, Clamped(r.Bottom) - top), colour);
-}
-
-// The point is the text's top-left corner; the text's cell is filled with the
-// background colour first, so the text is opaque.
-void DrawOpaqueText(QPainter& painter, const PixelPoint& at, const QString& text,
-                    const QColor& background, const QColor& foreground) {
-    const QFontMetrics metrics(painter.font());
-    const int x = Clamped(at.X);
-    const int y = Clamped(at.Y);
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), background);
-    painter.setPen(foreground);
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
-}
-
-void DrawBar(QPainter& painter, const BarGeometry& bar, const QColor& colour,
-             const QString& upperText, const QString& lowerText, const QColor& background,
-             const QColor& foreground) {
-    if (!bar.Drawn) return;
-    FillRect(painter, bar.Rect, colour);
-    DrawOpaqueText(painter, bar.UpperText, upperText, background, foreground);
-    DrawOpaqueText(painter, bar.LowerText, lowerText, background, foreground);
-}
 
 // The tall window is 656 pixels high, which a scaled screen may not have: its
 // lower part, with the diagram, would lie beyond the screen's bottom. The
@@ -98,43 +58,36 @@ void TForm1::FormPaint(QObject*) {
     Client->repaint(QRect(0, State.DiagramTop, ClientWidth(), height));
 }
 
-void TForm1::PaintDiagram(QPainter& painter) {
-    if (!State.DiagramOpen) return;
-
-    DiagramInputs in;
+DiagramInputs ShownDiagramInputs(const TForm1& Window) {
+    DiagramInputs in = OpenDiagramOfState();
+    if (!State.DiagramOpen) return in;
     in.DiagramTop = State.DiagramTop;
     in.ZeroLineY = State.ZeroLineY;
-    in.ClientWidth = ClientWidth();
-    in.ClientHeight = ClientHeight();
-    in.OuterWidth = frameGeometry().width();
-    in.ValueFound = State.ValueFound != 0;
-    in.HoleValid = State.HoleValid != 0;
-    in.ShaftValid = State.ShaftValid != 0;
-    in.HoleUpper = State.HoleUpper;
-    in.HoleLower = State.HoleLower;
-    in.ShaftUpper = State.ShaftUpper;
-    in.ShaftLower = State.ShaftLower;
-    const DiagramGeometry g = ComputeDiagramGeometry(in);
+    in.ClientWidth = Window.ClientWidth();
+    in.ClientHeight = Window.ClientHeight();
+    in.OuterWidth = Window.frameGeometry().width();
+    return in;
+}
 
-    const QColor buttonFace = palette().color(QPalette::Button);
-    const QColor textColour = palette().color(QPalette::WindowText);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setFont(font());
+// The bars are labelled with the deviations as the panel shows them.
+DiagramTexts ShownDiagramTexts(const TForm1& Window) {
+    const SideColumn<QLabel*> hole = ColumnLabels(Window, Side::Hole);
+    const SideColumn<QLabel*> shaft = ColumnLabels(Window, Side::Shaft);
+    DiagramTexts texts;
+    texts.Caption = DiagramCaption(Window.Edit1->text().toStdString());
+    texts.HoleUpper = hole[SideFigure::Upper]->text().toStdString();
+    texts.HoleLower = hole[SideFigure::Lower]->text().toStdString();
+    texts.ShaftUpper = shaft[SideFigure::Upper]->text().toStdString();
+    texts.ShaftLower = shaft[SideFigure::Lower]->text().toStdString();
+    return texts;
+}
 
-    FillRect(painter, g.Background, buttonFace);
-    painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::SolidLine));
-    painter.drawLine(Clamped(g.ZeroLineFrom.X), Clamped(g.ZeroLineFrom.Y), Clamped(g.ZeroLineTo.X),
-                     Clamped(g.ZeroLineTo.Y));
-    DrawOpaqueText(painter, g.Caption, QStringLiteral("wym. nomin. = ") + Edit1->text(), buttonFace,
-                   textColour);
-    // The bars are labelled with the deviations as the panel shows them.
-    const SideColumn<QLabel*> hole = ColumnLabels(*this, Side::Hole);
-    const SideColumn<QLabel*> shaft = ColumnLabels(*this, Side::Shaft);
-    DrawBar(painter, g.Hole, HoleColour, hole[SideFigure::Upper]->text(), hole[SideFigure::Lower]->text(), buttonFace,
-            textColour);
-    DrawBar(painter, g.Shaft, ShaftColour, shaft[SideFigure::Upper]->text(), shaft[SideFigure::Lower]->text(),
-            buttonFace, textColour);
+DiagramLook WindowDiagramLook(const TForm1& Window) {
+    return {Window.font(), Window.palette().color(QPalette::Button), Window.palette().color(QPalette::WindowText)};
+}
 
-    painter.restore();
+void TForm1::PaintDiagram(QPainter& painter) {
+    if (!State.DiagramOpen) return;
+    PaintDiagramArea(painter, ComputeDiagramGeometry(ShownDiagramInputs(*this)), ShownDiagramTexts(*this),
+                     WindowDiagramLook(*this));
 }

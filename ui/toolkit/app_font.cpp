@@ -143,6 +143,8 @@ QFont AppFont(int pointSize) {
     return WindowFontOf(Loaded().window, pointSize, ScreensDevicePixelRatio());
 }
 
+QFont AppScalableFont(int pointSize) { return ScalableFont(pointSize); }
+
 QFont AppBoldFont(int pointSize) {
     QFont font = ScalableFont(pointSize);
     // Only the About window writes bold, so its face is not read at start-up.

@@ -11,6 +11,11 @@
 // on standard error).
 QFont AppFont(int pointSize = 8);
 
+// The scalable face of the window font at that size, whatever the screen: a
+// file or a page that is read at any scale (SVG, PDF, print) embeds it as an
+// outline font, which a bitmap face cannot be.
+QFont AppScalableFont(int pointSize = 8);
+
 // The same in bold. The window font has no bold face and a bitmap font cannot
 // be emboldened, so bold text takes the scalable face.
 QFont AppBoldFont(int pointSize = 8);

@@ -1,0 +1,65 @@
+#include "core/sheet_content.h"
+
+#include "core/client_measures.h"
+#include "engine/calc_state.h"
+
+namespace {
+
+// Where the open diagram puts its zero line: half way down the gained strip,
+// as "Graficznie" computes it.
+constexpr std::int32_t UsualZeroLineY = kNormalClientHeight + (kTallClientHeight - kNormalClientHeight) / 2;
+
+}  // namespace
+
+std::string DiagramCaption(std::string_view SizeText) { return "wym. nomin. = " + std::string(SizeText); }
+
+DiagramInputs OpenDiagramOfState() {
+    DiagramInputs in;
+    in.DiagramTop = kNormalClientHeight;
+    in.ZeroLineY = UsualZeroLineY;
+    in.ClientWidth = kClientWidth;
+    in.ClientHeight = kTallClientHeight;
+    in.OuterWidth = kClientWidth;
+    in.ValueFound = State.ValueFound != 0;
+    in.HoleValid = State.HoleValid != 0;
+    in.ShaftValid = State.ShaftValid != 0;
+    in.HoleUpper = State.HoleUpper;
+    in.HoleLower = State.HoleLower;
+    in.ShaftUpper = State.ShaftUpper;
+    in.ShaftLower = State.ShaftLower;
+    return in;
+}
+
+std::vector<std::string> SheetLines(const ComputedResult& Result, std::string_view Separator) {
+    std::vector<std::string> lines;
+    const std::string text = ResultText(Result, Separator);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+SheetContent SheetOfComputation(const ComputedResult& Result, std::string_view SizeText,
+                                std::string_view Separator) {
+    SheetContent sheet;
+    sheet.Lines = SheetLines(Result, Separator);
+    sheet.Diagram = OpenDiagramOfState();
+    sheet.Texts.Caption = DiagramCaption(SizeText);
+    // The panel writes the deviations of the sides it shows; the diagram draws
+    // a bar's texts only with its bar.
+    if (Result.Hole) {
+        const SideTexts hole = SideTextsOf(*Result.Hole, Separator);
+        sheet.Texts.HoleUpper = hole.Upper;
+        sheet.Texts.HoleLower = hole.Lower;
+    }
+    if (Result.Shaft) {
+        const SideTexts shaft = SideTextsOf(*Result.Shaft, Separator);
+        sheet.Texts.ShaftUpper = shaft.Upper;
+        sheet.Texts.ShaftLower = shaft.Lower;
+    }
+    return sheet;
+}

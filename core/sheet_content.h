@@ -1,0 +1,43 @@
+#pragma once
+// What a saved or printed sheet of results holds, with no Qt: the lines of
+// text (the size and the classes, then the panel's figures, as the clipboard
+// copies them) and the diagram as the window draws it, in the window's client
+// coordinates, with the texts it writes beside the bars. The window fills it
+// from what it shows; pasmir-calc from a computation, as the window would
+// show it with the diagram open.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/computed_result.h"
+#include "core/diagram_geometry.h"
+
+struct DiagramTexts {
+    std::string Caption;     // "wym. nomin. = " and the size as typed
+    std::string HoleUpper;   // the deviation labels of the panel
+    std::string HoleLower;
+    std::string ShaftUpper;
+    std::string ShaftLower;
+};
+
+struct SheetContent {
+    std::vector<std::string> Lines;  // the first names the size and the classes
+    DiagramInputs Diagram;
+    DiagramTexts Texts;
+};
+
+// "wym. nomin. = " followed by the size box's text as typed.
+std::string DiagramCaption(std::string_view SizeText);
+
+// The diagram of the window of the usual size with the diagram open (client
+// 293 x 612 pixels, the diagram area from 356 down, the zero line at 484),
+// with the flags and the deviations State holds now.
+DiagramInputs OpenDiagramOfState();
+
+// The lines of a result: ResultText's, one string each.
+std::vector<std::string> SheetLines(const ComputedResult& Result, std::string_view Separator);
+
+// The sheet of a computation just run on State (pasmir-calc): its lines, the
+// open diagram of State, and the texts the panel and the size box would hold.
+SheetContent SheetOfComputation(const ComputedResult& Result, std::string_view SizeText,
+                                std::string_view Separator);

@@ -1,0 +1,72 @@
+#include "ui/sheet/diagram_painter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRect>
+#include <QString>
+#include <algorithm>
+
+namespace {
+
+const QColor HoleColour(0, 0, 255);
+const QColor ShaftColour(255, 0, 0);
+
+// Far outside any window, yet small enough that widths and heights built from
+// clamped edges cannot overflow.
+constexpr std::int32_t FarAway = 1 << 20;
+
+int Clamped(std::int32_t coordinate) { return std::clamp(coordinate, -FarAway, FarAway); }
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+void FillRect(QPainter& painter, const PixelRect& r, const QColor& colour) {
+    if (r.IsEmpty()) return;  // equal deviations fill nothing
+    const int left = Clamped(r.Left);
+    const int top = Clamped(r.Top);
+    painter.fillRect(QRect(left, top, Clamped(r.Right) - left, Clamped(r.Bottom) - top), colour);
+}
+
+// The point is the text's top-left corner; the text's cell is filled with the
+// background colour first, so the text is opaque.
+void DrawOpaqueText(QPainter& painter, const PixelPoint& at, const QString& text, const DiagramLook& look) {
+    const QFontMetrics metrics(painter.font());
+    const int x = Clamped(at.X);
+    const int y = Clamped(at.Y);
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), look.Face);
+    painter.setPen(look.Text);
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+// The line is horizontal, one pixel high, both ends included. As a filled
+// row of pixels it covers exactly that row in a file too, where a stroked
+// line would lie on the border between two rows and blur over both.
+void DrawZeroLine(QPainter& painter, const PixelPoint& from, const PixelPoint& to) {
+    const int left = Clamped(std::min(from.X, to.X));
+    const int right = Clamped(std::max(from.X, to.X));
+    painter.fillRect(QRect(left, Clamped(from.Y), right - left + 1, 1), QColor(0, 0, 0));
+}
+
+void DrawBar(QPainter& painter, const BarGeometry& bar, const QColor& colour, const std::string& upperText,
+             const std::string& lowerText, const DiagramLook& look) {
+    if (!bar.Drawn) return;
+    FillRect(painter, bar.Rect, colour);
+    DrawOpaqueText(painter, bar.UpperText, Text(upperText), look);
+    DrawOpaqueText(painter, bar.LowerText, Text(lowerText), look);
+}
+
+}  // namespace
+
+void PaintDiagramArea(QPainter& Painter, const DiagramGeometry& g, const DiagramTexts& Texts,
+                      const DiagramLook& Look) {
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setFont(Look.Font);
+
+    FillRect(Painter, g.Background, Look.Face);
+    DrawZeroLine(Painter, g.ZeroLineFrom, g.ZeroLineTo);
+    DrawOpaqueText(Painter, g.Caption, Text(Texts.Caption), Look);
+    DrawBar(Painter, g.Hole, HoleColour, Texts.HoleUpper, Texts.HoleLower, Look);
+    DrawBar(Painter, g.Shaft, ShaftColour, Texts.ShaftUpper, Texts.ShaftLower, Look);
+
+    Painter.restore();
+}

@@ -1,0 +1,156 @@
+#include "ui/sheet/sheet_file.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "ui/sheet/sheet_painter.h"
+
+namespace {
+
+constexpr int ScreenDpi = 96;
+
+// Each format is drawn into memory first, so that what reaches the file is
+// whole before the file is touched.
+bool PaintPng(QIODevice& file, const SheetContent& sheet, const DiagramLook& look) {
+    const SheetLayout layout = LayOutSheet(sheet, look.Font);
+    QImage image(layout.Size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(ScreenDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(ScreenDpi / 0.0254));
+    {
+        QPainter painter(&image);
+        PaintSheet(painter, sheet, look);
+    }
+    return image.save(&file, "PNG");
+}
+
+// Qt gives the picture's size in millimetres with four decimals, which a
+// renderer turns into a fraction of a pixel more than the drawing and rounds
+// up: the drawing is then stretched by that pixel. The size is given in
+// pixels instead, the drawing's own units.
+QByteArray WithSizeInPixels(QByteArray svg, QSize size) {
+    static const QRegularExpression sizeInMillimetres(QStringLiteral("<svg width=\"[0-9.]+mm\" height=\"[0-9.]+mm\""));
+    const QString text = QString::fromUtf8(svg);
+    const QRegularExpressionMatch match = sizeInMillimetres.match(text);
+    if (!match.hasMatch()) return svg;
+    const QString pixels = QStringLiteral("<svg width=\"%1px\" height=\"%2px\"").arg(size.width()).arg(size.height());
+    return (text.left(match.capturedStart()) + pixels + text.mid(match.capturedEnd())).toUtf8();
+}
+
+bool PaintSvg(QIODevice& file, const SheetContent& sheet, const DiagramLook& look) {
+    const SheetLayout layout = LayOutSheet(sheet, look.Font);
+    QByteArray drawn;
+    QBuffer memory(&drawn);
+    memory.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&memory);
+    svg.setResolution(ScreenDpi);
+    svg.setSize(layout.Size);
+    svg.setViewBox(QRect(QPoint(0, 0), layout.Size));
+    svg.setTitle(sheet.Lines.empty() ? QString() : QString::fromStdString(sheet.Lines.front()));
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    PaintSheet(painter, sheet, look);
+    if (!painter.end()) return false;
+    const QByteArray fixed = WithSizeInPixels(drawn, layout.Size);
+    return file.write(fixed) == fixed.size();
+}
+
+bool PaintPdf(QIODevice& file, const SheetContent& sheet, const DiagramLook& look) {
+    const SheetLayout layout = LayOutSheet(sheet, look.Font);
+    QPdfWriter pdf(&file);
+    pdf.setResolution(ScreenDpi);
+    // One page the size of the sheet, at the screen's scale.
+    pdf.setPageSize(QPageSize(QSizeF(layout.Size) * 72.0 / ScreenDpi, QPageSize::Point, QString(),
+                              QPageSize::ExactMatch));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(sheet.Lines.empty() ? QString() : QString::fromStdString(sheet.Lines.front()));
+    pdf.setCreator(QStringLiteral("pasmir"));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return false;
+    PaintSheet(painter, sheet, look);
+    return painter.end();
+}
+
+// The rename is on the disk only once the directory is.
+void SyncDirectoryOf(const QString& path) {
+    const QByteArray directory = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<SheetFormat> SheetFormatOf(const QString& Path) {
+    const QString suffix = QFileInfo(Path).suffix().toLower();
+    if (suffix == QLatin1String("svg")) return SheetFormat::Svg;
+    if (suffix == QLatin1String("png")) return SheetFormat::Png;
+    if (suffix == QLatin1String("pdf")) return SheetFormat::Pdf;
+    return std::nullopt;
+}
+
+SheetWriteOutcome WriteSheetFile(const QString& Path, const SheetContent& Sheet, const DiagramLook& Look) {
+    SheetWriteOutcome outcome;
+    const std::optional<SheetFormat> format = SheetFormatOf(Path);
+    if (!format) {
+        outcome.UnknownFormat = true;
+        outcome.Reason = QStringLiteral("the name does not end in .svg, .png or .pdf");
+        return outcome;
+    }
+    QByteArray bytes;
+    {
+        QBuffer memory(&bytes);
+        memory.open(QIODevice::WriteOnly);
+        bool painted = false;
+        switch (*format) {
+            case SheetFormat::Png: painted = PaintPng(memory, Sheet, Look); break;
+            case SheetFormat::Svg: painted = PaintSvg(memory, Sheet, ScalableLook(Look)); break;
+            case SheetFormat::Pdf: painted = PaintPdf(memory, Sheet, ScalableLook(Look)); break;
+        }
+        if (!painted || bytes.isEmpty()) {
+            outcome.Reason = QStringLiteral("the picture could not be drawn");
+            return outcome;
+        }
+    }
+    // QSaveFile writes a temporary file beside the target, syncs it to the disk
+    // and renames it on commit; it never writes into the target itself.
+    // Unbuffered, a short write (a full disk, a file size limit) is seen here,
+    // not lost in a buffer flushed on commit.
+    QSaveFile file(Path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        outcome.Reason = file.errorString();
+        return outcome;
+    }
+    // A short write is followed by one more, which tells why (a full disk).
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) break;
+        written += count;
+    }
+    if (written != bytes.size() || !file.flush()) {
+        outcome.Reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : QStringLiteral("the file could not be written whole");
+        file.cancelWriting();
+        return outcome;
+    }
+    if (!file.commit()) {
+        outcome.Reason = file.errorString();
+        return outcome;
+    }
+    SyncDirectoryOf(Path);
+    outcome.Written = true;
+    return outcome;
+}

@@ -1,0 +1,150 @@
+#include "ui/sheet_actions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
+#include <QTabWidget>
+#include <string>
+
+#include "core/callout.h"
+#include "core/computed_result.h"
+#include "engine/calc_state.h"
+#include "ui/copy_results.h"
+#include "ui/form1.h"
+#include "ui/results/diagram_shown.h"
+#include "ui/sheet/sheet_file.h"
+#include "ui/sheet/sheet_print.h"
+#include "ui/toolkit/error_boundary.h"
+
+namespace {
+
+SavePathChooser& SaveChooser() {
+    static SavePathChooser chooser;
+    return chooser;
+}
+
+PrinterChooser& PrintChooser() {
+    static PrinterChooser chooser;
+    return chooser;
+}
+
+std::string Separator() { return QLocale().decimalPoint().toStdString(); }
+
+// The name the dialog offers: the size and the classes, the fit's "/" (which
+// no file name may hold) made a "-": "50 H7-g6.svg".
+QString SuggestedName() {
+    const std::vector<std::string> lines = SheetLines(ResultsOnPanel().Result(), Separator());
+    QString name = lines.empty() ? QStringLiteral("wyniki") : QString::fromStdString(lines.front());
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return name + QStringLiteral(".svg");
+}
+
+// The file dialog of the platform asks before it replaces a file; the
+// extension of the chosen filter is added to a name typed without one.
+QString AskForPath(const QString& suggested) {
+    QFileDialog dialog(Form1, QStringLiteral("Zapisz wyniki"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters{QStringLiteral("Rysunek SVG (*.svg)"), QStringLiteral("Obraz PNG (*.png)"),
+                              QStringLiteral("Dokument PDF (*.pdf)")};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("svg"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter.section(QLatin1String("*."), 1).chopped(1));
+    });
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().front();
+}
+
+bool AskForPrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, Form1);
+    dialog.setWindowTitle(QStringLiteral("Drukuj wyniki"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void AddItem(QMenu& menu, const QString& text, const QKeySequence& keys, bool enabled, void (*action)()) {
+    QAction* item = menu.addAction(text);
+    item->setShortcut(keys);
+    item->setEnabled(enabled);
+    QObject::connect(item, &QAction::triggered, &menu, [action] { Guarded(action); });
+}
+
+void AddShortcut(TForm1& window, const QKeySequence& keys, void (*action)()) {
+    auto* shortcut = new QShortcut(keys, &window);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, &window, [action] { Guarded(action); });
+}
+
+// A right click in the open diagram's area, below the controls.
+void ShowDiagramMenu(TForm1& window, const QPoint& position) {
+    if (!State.DiagramOpen || position.y() < State.DiagramTop) return;
+    QMenu menu(window.Client);
+    AddItem(menu, QStringLiteral("Zapisz…"), QKeySequence(), PanelShowsResults(), SaveSheet);
+    menu.exec(window.Client->mapToGlobal(position));
+}
+
+}  // namespace
+
+SheetContent ShownSheet() {
+    SheetContent sheet;
+    sheet.Lines = SheetLines(ResultsOnPanel().Result(), Separator());
+    sheet.Diagram = ShownDiagramInputs(*Form1);
+    sheet.Texts = ShownDiagramTexts(*Form1);
+    return sheet;
+}
+
+void CopyCallout() {
+    if (!PanelShowsResults()) return;
+    // The tab shown is the one computed: a change of tab empties the panel.
+    const std::string text = CalloutText(ResultsOnPanel().Result(), Form1->PageControl1->currentIndex(), Separator());
+    if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void SaveSheet() {
+    if (!PanelShowsResults()) return;
+    const QString suggested = SuggestedName();
+    const QString path = SaveChooser() ? SaveChooser()(suggested) : AskForPath(suggested);
+    if (path.isEmpty()) return;
+    const SheetWriteOutcome outcome = WriteSheetFile(path, ShownSheet(), WindowDiagramLook(*Form1));
+    if (outcome.Written) return;
+    const QString reason = outcome.UnknownFormat
+                               ? QStringLiteral("nieznany rodzaj pliku (zapisywane są pliki .svg, .png i .pdf)")
+                               : outcome.Reason;
+    ShowDefaultErrorBox(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, reason));
+}
+
+void PrintSheetOfWindow() {
+    if (!PanelShowsResults()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    const bool chosen = PrintChooser() ? PrintChooser()(printer) : AskForPrinter(printer);
+    if (!chosen) return;
+    if (!PrintSheet(printer, ShownSheet(), WindowDiagramLook(*Form1))) {
+        ShowDefaultErrorBox(QStringLiteral("Nie można wydrukować wyników na %1").arg(
+            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
+    }
+}
+
+void AddSheetItems(QMenu& Menu, bool PanelShowsResults) {
+    AddItem(Menu, QStringLiteral("Kopiuj oznaczenie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+            PanelShowsResults, CopyCallout);
+    AddItem(Menu, QStringLiteral("Zapisz…"), QKeySequence(), PanelShowsResults, SaveSheet);
+    AddItem(Menu, QStringLiteral("Drukuj…"), QKeySequence::Print, PanelShowsResults, PrintSheetOfWindow);
+}
+
+void InstallSheetActions(TForm1& Window) {
+    AddShortcut(Window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), CopyCallout);
+    AddShortcut(Window, QKeySequence::Print, PrintSheetOfWindow);
+    Window.Client->setContextMenuPolicy(Qt::CustomContextMenu);
+    TForm1* window = &Window;
+    QObject::connect(Window.Client, &QWidget::customContextMenuRequested, Window.Client,
+                     [window](const QPoint& position) { ShowDiagramMenu(*window, position); });
+}
+
+void SetSavePathChooser(SavePathChooser Chooser) { SaveChooser() = std::move(Chooser); }
+void SetPrinterChooser(PrinterChooser Chooser) { PrintChooser() = std::move(Chooser); }

@@ -1,0 +1,38 @@
+#pragma once
+// What the results give to a drawing or a report: the callout copied
+// ("Kopiuj oznaczenie", Ctrl+Shift+C), the sheet of results saved as SVG, PNG
+// or PDF ("Zapisz…") and printed ("Drukuj…", Ctrl+P). The items sit in the
+// result panel's context menu, "Zapisz…" also in the diagram's; the window
+// gains no control.
+#include <QString>
+#include <functional>
+
+#include "core/sheet_content.h"
+
+class QMenu;
+class QPrinter;
+class TForm1;
+
+// The shortcuts and the diagram's context menu; called once by the window's constructor.
+void InstallSheetActions(TForm1& Window);
+
+// Adds the three items to the result panel's context menu, enabled while the
+// panel shows results.
+void AddSheetItems(QMenu& Menu, bool PanelShowsResults);
+
+// The sheet of what the window shows now: the panel's results and the diagram
+// as it is drawn (while the diagram is closed, as it would be drawn when opened).
+SheetContent ShownSheet();
+
+// Each does nothing while the panel is empty.
+void CopyCallout();
+void SaveSheet();
+void PrintSheetOfWindow();
+
+// The dialogs, replaceable so that the tests take the rest of the way as the
+// user does: a chooser of the file name (an empty name: cancelled) and one that
+// sets the printer up (false: cancelled).
+using SavePathChooser = std::function<QString(const QString& SuggestedName)>;
+using PrinterChooser = std::function<bool(QPrinter& Printer)>;
+void SetSavePathChooser(SavePathChooser Chooser);  // an empty function: the file dialog again
+void SetPrinterChooser(PrinterChooser Chooser);    // an empty function: the print dialog again

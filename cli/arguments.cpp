@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "cli/find_command.h"
 #include "core/class_request.h"
 
 namespace {
@@ -65,7 +66,11 @@ std::variant<CalcCommand, UsageError> RequestOf(const std::vector<std::string>& 
 
 }  // namespace
 
-std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& Arguments) {
+std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& AllArguments) {
+    FindOptions find;
+    const auto remaining = TakeFindOptions(AllArguments, find);
+    if (const auto* usage = std::get_if<UsageError>(&remaining)) return *usage;
+    const std::vector<std::string>& Arguments = std::get<std::vector<std::string>>(remaining);
     bool json = false;
     bool help = false;
     bool version = false;
@@ -91,6 +96,7 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
         command.What = help ? CalcCommand::Action::Help : CalcCommand::Action::Version;
         return command;
     }
+    if (find.Find) return FindCommandOf(Words(operands), find, json);
     auto parsed = RequestOf(operands);
     if (auto* computed = std::get_if<CalcCommand>(&parsed)) computed->Json = json;
     return parsed;

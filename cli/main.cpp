@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/find_command.h"
 #include "core/result_json.h"
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
@@ -27,6 +28,7 @@ constexpr int BadUsage = 2;
 constexpr std::string_view HelpText =
     "Usage: pasmir-calc [--json] SIZE CLASS\n"
     "       pasmir-calc [--json] SIZE HOLE/SHAFT\n"
+    "       pasmir-calc [--json] --find SIZE MIN MAX [--system hole|shaft|both] [--limit N]\n"
     "ISO 286 limits and fits and ISO 2768-1 general tolerances, as the pasmir window\n"
     "computes them.\n"
     "\n"
@@ -37,12 +39,18 @@ constexpr std::string_view HelpText =
     "The size and the classes may also be one word or one quoted argument\n"
     "(50H7/g6, \"50 H7/g6\"). A size that begins with '-' follows '--'.\n"
     "\n"
+    "  --find       list the fits whose clearance at SIZE lies within MIN..MAX mm\n"
+    "               (negative: interference), recommended fits first, then fits of\n"
+    "               preferred, of normal and of other classes, coarser grades first\n"
+    "  --system     hole (hole-basis, H), shaft (shaft-basis, h) or both (default)\n"
+    "  --limit N    list at most N fits (default 10, 0 for all)\n"
     "  --json       write one JSON object, numbers in millimetres with a point\n"
     "  -h, --help   show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
     "Exit status: 0 with a result; 1 when there is no result (the message is on\n"
-    "standard error); 2 for a command line that is not understood.\n";
+    "standard error; --find lists the nearest misses); 2 for a command line that\n"
+    "is not understood.\n";
 
 void Write(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
@@ -93,6 +101,7 @@ int main(int argc, char** argv) {
         case CalcCommand::Action::Help: Write(stdout, HelpText); break;
         case CalcCommand::Action::Version: Write(stdout, "pasmir-calc " PASMIR_VERSION "\n"); break;
         case CalcCommand::Action::Compute: return Run(command);
+        case CalcCommand::Action::Find: return RunFind(command, LocaleSeparator());
     }
     return std::fflush(stdout) == 0 ? Computed : NotComputed;
 }

@@ -56,9 +56,14 @@ SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator) {
 }
 
 FitValues ComputeFitValues() {
-    State.FitMax = State.HoleUpper - State.ShaftLower;
-    State.FitMin = State.HoleLower - State.ShaftUpper;
-    return {State.FitMax, State.FitMin};
+    const FitValues fit = FitValuesOf(HoleValues(), ShaftValues());
+    State.FitMax = fit.Max;
+    State.FitMin = fit.Min;
+    return fit;
+}
+
+FitValues FitValuesOf(const SideValues& Hole, const SideValues& Shaft) {
+    return {Hole.Upper - Shaft.Lower, Hole.Lower - Shaft.Upper};
 }
 
 FitTexts FitTextsOf(const FitValues& Values, std::string_view Separator) {

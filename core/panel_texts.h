@@ -39,6 +39,8 @@ struct FitValues {
 
 // Computes FitMax and FitMin from the four deviations into State and returns them.
 FitValues ComputeFitValues();
+// The same from the two sides' figures, leaving State alone.
+FitValues FitValuesOf(const SideValues& Hole, const SideValues& Shaft);
 
 // One captioned fit value: "Lmax=" / "Wmin=" with the magnitude for FitMax,
 // "Lmin=" / "Wmax=" for FitMin (zero counts as clearance); 4 digits, the

@@ -70,3 +70,9 @@ std::string ResultJson(const ComputedResult& Result, int Mode) {
     if (Result.Fit) json += ", " + Member("fit", FitObject(*Result.Fit));
     return json + "}\n";
 }
+
+std::string JsonString(std::string_view Text) { return Quoted(Text); }
+std::string JsonNumber(const std::string& PanelText) { return Number(PanelText); }
+std::string SideJson(std::string_view Designation, const SideValues& Values) {
+    return SideObject(Designation, Values);
+}

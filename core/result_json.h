@@ -6,8 +6,16 @@
 // A general class gives "general" (the same fields as a side) instead of the
 // two sides and the fit line the panel shows for it.
 #include <string>
+#include <string_view>
 
 #include "core/computed_result.h"
 
 // Empty when the result shows nothing. Mode is the request's (ComputeMode).
 std::string ResultJson(const ComputedResult& Result, int Mode);
+
+// Its pieces, for other objects that carry a result's figures: a JSON string;
+// a panel text written with a point as a JSON number; a side's object
+// ({"class": ..., "upper": ..., ..., "min": ...}).
+std::string JsonString(std::string_view Text);
+std::string JsonNumber(const std::string& PanelText);
+std::string SideJson(std::string_view Designation, const SideValues& Values);

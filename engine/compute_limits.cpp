@@ -8,20 +8,34 @@ double FileUnitsPerMillimetre(std::uint8_t grade) { return grade <= 4 ? 10000.0 
 
 }  // namespace
 
-void ComputeLimits(std::uint8_t Hole, std::uint8_t Grade) {
+SideLimits LimitsOf(std::uint8_t Grade, std::int32_t Upper, std::int32_t Lower, std::int32_t Tolerance,
+                    double Nominal) {
     const double d = FileUnitsPerMillimetre(Grade);
+    SideLimits limits;
+    limits.Upper = Upper / d;
+    limits.Lower = Lower / d;
+    limits.Tolerance = Tolerance / d;
+    limits.Max = Nominal + limits.Upper;
+    limits.Min = Nominal + limits.Lower;
+    return limits;
+}
+
+void ComputeLimits(std::uint8_t Hole, std::uint8_t Grade) {
+    if (Hole != 1 && Hole != 0) return;
+    const SideLimits limits =
+        LimitsOf(Grade, State.FoundUpper, State.FoundLower, State.FoundTolerance, State.NominalSize);
     if (Hole == 1) {
-        State.HoleUpper = State.FoundUpper / d;
-        State.HoleLower = State.FoundLower / d;
-        State.HoleTolerance = State.FoundTolerance / d;
-        State.HoleMax = State.NominalSize + State.HoleUpper;
-        State.HoleMin = State.NominalSize + State.HoleLower;
-    } else if (Hole == 0) {
-        State.ShaftUpper = State.FoundUpper / d;
-        State.ShaftLower = State.FoundLower / d;
-        State.ShaftTolerance = State.FoundTolerance / d;
-        State.ShaftMax = State.NominalSize + State.ShaftUpper;
-        State.ShaftMin = State.NominalSize + State.ShaftLower;
+        State.HoleUpper = limits.Upper;
+        State.HoleLower = limits.Lower;
+        State.HoleTolerance = limits.Tolerance;
+        State.HoleMax = limits.Max;
+        State.HoleMin = limits.Min;
+    } else {
+        State.ShaftUpper = limits.Upper;
+        State.ShaftLower = limits.Lower;
+        State.ShaftTolerance = limits.Tolerance;
+        State.ShaftMax = limits.Max;
+        State.ShaftMin = limits.Min;
     }
 }
 

@@ -312,6 +312,7 @@ FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord
     };
     weighAll(false);
     FitAnswer answer;
+    answer.Qualified = pairs.size();
     if (!pairs.empty()) {
         answer.Fits = FirstInOrder(pairs, Query.Limit, InGroupOrder);
         return answer;

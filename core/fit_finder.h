@@ -89,6 +89,7 @@ inline constexpr std::size_t DefaultMissCount = 10;
 struct FitAnswer {
     std::vector<FitCandidate> Fits;    // in the order of the groups
     std::vector<FitCandidate> Misses;  // nearest first; empty when a fit qualifies
+    std::size_t Qualified = 0;         // fits that qualify, also those beyond the limit
 };
 
 // The search over State.ToleranceFile. A failure of the file raises InOutError

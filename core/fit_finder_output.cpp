@@ -42,6 +42,11 @@ FitLimitTexts FitLimitTextsOf(const FitCandidate& Fit, double Size, std::string_
     return {texts.Second, texts.First};
 }
 
+std::string DistanceText(const FitCandidate& Miss, std::string_view Separator) {
+    const double distance = static_cast<double>(Miss.Distance) / 10000.0;
+    return FitTextsOf({distance, distance}, Separator).First.Value;
+}
+
 std::string ToleranceText(const ClassAtSize& Class, double Size, std::string_view Separator) {
     return SideTextsOf(SideValuesOf(Class, Size), Separator).Tolerance;
 }

@@ -23,6 +23,9 @@ struct FitLimitTexts {
 };
 FitLimitTexts FitLimitTextsOf(const FitCandidate& Fit, double Size, std::string_view Separator);
 
+// How far a miss lies outside the window, in the format of the fit line's values.
+std::string DistanceText(const FitCandidate& Miss, std::string_view Separator);
+
 // A class's tolerance as the panel writes it.
 std::string ToleranceText(const ClassAtSize& Class, double Size, std::string_view Separator);
 

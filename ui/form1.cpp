@@ -308,6 +308,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     MainMenu1 = CreateMenuBar(this);
     MainMenu1->setNativeMenuBar(false);  // the item sits on the bar itself, in the window
     Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
+    // After "O programie", which keeps its place.
+    DoborPasowania1 = MainMenu1->addAction(QStringLiteral("Dobór pasowania"));
 
     // Each control answers to its name, as tools that find controls expect.
     setObjectName(QStringLiteral("Form1"));
@@ -326,7 +328,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         {StaticText11, "StaticText11"}, {StaticText12, "StaticText12"}, {Label13, "Label13"},
         {Label14, "Label14"},         {ComboBox2, "ComboBox2"},       {ComboBox1, "ComboBox1"},
         {Edit1, "Edit1"},             {ComboBox3, "ComboBox3"},       {ComboBox4, "ComboBox4"},
-        {BitBtn1, "BitBtn1"},         {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"}};
+        {BitBtn1, "BitBtn1"},         {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"},
+        {DoborPasowania1, "DoborPasowania1"}};
     for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 
     // Only what the user does reaches the handlers: activated, clicked and
@@ -343,6 +346,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(CheckBox2, &QAbstractButton::clicked, this, Handler(&TForm1::CheckBox1Click));
     connect(BitBtn1, &QAbstractButton::clicked, this, Handler(&TForm1::BitBtn1Click));
     connect(Oprogramie1, &QAction::triggered, this, Handler(&TForm1::Oprogramie1Click));
+    connect(DoborPasowania1, &QAction::triggered, this, Handler(&TForm1::DoborPasowania1Click));
     // A click on the radio button that is already checked changes nothing and
     // runs no handler; only the button that becomes checked runs it.
     for (QRadioButton* radio : {RadioButton1, RadioButton2}) {

@@ -77,6 +77,7 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QAction* Oprogramie1 = nullptr;
+    QAction* DoborPasowania1 = nullptr;
 
     // Event handlers. None uses its sender; handlers call each other with Form1.
     void FormCreate(QObject* Sender);         // form1.cpp
@@ -90,6 +91,7 @@ public:
     void BitBtn1Click(QObject* Sender);       // results/diagram.cpp
     void FormPaint(QObject* Sender);          // results/diagram.cpp: repaints the diagram area now
     void Oprogramie1Click(QObject* Sender);   // about.cpp
+    void DoborPasowania1Click(QObject* Sender);  // fit_finder_dialog.cpp
     void ComboBox3Change(QObject* Sender);    // handlers.cpp
 
     // Client area height (pixels) below the menu bar; the window's size follows it.

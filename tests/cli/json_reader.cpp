@@ -38,6 +38,7 @@ private:
     JsonValue Value() {
         const char c = Peek();
         if (c == '{') return Object();
+        if (c == '[') return Array();
         if (c == '"') {
             JsonValue v;
             v.Type = JsonValue::Kind::String;
@@ -71,6 +72,25 @@ private:
                 continue;
             }
             Expect('}');
+            return v;
+        }
+    }
+
+    JsonValue Array() {
+        Expect('[');
+        JsonValue v;
+        v.Type = JsonValue::Kind::Array;
+        if (Peek() == ']') {
+            ++pos_;
+            return v;
+        }
+        for (;;) {
+            v.Items.push_back(std::make_shared<JsonValue>(Value()));
+            if (Peek() == ',') {
+                ++pos_;
+                continue;
+            }
+            Expect(']');
             return v;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A small strict JSON reader for what pasmir-calc writes: objects, strings,
-// numbers and null (arrays and literals other than null are refused). Raises
+// numbers, arrays and null (literals other than null are refused). Raises
 // std::runtime_error on anything that is not one complete JSON value.
 #include <map>
 #include <memory>
@@ -10,11 +10,12 @@
 #include <vector>
 
 struct JsonValue {
-    enum class Kind { Null, Number, String, Object } Type = Kind::Null;
+    enum class Kind { Null, Number, String, Object, Array } Type = Kind::Null;
     double Number = 0.0;
     std::string Text;  // the string, or the number as written
     std::map<std::string, std::shared_ptr<JsonValue>> Members;
     std::vector<std::string> Order;  // member names as written
+    std::vector<std::shared_ptr<JsonValue>> Items;  // of an array
 
     const JsonValue& operator[](const std::string& name) const {
         const auto it = Members.find(name);

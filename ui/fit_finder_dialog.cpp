@@ -228,10 +228,15 @@ FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
 
     connect(SearchButton, &QAbstractButton::clicked, this, [this] { Guarded([this] { SearchClick(); }); });
     connect(ApplyButton, &QAbstractButton::clicked, this, [this] { Guarded([this] { ApplyClick(); }); });
-    // Enter searches from anywhere in the dialog, as the default button of a dialog would.
+    // Enter searches from anywhere in the dialog, as the default button of a
+    // dialog would. A shortcut takes the key only in the active window; a box
+    // that has the key otherwise takes it itself, so the search runs once.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* enter = new QShortcut(QKeySequence(key), this);
         connect(enter, &QShortcut::activated, this, [this] { Guarded([this] { SearchClick(); }); });
+    }
+    for (QLineEdit* edit : {SizeEdit, MinEdit, MaxEdit}) {
+        connect(edit, &QLineEdit::returnPressed, this, [this] { Guarded([this] { SearchClick(); }); });
     }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);

@@ -3,7 +3,9 @@
 // fit, of none (with the misses), of a failing data file and of every usage error.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,89 @@ TEST(PasmirCalcFind, AFailingDataFileIsItsMessageWithStatusOne) {
     EXPECT_EQ(missing.ExitStatus, 1);
     EXPECT_EQ(missing.Out, "");
     EXPECT_EQ(missing.Err, "File not found.\n");
+}
+
+// --- The documentation --------------------------------------------------------
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// A documented run of --find: the command's arguments and the lines it shows.
+struct Example {
+    std::vector<std::string> arguments;
+    std::string output;
+};
+
+// The README shows it indented by four spaces, "$ pasmir-calc --find ..." and
+// then its output up to the first line that is not indented.
+Example ReadmeExample(const std::string& readme) {
+    Example example;
+    const std::string prompt = "    $ pasmir-calc --find ";
+    std::istringstream in(readme);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!inside && line.compare(0, prompt.size(), prompt) == 0) {
+            std::vector<std::string> words = Words(line.substr(6 + std::string("pasmir-calc").size()));
+            example.arguments = words;
+            inside = true;
+        } else if (inside) {
+            if (line.compare(0, 4, "    ") != 0) break;
+            example.output += line.substr(4) + "\n";
+        }
+    }
+    return example;
+}
+
+// The manual page shows it between .nf and .fi, with the minus signs escaped.
+Example ManPageExample(const std::string& page) {
+    Example example;
+    std::istringstream in(page);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        std::string plain;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '-') continue;
+            plain += line[i];
+        }
+        if (!inside && plain.rfind("$ pasmir-calc --find ", 0) == 0) {
+            example.arguments = Words(plain.substr(std::string("$ pasmir-calc ").size()));
+            inside = true;
+        } else if (inside) {
+            if (plain == ".fi") break;
+            example.output += plain + "\n";
+        }
+    }
+    return example;
+}
+
+TEST(PasmirCalcFindDocumentation, TheReadmeAndTheManualPageShowWhatTheCommandPrints) {
+    const std::string source = std::string(PASMIR_DATA_DIR) + "/..";
+    for (const Example& example : {ReadmeExample(ReadText(source + "/README.md")),
+                                   ManPageExample(ReadText(source + "/packaging/pasmir-calc.1"))}) {
+        ASSERT_FALSE(example.arguments.empty()) << "no example of --find";
+        ASSERT_FALSE(example.output.empty());
+        const ProcessResult r = RunCalc(example.arguments);
+        EXPECT_EQ(r.ExitStatus, 0);
+        EXPECT_EQ(r.Out, example.output);
+    }
+}
+
+TEST(PasmirCalcFindDocumentation, TheHelpNamesTheCommandAndItsOptions) {
+    const ProcessResult r = RunCalc({"--help"});
+    EXPECT_NE(r.Out.find("pasmir-calc [--json] --find SIZE MIN MAX [--system hole|shaft|both] [--limit N]\n"),
+              std::string::npos);
+    EXPECT_NE(r.Out.find("  --limit N "), std::string::npos);
 }
 
 struct UsageCase {

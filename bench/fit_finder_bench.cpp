@@ -18,6 +18,7 @@
 #include "core/fit_finder.h"
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
+#include "bench/recording_reporter.h"
 
 extern char** environ;
 
@@ -78,19 +79,6 @@ void BM_Process_Find(benchmark::State& state) {
 BENCHMARK(BM_FindFits_InProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Process_Compute)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Process_Find)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// Prints as usual and keeps the real time per iteration of every benchmark.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;  // milliseconds
-};
 
 }  // namespace
 

@@ -22,7 +22,7 @@
 #include "engine/zamiana.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/error_boundary.h"
 
 FitFinderDialog* FitFinder = nullptr;
@@ -169,18 +169,9 @@ void Select(QComboBox* list, const QString& text) {
 
 FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     FitFinder = this;
-    UseApplicationStyle();
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_QuitOnClose, false);
     // Above the main window, which stays on top of ordinary windows itself.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral("Dobór pasowania"));
-    setFont(AppFont(8));
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
-    setAutoFillBackground(true);
-    setFixedSize(kClientWidth, kClientHeight);
+    UseDialogLook(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint,
+                  QStringLiteral("Dobór pasowania"), kClientWidth, kClientHeight);
 
     MakeLabel(this, QStringLiteral("Wymiar [mm]:"), 8, 8, 76);
     MakeLabel(this, QStringLiteral("Luz min [mm]:"), 88, 8, 76);

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/zamiana.h"
+#include "gui/caption_fit.h"
 #include "gui/gui_support.h"
+#include "support/fixture_files.h"
 #include "ui/fit_finder_dialog.h"
 
 namespace {
@@ -256,6 +258,29 @@ TEST_F(FitFinderWindow, BadInputIsRefusedInTheErrorBoxAndChangesNothing) {
         EXPECT_EQ(d.StatusLabel->text(), status);
     }
     EXPECT_EQ(Main().PageControl1->currentIndex(), 0) << "the main window is not touched";
+}
+
+TEST_F(FitFinderWindow, EveryCaptionIsWholeWithFitsAndWithMisses) {
+    FitFinderDialog& d = Open();
+    for (const char* max : {"0,05", "0,0091"}) {
+        Search(d, QStringLiteral("50"), QStringLiteral("0,009"), QString::fromUtf8(max), d.ShaftBasisButton);
+        std::string cut;
+        for (const std::string& line : CutCaptions(&d)) cut += line + "\n";
+        EXPECT_EQ(cut, "") << max;
+    }
+}
+
+TEST_F(FitFinderWindow, AFailingDataFileIsReportedAndTheTableKeepsItsRows) {
+    FitFinderDialog& d = Open();
+    Search(d, QStringLiteral("50"), QStringLiteral("0,009"), QStringLiteral("0,05"), d.HoleBasisButton);
+    const int rows = d.FitsTable->rowCount();
+    ASSERT_GT(rows, 0);
+    TempDir empty;
+    BindDataFiles(empty.File("pasmir.dan"), empty.File("t_ogolne.dan"));
+    ModalBoxWatcher watcher;
+    QTest::keyClick(d.MaxEdit, Qt::Key_Return);
+    EXPECT_EQ(watcher.Texts(), (std::vector<QString>{QStringLiteral("File not found.")}));
+    EXPECT_EQ(d.FitsTable->rowCount(), rows);
 }
 
 TEST_F(FitFinderWindow, EscapeClosesTheDialog) {

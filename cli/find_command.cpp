@@ -72,7 +72,7 @@ std::variant<CalcCommand, UsageError> FindCommandOf(const std::vector<std::strin
     }
     std::optional<double> numbers[3];
     for (std::size_t i = 0; i < 3; ++i) {
-        numbers[i] = ParseDecimalNumber(Operands[i]);
+        numbers[i] = ParseFinderNumber(Operands[i]);
         if (!numbers[i]) return UsageError{"'" + Operands[i] + "' is not a number"};
     }
     CalcCommand command;
@@ -80,6 +80,7 @@ std::variant<CalcCommand, UsageError> FindCommandOf(const std::vector<std::strin
     command.Json = Json;
     FitQuery& query = command.Search;
     query.Size = *numbers[0];
+    query.SizeText = DecimalNumberText(Operands[0]);
     if (!IsFinderSize(query.Size)) {
         return UsageError{"the size '" + Operands[0] + "' lies outside 0.5 to 3150 mm"};
     }
@@ -112,7 +113,7 @@ int RunFind(const CalcCommand& Command, std::string_view Separator) {
         Write(stderr, std::string(error.what()) + ".\n");  // as the window's error box words it
         return 1;
     }
-    Write(stdout, Command.Json ? FitAnswerJson(query, answer) : FitAnswerText(answer, query.Size, Separator));
+    Write(stdout, Command.Json ? FitAnswerJson(query, answer) : FitAnswerText(answer, Separator));
     if (answer.Fits.empty()) Write(stderr, "No fit has its clearance within the window; the nearest misses are listed.\n");
     if (std::fflush(stdout) != 0) {
         Write(stderr, "pasmir-calc: cannot write the result\n");

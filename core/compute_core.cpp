@@ -179,6 +179,7 @@ std::string RequestDesignation(const ComputeRequest& Request) {
 void RunCompute(const ComputeRequest& Request, ComputeSink& Sink) {
     Sink.ClearResults();
     State.NominalSize = ParseDecimal(Request.SizeText);
+    State.NominalSizeText = DecimalNumberText(Request.SizeText);
     switch (Request.Mode) {
         case ComputeMode::SingleField: ComputeSingleField(Request, Sink); break;
         case ComputeMode::NormalFit: ComputeFit(Request, ReadNormalFit, Sink); break;

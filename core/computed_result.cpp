@@ -29,7 +29,7 @@ void RecordingSink::ShowShaftResult(std::uint8_t Show) {
     if (Show == 1) result_.Shaft = ShaftValues();
 }
 
-void RecordingSink::ShowFitResult() { result_.Fit = FitValues{State.FitMax, State.FitMin}; }
+void RecordingSink::ShowFitResult() { result_.Fit = StateFitValues(); }
 
 void RecordingSink::ShowError(std::uint8_t Kind) { result_.Errors.push_back(Kind); }
 
@@ -56,7 +56,7 @@ std::string ResultText(const ComputedResult& Result, std::string_view Separator)
     if (!Result.ShowsAnything()) return {};
     const std::optional<SideValues>& shown = Result.Hole ? Result.Hole : Result.Shaft;
     std::string text;
-    if (shown) text += NominalText(shown->Nominal, Separator) + " ";
+    if (shown) text += NominalText(*shown, Separator) + " ";
     text += Result.Designation + "\n";
     if (Result.Hole) text += SideLine("Otwór:", "ES", "EI", *Result.Hole, Separator);
     if (Result.Shaft) text += SideLine("Wałek:", "es", "ei", *Result.Shaft, Separator);

@@ -9,9 +9,11 @@
 #include <tuple>
 
 #include "catalogues/catalogue_tables.h"
+#include "core/exact_decimal.h"
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
 #include "engine/wybor_zakresu.h"
+#include "engine/zamiana.h"
 
 namespace {
 
@@ -220,6 +222,14 @@ std::string_view GroupWord(FitGroup Group) {
         case FitGroup::Other: break;
     }
     return "other";
+}
+
+std::optional<double> ParseFinderNumber(std::string_view Text) {
+    ExactDecimal exact;
+    if (!DecimalFromNumberText(DecimalNumberText(Text), exact)) return std::nullopt;
+    const double value = ToDouble(exact);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 bool IsFinderSize(double Size) { return SmallestFinderSize <= Size && Size <= LargestFinderSize; }

@@ -37,6 +37,10 @@ inline constexpr double SmallestFinderSize = 0.5;
 inline constexpr double LargestFinderSize = 3150.0;
 bool IsFinderSize(double Size);
 
+// A number typed for a search, with a decimal comma or point as the size box
+// takes it; none for text that is not a number or lies beyond a double.
+std::optional<double> ParseFinderNumber(std::string_view Text);
+
 // A deviation in file units of a field of Grade, in tenths of a micrometre.
 std::int64_t TenthsOfFileUnits(std::int32_t Value, std::uint8_t Grade);
 
@@ -76,6 +80,7 @@ struct FitCandidate {
 
 struct FitQuery {
     double Size = 0.0;            // millimetres, IsFinderSize
+    std::string SizeText;         // the size as typed, as a number text ("50.001"), for its exact figures
     std::int64_t MinTenths = 0;   // the window, signed clearance
     std::int64_t MaxTenths = 0;
     FitSystem System = FitSystem::Both;

@@ -1,5 +1,7 @@
 #include "core/number_format.h"
 
+#include <algorithm>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -105,6 +107,20 @@ std::string ScientificNotation(const DecimalDigits& number, int minExponentDigit
     return text;
 }
 
+// Rounds, then writes fixed while 0.0001 <= rounded magnitude < 10^precision.
+std::string Rendered(bool negative, DecimalDigits number, int significantDigits, int minExponentDigits,
+                     std::string_view separator) {
+    const int precision = significantDigits < 1 ? 1 : significantDigits;
+    RoundToSignificant(number, static_cast<std::size_t>(precision));
+    std::string text = negative ? "-" : "";
+    if (number.exponent >= -4 && number.exponent < precision) {
+        text += FixedNotation(number, separator);
+    } else {
+        text += ScientificNotation(number, minExponentDigits, separator);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string FormatGeneral(double Value, int SignificantDigits, int MinExponentDigits,
@@ -113,17 +129,21 @@ std::string FormatGeneral(double Value, int SignificantDigits, int MinExponentDi
     if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
     if (Value == 0.0) return "0";  // also negative zero
 
-    const int precision = SignificantDigits < 1 ? 1 : SignificantDigits;
     // One digit beyond those kept decides the rounding (half away from zero).
-    DecimalDigits number = ExactExpansion(std::fabs(Value), static_cast<std::size_t>(precision) + 1);
-    RoundToSignificant(number, static_cast<std::size_t>(precision));
+    const int precision = SignificantDigits < 1 ? 1 : SignificantDigits;
+    return Rendered(Value < 0, ExactExpansion(std::fabs(Value), static_cast<std::size_t>(precision) + 1),
+                    SignificantDigits, MinExponentDigits, DecimalSeparator);
+}
 
-    std::string text = Value < 0 ? "-" : "";
-    // Fixed while 0.0001 <= rounded magnitude < 10^precision.
-    if (number.exponent >= -4 && number.exponent < precision) {
-        text += FixedNotation(number, DecimalSeparator);
-    } else {
-        text += ScientificNotation(number, MinExponentDigits, DecimalSeparator);
-    }
-    return text;
+std::string FormatGeneral(const ExactDecimal& Value, int SignificantDigits, int MinExponentDigits,
+                          std::string_view DecimalSeparator) {
+    if (Value.IsZero()) return "0";
+    DecimalDigits number;
+    // Only the digit after the kept ones decides the rounding: the digits are exact.
+    const int precision = SignificantDigits < 1 ? 1 : SignificantDigits;
+    number.digits = Value.Digits.substr(0, static_cast<std::size_t>(precision) + 1);
+    const std::int64_t leading = Value.Exponent + static_cast<std::int64_t>(Value.Digits.size()) - 1;
+    // No shown figure comes near these; the clamp only keeps the exponent an int.
+    number.exponent = static_cast<int>(std::clamp<std::int64_t>(leading, -1'000'000'000, 1'000'000'000));
+    return Rendered(Value.Negative, std::move(number), SignificantDigits, MinExponentDigits, DecimalSeparator);
 }

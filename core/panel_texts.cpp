@@ -1,7 +1,10 @@
 #include "core/panel_texts.h"
 
-#include "engine/calc_state.h"
+#include <charconv>
+#include <optional>
+
 #include "core/number_format.h"
+#include "engine/wybor_zakresu.h"
 
 namespace {
 
@@ -12,58 +15,85 @@ constexpr int LimitDigits = 8;
 constexpr int FitDigits = 4;
 constexpr int FitExponentDigits = 4;
 
-std::string Formatted(double value, int digits, std::string_view separator, int exponentDigits = 0) {
+std::string Formatted(const ExactDecimal& value, int digits, std::string_view separator, int exponentDigits = 0) {
     return FormatGeneral(value, digits, exponentDigits, separator);
 }
 
 // Only deviations carry a "+"; the format itself never writes one.
-std::string DeviationText(double value, std::string_view separator) {
-    std::string text = Formatted(value, DeviationDigits, separator);
-    return value > 0 ? "+" + text : text;
+std::string DeviationText(std::int64_t tenths, std::string_view separator) {
+    std::string text = Formatted(DecimalFromTenths(tenths), DeviationDigits, separator);
+    return tenths > 0 ? "+" + text : text;
 }
 
 // The caption carries the sense (clearance or interference); the value is
 // always the magnitude.
-FitPart FitPartOf(double value, const char* clearance, const char* interference,
+FitPart FitPartOf(std::int64_t tenths, const char* clearance, const char* interference,
                   std::string_view separator) {
-    return {value >= 0 ? clearance : interference,
-            Formatted(value >= 0 ? value : -value, FitDigits, separator, FitExponentDigits)};
+    ExactDecimal magnitude = DecimalFromTenths(tenths);
+    magnitude.Negative = false;
+    return {tenths >= 0 ? clearance : interference, Formatted(magnitude, FitDigits, separator, FitExponentDigits)};
+}
+
+// The size State's text stands for (figures put into State directly have none).
+ExactDecimal StateNominal() { return NominalOf(State.NominalSizeText, State.NominalSize); }
+
+SideValues StateSide(const SideTenths& tenths) {
+    return {StateNominal(), State.NominalSize, State.GeneralRanges == 1 ? SizeRanges::General : SizeRanges::Tolerance,
+            tenths};
+}
+
+std::optional<std::uint8_t> RangeOf(double size, SizeRanges ranges) {
+    if (ranges == SizeRanges::General) return GeneralSizeRange(size);
+    if (!(size > 0.0 && size <= ToleranceRangeUpperBounds.back())) return std::nullopt;
+    return SizeRange(size);
+}
+
+double NumberOf(const std::string& pointText) {
+    double value = 0.0;
+    std::from_chars(pointText.data(), pointText.data() + pointText.size(), value);
+    return value;
 }
 
 }  // namespace
 
-SideValues HoleValues() {
-    return {State.NominalSize, State.HoleUpper, State.HoleLower, State.HoleTolerance, State.HoleMax,
-            State.HoleMin};
+ExactDecimal NominalOf(const std::string& NumberText, double Size) {
+    ExactDecimal typed;
+    if (DecimalFromNumberText(NumberText, typed) && ToDouble(typed) == Size) return typed;
+    return DecimalFromDouble(Size);
 }
 
-SideValues ShaftValues() {
-    return {State.NominalSize, State.ShaftUpper, State.ShaftLower, State.ShaftTolerance, State.ShaftMax,
-            State.ShaftMin};
-}
+SideValues HoleValues() { return StateSide(State.HoleTenths); }
 
-std::string NominalText(double Nominal, std::string_view Separator) {
-    return Formatted(Nominal, NominalDigits, Separator);
+SideValues ShaftValues() { return StateSide(State.ShaftTenths); }
+
+std::string NominalText(const SideValues& Values, std::string_view Separator) {
+    // With all its digits the size shown is the size used, so the search ends.
+    const std::optional<std::uint8_t> used = RangeOf(Values.LookupSize, Values.Ranges);
+    const int allDigits = static_cast<int>(Values.Nominal.Digits.size());
+    int digits = NominalDigits;
+    while (digits < allDigits && RangeOf(NumberOf(Formatted(Values.Nominal, digits, ".")), Values.Ranges) != used) {
+        ++digits;
+    }
+    return Formatted(Values.Nominal, digits, Separator);
 }
 
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator) {
-    return {NominalText(Values.Nominal, Separator),
-            DeviationText(Values.Upper, Separator),
-            DeviationText(Values.Lower, Separator),
-            Formatted(Values.Tolerance, ToleranceDigits, Separator),
-            Formatted(Values.Max, LimitDigits, Separator),
-            Formatted(Values.Min, LimitDigits, Separator)};
+    return {NominalText(Values, Separator),
+            DeviationText(Values.Tenths.Upper, Separator),
+            DeviationText(Values.Tenths.Lower, Separator),
+            Formatted(Values.Tolerance(), ToleranceDigits, Separator),
+            Formatted(Values.Max(), LimitDigits, Separator),
+            Formatted(Values.Min(), LimitDigits, Separator)};
+}
+
+FitValues StateFitValues() {
+    return {State.HoleTenths.Upper - State.ShaftTenths.Lower, State.HoleTenths.Lower - State.ShaftTenths.Upper};
 }
 
 FitValues ComputeFitValues() {
-    const FitValues fit = FitValuesOf(HoleValues(), ShaftValues());
-    State.FitMax = fit.Max;
-    State.FitMin = fit.Min;
-    return fit;
-}
-
-FitValues FitValuesOf(const SideValues& Hole, const SideValues& Shaft) {
-    return {Hole.Upper - Shaft.Lower, Hole.Lower - Shaft.Upper};
+    State.FitMax = State.HoleUpper - State.ShaftLower;
+    State.FitMin = State.HoleLower - State.ShaftUpper;
+    return StateFitValues();
 }
 
 FitTexts FitTextsOf(const FitValues& Values, std::string_view Separator) {

@@ -3,22 +3,39 @@
 // the two captioned fit values, formatted with the panel's digit counts. The
 // window, the clipboard and pasmir-calc all take their texts from here, so they
 // cannot disagree. No Qt: the caller passes the decimal separator.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-// The figures of one column, in millimetres.
+#include "core/exact_decimal.h"
+#include "engine/calc_state.h"
+
+// Which table of size ranges a column's figures were looked up in.
+enum class SizeRanges { Tolerance, General };
+
+// The figures of one column, exactly: the size as typed, and the deviations and
+// the tolerance in tenths of a micrometre; the limit sizes are their sums.
 struct SideValues {
-    double Nominal = 0.0;
-    double Upper = 0.0;
-    double Lower = 0.0;
-    double Tolerance = 0.0;
-    double Max = 0.0;
-    double Min = 0.0;
+    ExactDecimal Nominal;
+    double LookupSize = 0.0;  // the size the lookup took its range from
+    SizeRanges Ranges = SizeRanges::Tolerance;
+    SideTenths Tenths;
+
+    ExactDecimal Upper() const { return DecimalFromTenths(Tenths.Upper); }
+    ExactDecimal Lower() const { return DecimalFromTenths(Tenths.Lower); }
+    ExactDecimal Tolerance() const { return DecimalFromTenths(Tenths.Tolerance); }
+    ExactDecimal Max() const { return Sum(Nominal, Upper()); }
+    ExactDecimal Min() const { return Sum(Nominal, Lower()); }
 };
 
-// The hole's and the shaft's figures as State holds them now.
+// The hole's and the shaft's figures as State holds them now. The size is the
+// typed one when State's text is the text of NominalSize, otherwise
+// NominalSize's own value.
 SideValues HoleValues();
 SideValues ShaftValues();
+// The size a number text ("50.00000001") stands for, when it is the text Size
+// was read from; Size's own value otherwise.
+ExactDecimal NominalOf(const std::string& NumberText, double Size);
 
 // A column's texts, in the order of its labels: the nominal size (6 digits),
 // the deviations (5 digits, "+" before a positive one), the tolerance (5) and
@@ -28,19 +45,23 @@ struct SideTexts {
 };
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator);
 
-// The nominal size as both columns write it.
-std::string NominalText(double Nominal, std::string_view Separator);
+// The nominal size as both columns write it: 6 digits, or as many more as it
+// takes for the size shown to lie in the size range the lookup used, so that a
+// size just over a range's bound is not shown as the bound.
+std::string NominalText(const SideValues& Values, std::string_view Separator);
 
-// FitMax (hole upper - shaft lower) and FitMin (hole lower - shaft upper).
+// FitMax (hole upper - shaft lower) and FitMin (hole lower - shaft upper), in
+// tenths of a micrometre.
 struct FitValues {
-    double Max = 0.0;
-    double Min = 0.0;
+    std::int64_t Max = 0;
+    std::int64_t Min = 0;
 };
 
-// Computes FitMax and FitMin from the four deviations into State and returns them.
+// Computes FitMax and FitMin from the four deviations into State and returns
+// them exactly.
 FitValues ComputeFitValues();
-// The same from the two sides' figures, leaving State alone.
-FitValues FitValuesOf(const SideValues& Hole, const SideValues& Shaft);
+// The fit of the deviations State holds now.
+FitValues StateFitValues();
 
 // One captioned fit value: "Lmax=" / "Wmin=" with the magnitude for FitMax,
 // "Lmin=" / "Wmax=" for FitMin (zero counts as clearance); 4 digits, the

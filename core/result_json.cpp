@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "core/panel_texts.h"
 
@@ -51,12 +52,19 @@ std::string FitObject(const FitValues& values) {
            Member(key(t.Second.Caption), Number(t.Second.Value)) + "}";
 }
 
+std::string Array(const std::vector<std::string>& entries) {
+    std::string array = "[";
+    for (const std::string& entry : entries) array += (array.size() > 1 ? ", " : "") + Quoted(entry);
+    return array + "]";
+}
+
 }  // namespace
 
 std::string ResultJson(const ComputedResult& Result, int Mode) {
     const std::optional<SideValues>& anySide = Result.Hole ? Result.Hole : Result.Shaft;
     if (!anySide) return {};
-    std::string json = "{" + Member("size", Number(NominalText(anySide->Nominal, ".")));
+    // The size exactly as typed: a script must get back the number it gave.
+    std::string json = "{" + Member("size", DecimalText(anySide->Nominal));
     if (Mode == ComputeMode::GeneralTolerance) {
         json += ", " + Member("general", SideObject(Result.Designation, *anySide));
         return json + "}\n";
@@ -71,8 +79,13 @@ std::string ResultJson(const ComputedResult& Result, int Mode) {
     return json + "}\n";
 }
 
+std::string ClassListingJson(const ClassListing& Listing) {
+    if (Listing.Error != 0) return {};
+    return "{" + Member("size", DecimalText(Listing.Nominal)) + ", " +
+           Member("holes", Array(Listing.Holes)) + ", " + Member("shafts", Array(Listing.Shafts)) + "}\n";
+}
+
 std::string JsonString(std::string_view Text) { return Quoted(Text); }
-std::string JsonNumber(const std::string& PanelText) { return Number(PanelText); }
 std::string SideJson(std::string_view Designation, const SideValues& Values) {
     return SideObject(Designation, Values);
 }

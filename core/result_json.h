@@ -8,14 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/class_listing.h"
 #include "core/computed_result.h"
 
 // Empty when the result shows nothing. Mode is the request's (ComputeMode).
 std::string ResultJson(const ComputedResult& Result, int Mode);
 
-// Its pieces, for other objects that carry a result's figures: a JSON string;
-// a panel text written with a point as a JSON number; a side's object
-// ({"class": ..., "upper": ..., ..., "min": ...}).
+// A listing as one JSON object, the size as ResultJson writes it:
+//   {"size": 50, "holes": ["A9", ..., "ZC11"], "shafts": ["a9", ..., "zc11"]}
+// Empty when the listing has a message instead.
+std::string ClassListingJson(const ClassListing& Listing);
+
+// Its pieces, for other objects that carry a result's figures: a JSON string,
+// and a side's object ({"class": ..., "upper": ..., ..., "min": ...}).
 std::string JsonString(std::string_view Text);
-std::string JsonNumber(const std::string& PanelText);
 std::string SideJson(std::string_view Designation, const SideValues& Values);

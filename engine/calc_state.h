@@ -2,9 +2,18 @@
 // The one record of the current computation. Every routine of the program reads
 // and writes its fields directly; nothing else carries these values around.
 #include <cstdint>
+#include <string>
 
 #include "engine/record_file.h"
 #include "engine/records.h"
+
+// One side's figures exactly, in tenths of a micrometre: the unit the data
+// files hold, so deviations, tolerances and their differences are whole numbers.
+struct SideTenths {
+    std::int64_t Upper = 0;
+    std::int64_t Lower = 0;
+    std::int64_t Tolerance = 0;
+};
 
 struct CalcState {
     RecordFile ToleranceFile;               // "pasmir.dan", records of 16 bytes
@@ -22,12 +31,16 @@ struct CalcState {
     double HoleTolerance = 0.0;
     double ShaftTolerance = 0.0;
     double NominalSize = 0.0;
+    std::string NominalSizeText;            // the typed size as a number text ("50.00000001"), set with NominalSize
     double HoleMax = 0.0;
     double HoleMin = 0.0;
     double ShaftMax = 0.0;
     double ShaftMin = 0.0;
     double FitMax = 0.0;                    // HoleUpper - ShaftLower
     double FitMin = 0.0;                    // HoleLower - ShaftUpper
+    SideTenths HoleTenths;                  // the hole's figures above, exactly
+    SideTenths ShaftTenths;                 // the shaft's figures above, exactly
+    std::uint8_t GeneralRanges = 0;         // 1: the figures belong to the general tolerances' size ranges
     std::uint8_t HoleChosen = 0;            // single-field mode: 1 hole, 0 shaft
     std::uint8_t ValueFound = 0;
     std::uint8_t DiagramOpen = 0;

@@ -5,37 +5,33 @@ namespace {
 
 // Grades 1 to 4 are stored in tenths of a micrometre, the others in micrometres.
 double FileUnitsPerMillimetre(std::uint8_t grade) { return grade <= 4 ? 10000.0 : 1000.0; }
+std::int64_t TenthsPerFileUnit(std::uint8_t grade) { return grade <= 4 ? 1 : 10; }
+
+SideTenths TenthsOf(std::int64_t upper, std::int64_t lower, std::int64_t tolerance, std::int64_t perUnit) {
+    return {upper * perUnit, lower * perUnit, tolerance * perUnit};
+}
 
 }  // namespace
 
-SideLimits LimitsOf(std::uint8_t Grade, std::int32_t Upper, std::int32_t Lower, std::int32_t Tolerance,
-                    double Nominal) {
-    const double d = FileUnitsPerMillimetre(Grade);
-    SideLimits limits;
-    limits.Upper = Upper / d;
-    limits.Lower = Lower / d;
-    limits.Tolerance = Tolerance / d;
-    limits.Max = Nominal + limits.Upper;
-    limits.Min = Nominal + limits.Lower;
-    return limits;
-}
-
 void ComputeLimits(std::uint8_t Hole, std::uint8_t Grade) {
-    if (Hole != 1 && Hole != 0) return;
-    const SideLimits limits =
-        LimitsOf(Grade, State.FoundUpper, State.FoundLower, State.FoundTolerance, State.NominalSize);
+    const double d = FileUnitsPerMillimetre(Grade);
+    const SideTenths tenths =
+        TenthsOf(State.FoundUpper, State.FoundLower, State.FoundTolerance, TenthsPerFileUnit(Grade));
+    if (Hole == 1 || Hole == 0) State.GeneralRanges = 0;
     if (Hole == 1) {
-        State.HoleUpper = limits.Upper;
-        State.HoleLower = limits.Lower;
-        State.HoleTolerance = limits.Tolerance;
-        State.HoleMax = limits.Max;
-        State.HoleMin = limits.Min;
-    } else {
-        State.ShaftUpper = limits.Upper;
-        State.ShaftLower = limits.Lower;
-        State.ShaftTolerance = limits.Tolerance;
-        State.ShaftMax = limits.Max;
-        State.ShaftMin = limits.Min;
+        State.HoleTenths = tenths;
+        State.HoleUpper = State.FoundUpper / d;
+        State.HoleLower = State.FoundLower / d;
+        State.HoleTolerance = State.FoundTolerance / d;
+        State.HoleMax = State.NominalSize + State.HoleUpper;
+        State.HoleMin = State.NominalSize + State.HoleLower;
+    } else if (Hole == 0) {
+        State.ShaftTenths = tenths;
+        State.ShaftUpper = State.FoundUpper / d;
+        State.ShaftLower = State.FoundLower / d;
+        State.ShaftTolerance = State.FoundTolerance / d;
+        State.ShaftMax = State.NominalSize + State.ShaftUpper;
+        State.ShaftMin = State.NominalSize + State.ShaftLower;
     }
 }
 
@@ -52,4 +48,9 @@ void ComputeGeneralLimits() {
     State.ShaftTolerance = State.HoleTolerance;
     State.ShaftMax = State.NominalSize + State.ShaftUpper;
     State.ShaftMin = State.NominalSize + State.ShaftLower;
+    // The same figures exactly; the file's micrometres are ten tenths each.
+    State.HoleTenths = TenthsOf(State.FoundUpper, State.FoundLower,
+                                std::int64_t{State.FoundUpper} - State.FoundLower, 10);
+    State.ShaftTenths = State.HoleTenths;
+    State.GeneralRanges = 1;
 }

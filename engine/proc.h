@@ -17,18 +17,5 @@ void FindGeneralTolerance(std::string_view ClassLetter, double Size);
 
 // File units to millimetres for one side (Hole 1 hole, 0 shaft).
 void ComputeLimits(std::uint8_t Hole, std::uint8_t Grade);
-
-// What ComputeLimits gives a side, from found values passed in instead of
-// State's: the deviations and tolerance of a field of Grade, in file units, at
-// the nominal size Nominal. Results of many fields are made without a lookup each.
-struct SideLimits {
-    double Upper = 0.0;
-    double Lower = 0.0;
-    double Tolerance = 0.0;
-    double Max = 0.0;
-    double Min = 0.0;
-};
-SideLimits LimitsOf(std::uint8_t Grade, std::int32_t Upper, std::int32_t Lower, std::int32_t Tolerance,
-                    double Nominal);
 // The symmetric general tolerance to millimetres, on both sides.
 void ComputeGeneralLimits();

@@ -55,27 +55,29 @@ std::string ValidatedNumber(const std::string& text) {
 
 }  // namespace
 
-double ParseDecimal(std::string_view Text) { return ParseDecimalNumber(Text).value_or(0.0); }
-
-std::optional<double> ParseDecimalNumber(std::string_view Text) {
-    if (Text.empty()) return std::nullopt;
-
+std::string DecimalNumberText(std::string_view Text) {
     // Polish practice writes a decimal comma; only the first one becomes a point,
     // so a second comma leaves the text invalid.
     std::string text(Text);
     if (const auto comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+    return ValidatedNumber(text);
+}
 
-    const std::string number = ValidatedNumber(text);
-    if (number.empty()) return std::nullopt;
+double ParseDecimal(std::string_view Text) {
+    const std::string number = DecimalNumberText(Text);
+    if (number.empty()) return 0.0;
 
     double value = 0.0;
     const char* first = number.data();
     const char* last = first + number.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (end != last) return std::nullopt;  // cannot happen after validation; be safe
-    // Beyond a double either way ("1e999", "1e-400"): ParseDecimal reads it as
-    // 0, which is the nearest double of the tiny one and no value of the huge one.
-    if (error != std::errc()) return std::nullopt;
-    if (!std::isfinite(value)) return std::nullopt;
+    if (end != last) return 0.0;  // cannot happen after validation; be safe
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double ("1e999") is not a number; a value too small for
+        // one ("1e-400") is a number whose nearest double is zero.
+        return 0.0;
+    }
+    if (error != std::errc()) return 0.0;
+    if (!std::isfinite(value)) return 0.0;
     return value;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include <string>
 #include <string_view>
 
 // The typed nominal size as a number: a decimal comma or point, an optional
@@ -7,7 +7,7 @@
 // Independent of the process locale.
 double ParseDecimal(std::string_view Text);
 
-// The same number, or none for text that is not entirely a number (empty text
-// included) or lies beyond a double: where a typed 0 and a mistyped text must
-// be told apart.
-std::optional<double> ParseDecimalNumber(std::string_view Text);
+// The text ParseDecimal reads its number from: the first comma made a point,
+// leading spaces and a '+' sign dropped ("-12.5e3"); empty when the text is not
+// entirely a number. The digits as typed, for figures computed exactly.
+std::string DecimalNumberText(std::string_view Text);

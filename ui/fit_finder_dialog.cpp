@@ -99,14 +99,14 @@ QTableWidget* MakeTable(QWidget* parent, bool misses) {
 
 // One row per fit, in the finder's order; the group column's key keeps that
 // order, so that sorting by it gives it back.
-void FillTable(QTableWidget* table, const std::vector<FitCandidate>& fits, double size, bool misses) {
+void FillTable(QTableWidget* table, const std::vector<FitCandidate>& fits, const FitQuery& query, bool misses) {
     const std::string separator = Separator();
     table->setSortingEnabled(false);
     table->clearContents();
     table->setRowCount(static_cast<int>(fits.size()));
     for (int row = 0; row < static_cast<int>(fits.size()); ++row) {
         const FitCandidate& fit = fits[static_cast<std::size_t>(row)];
-        const FitLimitTexts limits = FitLimitTextsOf(fit, size, separator);
+        const FitLimitTexts limits = FitLimitTextsOf(fit, separator);
         auto* first = new SortedItem(Text(fit.Text));
         first->setData(HoleLetterRole, Text(fit.HoleClass.Letter));
         first->setData(HoleGradeRole, static_cast<int>(fit.HoleClass.Grade));
@@ -119,10 +119,10 @@ void FillTable(QTableWidget* table, const std::vector<FitCandidate>& fits, doubl
                                                           static_cast<double>(fit.ClearanceMax)));
         table->setItem(row, GroupColumn, new SortedItem(Text(GroupName(fit.Group)), row));
         table->setItem(row, HoleToleranceColumn,
-                       new SortedItem(Text(ToleranceText(fit.HoleClass, size, separator)),
+                       new SortedItem(Text(ToleranceText(fit.HoleClass, query, separator)),
                                       static_cast<double>(fit.HoleClass.Tolerance())));
         table->setItem(row, ShaftToleranceColumn,
-                       new SortedItem(Text(ToleranceText(fit.ShaftClass, size, separator)),
+                       new SortedItem(Text(ToleranceText(fit.ShaftClass, query, separator)),
                                       static_cast<double>(fit.ShaftClass.Tolerance())));
         if (misses) table->setItem(row, DistanceColumn, new SortedItem(Text(DistanceText(fit, separator)), row));
     }
@@ -142,14 +142,15 @@ struct TypedQuery {
 };
 
 TypedQuery ReadQuery(const FitFinderDialog& d) {
-    const std::optional<double> size = ParseDecimalNumber(d.SizeEdit->text().toStdString());
+    const std::optional<double> size = ParseFinderNumber(d.SizeEdit->text().toStdString());
     if (!size || !IsFinderSize(*size)) return {std::nullopt, BadSize};
-    const std::optional<double> min = ParseDecimalNumber(d.MinEdit->text().toStdString());
-    const std::optional<double> max = ParseDecimalNumber(d.MaxEdit->text().toStdString());
+    const std::optional<double> min = ParseFinderNumber(d.MinEdit->text().toStdString());
+    const std::optional<double> max = ParseFinderNumber(d.MaxEdit->text().toStdString());
     if (!min || !max) return {std::nullopt, BadClearance};
     if (*min > *max) return {std::nullopt, ClearancesReversed};
     FitQuery query;
     query.Size = *size;
+    query.SizeText = DecimalNumberText(d.SizeEdit->text().toStdString());
     query.MinTenths = WindowMinimumTenths(*min);
     query.MaxTenths = WindowMaximumTenths(*max);
     query.System = d.HoleBasisButton->isChecked()    ? FitSystem::HoleBasis
@@ -250,10 +251,10 @@ void FitFinderDialog::SearchClick() {
         ShowErrorText(typed.Problem);
         return;
     }
-    ShowAnswer(FindFits(*typed.Query), typed.Query->Size);
+    ShowAnswer(FindFits(*typed.Query), *typed.Query);
 }
 
-void FitFinderDialog::ShowAnswer(const FitAnswer& answer, double size) {
+void FitFinderDialog::ShowAnswer(const FitAnswer& answer, const FitQuery& query) {
     const bool none = answer.Fits.empty();
     if (none) {
         StatusLabel->setText(QStringLiteral("Żadne pasowanie nie spełnia warunku. Najbliższe:"));
@@ -264,8 +265,8 @@ void FitFinderDialog::ShowAnswer(const FitAnswer& answer, double size) {
     } else {
         StatusLabel->setText(QStringLiteral("Pasowań: %1").arg(answer.Qualified));
     }
-    FillTable(FitsTable, answer.Fits, size, false);
-    FillTable(MissesTable, answer.Misses, size, true);
+    FillTable(FitsTable, answer.Fits, query, false);
+    FillTable(MissesTable, answer.Misses, query, true);
     FitsTable->setVisible(!none);
     MissesTable->setVisible(none);
     ApplyButton->setEnabled(false);
@@ -304,7 +305,7 @@ void TForm1::DoborPasowania1Click(QObject*) {
     }
     auto* dialog = new FitFinderDialog(this);
     // The size of the main window's box, when it holds one the finder takes.
-    const std::optional<double> size = ParseDecimalNumber(Edit1->text().toStdString());
+    const std::optional<double> size = ParseFinderNumber(Edit1->text().toStdString());
     if (size && IsFinderSize(*size)) dialog->SizeEdit->setText(Edit1->text());
     QRect place(QPoint(0, 0), dialog->size());
     place.moveCenter(geometry().center());

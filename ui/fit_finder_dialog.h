@@ -14,6 +14,7 @@ class QRadioButton;
 class QTableWidget;
 class QTableWidgetItem;
 struct FitAnswer;
+struct FitQuery;
 
 class FitFinderDialog : public QWidget {
     Q_OBJECT
@@ -41,7 +42,7 @@ public:
     void ApplyRow(QTableWidget* table, int row);
 
 private:
-    void ShowAnswer(const FitAnswer& answer, double size);
+    void ShowAnswer(const FitAnswer& answer, const FitQuery& query);
     QTableWidget* ShownTable() const;
 };
 

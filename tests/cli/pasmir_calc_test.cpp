@@ -44,6 +44,39 @@ TEST(PasmirCalcText, TakesTheDecimalSeparatorFromTheLocale) {
     EXPECT_EQ(r.Out, "50 g6\nWałek: es=-0,009 ei=-0,025 T=0,016 Nmax=49,991 Nmin=49,975\n");
 }
 
+// Figures whose exact decimal ends in a 5 at the first digit dropped, and sizes
+// just over a range's bound: shown as exact arithmetic rounds them, and the size
+// with the digits that tell its range.
+TEST(PasmirCalcText, RoundsExactHalvesAndTellsASizeFromTheBoundBesideIt) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string expectedLine;
+    };
+    const Case cases[] = {
+        {{"2660", "F13/s18"}, "Luzy i wciski: Lmax=2.195 Wmax=34.11"},
+        {{"6", "FG3/c17"}, "Luzy i wciski: Lmax=1.279 Lmin=0.076"},
+        {{"560,429395", "H7"}, "Otwór: ES=+0.07 EI=0 T=0.07 Nmax=560.4994 Nmin=560.4294"},
+        {{"50.00000001", "H7"}, "50.00000001 H7"},
+        {{"50.00000001", "H7"}, "Otwór: ES=+0.03 EI=0 T=0.03 Nmax=50.03 Nmin=50"},
+        {{"50", "H7"}, "50 H7"},
+        {{"50.0000000", "H7"}, "50 H7"},
+        {{"12,3456789", "js6"}, "12.3457 js6"},
+        {{"30.0000001", "m"}, "30.0000001 m"},
+        {{"29.9999999", "m"}, "30 m"},
+        {{"0,50000004", "m"}, "0.5 m"},
+        {{"0,49999996", "H7"}, "0.5 H7"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunCalc(c.arguments);
+        EXPECT_EQ(r.ExitStatus, 0) << c.arguments.front();
+        EXPECT_NE(("\n" + r.Out).find("\n" + c.expectedLine + "\n"), std::string::npos)
+            << c.arguments.front() << " " << c.arguments.back() << " gave\n" << r.Out;
+    }
+    const JsonValue v = ParseJson(RunCalc({"--json", "50.00000001", "H7"}).Out);
+    EXPECT_EQ(v["size"].Text, "50.00000001");
+    EXPECT_EQ(v["hole"]["upper"].Text, "0.03");
+}
+
 // --- JSON ----------------------------------------------------------------------
 
 void ExpectSide(const JsonValue& side, const std::string& cls, const std::vector<std::string>& numbers) {
@@ -91,18 +124,21 @@ TEST(PasmirCalcJson, FitWithoutTheShaftsValueHoldsTheHoleAlone) {
     ExpectSide(v["hole"], "H7", {"0.025", "0", "0.025", "50.025", "50"});
 }
 
-// The panel's scientific notation is a JSON number as it stands.
+// The panel's scientific notation is a JSON number as it stands; the size is
+// the number typed, written plainly.
 TEST(PasmirCalcJson, TinySizeInScientificNotation) {
     const ProcessResult r = RunCalc({"--json", "0,00005", "H7"});
     ASSERT_EQ(r.ExitStatus, 0);
     const JsonValue v = ParseJson(r.Out);
-    EXPECT_EQ(v["size"].Text, "5E-5");
+    EXPECT_EQ(v["size"].Text, "0.00005");
     EXPECT_EQ(v["size"].Number, 5e-5);
+    EXPECT_EQ(v["hole"]["min"].Text, "5E-5");
     EXPECT_EQ(v["hole"]["min"].Number, 5e-5);
     EXPECT_EQ(v["hole"]["max"].Number, 0.01005);
 }
 
-// Numbers keep the point under a comma locale and are rounded as the panel rounds them.
+// Numbers keep the point under a comma locale and are rounded as the panel
+// rounds them; the size is the one typed, with all its digits.
 TEST(PasmirCalcJson, OneClassAndAGeneralClass) {
     CommaLocaleEnvironment comma;
     const auto environment = comma.Available() ? comma.Variables() : PointLocale;
@@ -110,7 +146,7 @@ TEST(PasmirCalcJson, OneClassAndAGeneralClass) {
     ASSERT_EQ(single.ExitStatus, 0);
     const JsonValue s = ParseJson(single.Out);
     EXPECT_EQ(s.Order, (std::vector<std::string>{"size", "shaft"}));
-    EXPECT_EQ(s["size"].Text, "12.3457");
+    EXPECT_EQ(s["size"].Text, "12.3456789");
     ExpectSide(s["shaft"], "js6", {"0.005", "-0.005", "0.01", "12.350679", "12.340679"});
 
     const ProcessResult general = RunProcess(Calc, {"--json", "100", "c"}, environment);

@@ -1,12 +1,15 @@
 // End to end against the data files the build places beside the programs: the
 // window, as started, finds them and shows the ISO values.
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "engine/calc_state.h"
 #include "gui/compute_fixture.h"
+#include "ui/toolkit/app_font.h"
 
 namespace {
 
@@ -67,6 +70,29 @@ TEST_F(RealDataTest, EveryFieldKeepsItsOwnNumberOfDigits) {
     user::Compute(W());
     EXPECT_EQ(HoleColumn(W()), QStringList({"240", "+0,0045", "0", "0,0045", "240,0045", "240"}));
     EXPECT_EQ(FitLine(W()), QStringList({"Wmin=", "1,346", "Wmax=", "1,355"}));
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+// A fit figure that is an exact half, and a size just over a range's bound:
+// the panel, and the diagram's texts, which are the panel's, show what exact
+// arithmetic gives; the big size labels keep the whole size within their box.
+TEST_F(RealDataTest, ExactHalvesAndASizeBesideARangeBound) {
+    user::ChooseTab(W(), 2);
+    user::TypeSize(W(), "2660");
+    user::ChooseArbitraryFit(W(), "F", "13", "s", "18");
+    user::Compute(W());
+    EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "2,195", "Wmax=", "34,11"}));
+
+    user::TypeSize(W(), "50,00000001");
+    user::ChooseArbitraryFit(W(), "H", "7", "g", "6");
+    user::Compute(W());
+    EXPECT_EQ(HoleColumn(W()), QStringList({"50,00000001", "+0,03", "0", "0,03", "50,03", "50"}));
+    EXPECT_EQ(W().Label7->text(), "50,00000001");
+    W().show();
+    for (QLabel* size : {W().Label1, W().Label7}) {
+        const QFontMetrics shown(FontToFit(size->font(), size->text(), size->contentsRect().width()));
+        EXPECT_LE(shown.horizontalAdvance(size->text()), size->contentsRect().width());
+    }
     EXPECT_TRUE(BoxTexts().empty());
 }
 

@@ -1,6 +1,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QString>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -38,8 +40,14 @@ protected:
         w->Label14->setText(QStringLiteral("old14"));
     }
 
-    // Values as the limits computation leaves them: limits are size plus deviation.
+    // Values as the limits computation leaves them: limits are size plus
+    // deviation, and the deviations are also held in tenths of a micrometre.
+    static std::int64_t Tenths(double millimetres) { return std::llround(millimetres * 10000.0); }
+    static SideTenths TenthsOf(double upper, double lower) {
+        return {Tenths(upper), Tenths(lower), Tenths(upper) - Tenths(lower)};
+    }
     static void SetHole(double size, double upper, double lower) {
+        State.HoleTenths = TenthsOf(upper, lower);
         State.NominalSize = size;
         State.HoleUpper = upper;
         State.HoleLower = lower;
@@ -48,6 +56,7 @@ protected:
         State.HoleMin = size + lower;
     }
     static void SetShaft(double size, double upper, double lower) {
+        State.ShaftTenths = TenthsOf(upper, lower);
         State.NominalSize = size;
         State.ShaftUpper = upper;
         State.ShaftLower = lower;
@@ -142,8 +151,8 @@ TEST_F(ResultPanel, FitLineCaptionsCarryTheSenseAndValuesAreMagnitudes) {
         {"FitMax exactly 0", 0.025, 0.0, 0.035, 0.025, "Lmax=", "0", "Wmax=", "0,035"},
         {"FitMax -0.002", 0.025, 0.0, 0.035, 0.027, "Wmin=", "0,002", "Wmax=", "0,035"},
         {"FitMin exactly 0", 0.025, 0.0, 0.0, -0.016, "Lmax=", "0,041", "Lmin=", "0"},
-        {"tiny clearance", 0.00005, 0.0, 0.0, 0.0, "Lmax=", "5E-0005", "Lmin=", "0"},
-        {"tiny interference", 0.0, 0.0, 0.0, 0.00005, "Wmin=", "5E-0005", "Lmin=", "0"},
+        {"smallest clearance", 0.0001, 0.0, 0.0, 0.0, "Lmax=", "0,0001", "Lmin=", "0"},
+        {"smallest interference", 0.0, 0.0, 0.0, 0.0001, "Wmin=", "0,0001", "Lmin=", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +160,8 @@ TEST_F(ResultPanel, FitLineCaptionsCarryTheSenseAndValuesAreMagnitudes) {
         State.HoleLower = c.holeLower;
         State.ShaftUpper = c.shaftUpper;
         State.ShaftLower = c.shaftLower;
+        State.HoleTenths = TenthsOf(c.holeUpper, c.holeLower);
+        State.ShaftTenths = TenthsOf(c.shaftUpper, c.shaftLower);
         State.FitMax = 99.0;
         State.FitMin = 99.0;
         ShowFitResult();
@@ -211,6 +222,8 @@ TEST_F(ResultPanel, LongValuesAreNotClipped) {
     SetShaft(2999.9755, -0.0135, -0.2855);
     State.HoleUpper = 0.0125;
     State.ShaftLower = -0.8605;
+    State.HoleTenths = TenthsOf(0.0125, -0.2855);
+    State.ShaftTenths = TenthsOf(-0.0135, -0.8605);
     ShowHoleResult(1);
     ShowShaftResult(1);
     ShowFitResult();

@@ -110,7 +110,7 @@ case "$mode" in
   package)
     need_tools lintian hardening-check desktop-file-validate appstreamcli objdump
     (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >/dev/null)
-    deb=$(ls "$work"/pkg/*.deb)
+    deb=$(ls "$work"/pkg/pasmir_*.deb)  # python3-pasmir, when built, beside it
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
     for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-wine; do
@@ -118,8 +118,10 @@ case "$mode" in
     done
     twice=$(echo "$depends" | tr ',' '\n' | awk '{print $1}' | sort | uniq -d)
     [ -z "$twice" ] || fail "Depends names twice: $twice"
-    check_installed_size "$deb"
-    check_lintian "$deb"
+    for made in "$work"/pkg/*.deb; do
+      check_installed_size "$made"
+      check_lintian "$made"
+    done
     dpkg-deb -x "$deb" "$work/root"
     check_desktop_and_metainfo "$work/root"
     check_hardening "$work/root"

@@ -30,7 +30,7 @@ public:
     void ShowHoleResult(std::uint8_t show) override { Steps.push_back("hole " + Column(show, HoleValues())); }
     void ShowShaftResult(std::uint8_t show) override { Steps.push_back("shaft " + Column(show, ShaftValues())); }
     void ShowFitResult() override {
-        const FitTexts t = FitTextsOf({State.FitMax, State.FitMin}, ",");
+        const FitTexts t = FitTextsOf(StateFitValues(), ",");
         Steps.push_back("fit " + t.First.Caption + t.First.Value + " " + t.Second.Caption + t.Second.Value);
     }
     void ShowError(std::uint8_t kind) override { Steps.push_back("error " + std::to_string(kind)); }

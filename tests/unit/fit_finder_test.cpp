@@ -15,6 +15,7 @@
 #include "catalogues/catalogue_tables.h"
 #include "core/class_request.h"
 #include "core/computed_result.h"
+#include "core/exact_decimal.h"
 #include "core/fit_finder.h"
 #include "core/fit_finder_output.h"
 #include "core/panel_texts.h"
@@ -23,6 +24,7 @@
 #include "engine/proc.h"
 #include "engine/record_file.h"
 #include "engine/wybor_zakresu.h"
+#include "engine/zamiana.h"
 #include "support/fixture_files.h"
 
 namespace {
@@ -31,6 +33,7 @@ FitQuery Query(double size, std::int64_t minTenths, std::int64_t maxTenths, FitS
                std::size_t limit = 0) {
     FitQuery q;
     q.Size = size;
+    q.SizeText = DecimalText(DecimalFromDouble(size));
     q.MinTenths = minTenths;
     q.MaxTenths = maxTenths;
     q.System = system;
@@ -146,8 +149,8 @@ TEST_F(BuiltData, SystemsTakeTheirBasicLetterAndBothTakeEachFitOnce) {
 
 // --- Agreement with the one-class lookups -----------------------------------
 
-// Sizes on and just beside range bounds, and inside a range.
-class LookupAgreement : public BuiltData, public ::testing::WithParamInterface<double> {};
+// Sizes on and just beside range bounds, and inside a range, as typed.
+class LookupAgreement : public BuiltData, public ::testing::WithParamInterface<const char*> {};
 
 struct LookedUp {
     std::int32_t upper, lower;
@@ -167,8 +170,9 @@ std::optional<LookedUp> LookUp(std::uint8_t hole, const std::string& letter, int
 std::int64_t Tenths(std::int32_t value, int grade) { return grade <= 4 ? value : std::int64_t{value} * 10; }
 
 TEST_P(LookupAgreement, EveryFitIsTheComputeCommandsFitAndNoneIsMissing) {
-    const double size = GetParam();
-    const FitQuery query = Query(size, -300, 600, FitSystem::Both);
+    const double size = ParseDecimal(GetParam());
+    FitQuery query = Query(size, -300, 600, FitSystem::Both);
+    query.SizeText = DecimalNumberText(GetParam());
     const FitAnswer answer = FindFits(query);
 
     // A plain scan: every pair of the two systems, from one lookup per class.
@@ -205,22 +209,24 @@ TEST_P(LookupAgreement, EveryFitIsTheComputeCommandsFitAndNoneIsMissing) {
         EXPECT_EQ(fit.ClearanceMin, wanted->second.first) << fit.Text;
         EXPECT_EQ(fit.ClearanceMax, wanted->second.second) << fit.Text;
         // The figures the compute command shows for this fit, text for text.
-        const auto request = ClassRequest(NominalText(size, "."), fit.Text);
+        const auto request = ClassRequest(GetParam(), fit.Text);
         ASSERT_TRUE(request.has_value()) << fit.Text;
         const ComputedResult shown = ComputeResult(*request);
         ASSERT_TRUE(shown.Hole && shown.Shaft && shown.Fit) << fit.Text;
-        const SideTexts hole = SideTextsOf(SideValuesOf(fit.HoleClass, size), ",");
+        const SideTexts hole = SideTextsOf(SideValuesOf(fit.HoleClass, query), ",");
         const SideTexts shownHole = SideTextsOf(*shown.Hole, ",");
-        const SideTexts shaft = SideTextsOf(SideValuesOf(fit.ShaftClass, size), ",");
+        const SideTexts shaft = SideTextsOf(SideValuesOf(fit.ShaftClass, query), ",");
         const SideTexts shownShaft = SideTextsOf(*shown.Shaft, ",");
-        for (const auto& [mine, theirs] : {std::pair{hole.Upper, shownHole.Upper}, {hole.Lower, shownHole.Lower},
+        for (const auto& [mine, theirs] : {std::pair{hole.Nominal, shownHole.Nominal}, {hole.Upper, shownHole.Upper}, {hole.Lower, shownHole.Lower},
                                            {hole.Tolerance, shownHole.Tolerance}, {hole.Max, shownHole.Max},
                                            {hole.Min, shownHole.Min}, {shaft.Upper, shownShaft.Upper},
                                            {shaft.Lower, shownShaft.Lower}, {shaft.Tolerance, shownShaft.Tolerance},
                                            {shaft.Max, shownShaft.Max}, {shaft.Min, shownShaft.Min}}) {
             EXPECT_EQ(mine, theirs) << fit.Text;
         }
-        const FitTexts line = FitTextsOf(FitValuesOf(fit, size), ",");
+        EXPECT_EQ(FitValuesOf(fit).Max, shown.Fit->Max) << fit.Text;
+        EXPECT_EQ(FitValuesOf(fit).Min, shown.Fit->Min) << fit.Text;
+        const FitTexts line = FitTextsOf(FitValuesOf(fit), ",");
         const FitTexts shownLine = FitTextsOf(*shown.Fit, ",");
         EXPECT_EQ(line.First.Caption + line.First.Value, shownLine.First.Caption + shownLine.First.Value) << fit.Text;
         EXPECT_EQ(line.Second.Caption + line.Second.Value, shownLine.Second.Caption + shownLine.Second.Value)
@@ -229,7 +235,8 @@ TEST_P(LookupAgreement, EveryFitIsTheComputeCommandsFitAndNoneIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RangeBounds, LookupAgreement,
-                         ::testing::Values(0.5, 3.0, 3.001, 10.0, 10.0001, 50.0, 50.5, 500.0, 500.01, 3150.0));
+                         ::testing::Values("0,5", "3", "3,001", "10", "10,0001", "50", "50.5", "500", "500,01",
+                                           "3150"));
 
 // --- Order, groups, misses: a small file ------------------------------------
 
@@ -300,7 +307,7 @@ TEST_F(SmallFile, NothingQualifiesGivesTheNearestMisses) {
     EXPECT_EQ(answer.Misses[1].Distance, 100);
     EXPECT_EQ(answer.Misses[2].Distance, 150);
     EXPECT_EQ(answer.Misses[3].Distance, 150);
-    const std::string text = FitAnswerText(answer, 50, ",");
+    const std::string text = FitAnswerText(answer, ",");
     EXPECT_EQ(text.substr(0, text.find('\n')), "H7/g6  Lmin=0,009 Lmax=0,05  (miss, recommended)");
 }
 
@@ -402,11 +409,12 @@ TEST(FitWindow, BoundsOfFourDecimalsAreExactAndOthersAreTakenInwards) {
     EXPECT_LT(WindowMinimumTenths(-1e300), -100000000);
 }
 
-TEST(FitWindow, MillimetresAreWrittenExactly) {
-    for (const auto& [tenths, text] : std::vector<std::pair<std::int64_t, std::string>>{
-             {0, "0"}, {90, "0.009"}, {500, "0.05"}, {-35, "-0.0035"}, {123456, "12.3456"}, {-10000, "-1"}}) {
-        EXPECT_EQ(TenthsAsMillimetres(tenths), text);
-    }
+TEST(FitWindow, NumbersAreTypedAsTheSizeBoxTakesThemAndNothingElseIsOne) {
+    EXPECT_EQ(ParseFinderNumber("0,009"), 0.009);
+    EXPECT_EQ(ParseFinderNumber(" -0.06"), -0.06);
+    EXPECT_EQ(ParseFinderNumber("5E-3"), 0.005);
+    EXPECT_EQ(ParseFinderNumber("0"), 0.0);
+    for (const char* text : {"", "x", "0,0,1", "1e999", "--1", "0.1mm"}) EXPECT_FALSE(ParseFinderNumber(text)) << text;
 }
 
 TEST(FitWindow, SystemWordsAndSizes) {

@@ -1,0 +1,38 @@
+#include "core/class_listing.h"
+
+#include "catalogues/catalogue_tables.h"
+#include "core/class_request.h"
+#include "core/computed_result.h"
+#include "engine/proc.h"
+#include "engine/zamiana.h"
+
+namespace {
+
+// Kind 1, as the single-field mode reports a size it cannot use.
+constexpr std::uint8_t SizeRefused = 1;
+
+bool HasValue(const std::string& sizeText, const std::string& designation) {
+    const auto request = ClassRequest(sizeText, designation);
+    if (!request) return false;
+    const ComputedResult result = ComputeResult(*request);
+    return result.Errors.empty() && (result.Hole || result.Shaft);
+}
+
+}  // namespace
+
+ClassListing ListClasses(const std::string& SizeText) {
+    ClassListing listing;
+    if (!IsSizeInRange(ParseDecimal(SizeText)) || !DecimalFromNumberText(DecimalNumberText(SizeText), listing.Nominal)) {
+        listing.Error = SizeRefused;
+        return listing;
+    }
+    for (const std::uint8_t hole : {std::uint8_t{1}, std::uint8_t{0}}) {
+        std::vector<std::string>& listed = hole == 1 ? listing.Holes : listing.Shafts;
+        for (const std::string& letter : DeviationLetters(hole, FilterLevel::Full)) {
+            for (const std::string& grade : Grades(hole, FilterLevel::Full, letter)) {
+                if (HasValue(SizeText, letter + grade)) listed.push_back(letter + grade);
+            }
+        }
+    }
+    return listing;
+}

@@ -1,0 +1,193 @@
+#include "core/exact_decimal.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+// A double's exact decimal expansion has at most 767 significant digits.
+constexpr int ExactDoubleDigits = 770;
+// Exponents beyond this are clamped while reading a text; no value of that
+// size is ever shown, and the clamp keeps the arithmetic on exponents safe.
+constexpr std::int64_t ExponentLimit = 1'000'000'000'000LL;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Leading zeros go; trailing zeros move into the exponent; zero has no sign.
+ExactDecimal Normalised(ExactDecimal value) {
+    const std::size_t first = value.Digits.find_first_not_of('0');
+    if (first == std::string::npos) return {};
+    value.Digits.erase(0, first);
+    const std::size_t last = value.Digits.find_last_not_of('0');
+    const std::size_t trailing = value.Digits.size() - 1 - last;
+    value.Digits.resize(last + 1);
+    value.Exponent += static_cast<std::int64_t>(trailing);
+    return value;
+}
+
+// The coefficient of Value written with its last digit at 10^exponent
+// (exponent <= Value.Exponent): the digits followed by zeros.
+std::string Aligned(const ExactDecimal& value, std::int64_t exponent) {
+    std::string digits = value.Digits;
+    digits.append(static_cast<std::size_t>(value.Exponent - exponent), '0');
+    return digits;
+}
+
+int CompareMagnitudes(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+std::string AddMagnitudes(const std::string& a, const std::string& b) {
+    std::string sum;
+    sum.reserve(std::max(a.size(), b.size()) + 1);
+    int carry = 0;
+    for (std::size_t i = 0; i < a.size() || i < b.size() || carry != 0; ++i) {
+        int digit = carry;
+        if (i < a.size()) digit += a[a.size() - 1 - i] - '0';
+        if (i < b.size()) digit += b[b.size() - 1 - i] - '0';
+        sum.push_back(static_cast<char>('0' + digit % 10));
+        carry = digit / 10;
+    }
+    std::reverse(sum.begin(), sum.end());
+    return sum;
+}
+
+// a - b for a >= b.
+std::string SubtractMagnitudes(const std::string& a, const std::string& b) {
+    std::string difference;
+    difference.reserve(a.size());
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int digit = (a[a.size() - 1 - i] - '0') - borrow;
+        if (i < b.size()) digit -= b[b.size() - 1 - i] - '0';
+        borrow = digit < 0 ? 1 : 0;
+        difference.push_back(static_cast<char>('0' + digit + 10 * borrow));
+    }
+    std::reverse(difference.begin(), difference.end());
+    return difference;
+}
+
+}  // namespace
+
+ExactDecimal DecimalFromTenths(std::int64_t Tenths) {
+    ExactDecimal value;
+    value.Negative = Tenths < 0;
+    // Through the unsigned type, so that the most negative count has a magnitude.
+    const std::uint64_t magnitude =
+        Tenths < 0 ? 0 - static_cast<std::uint64_t>(Tenths) : static_cast<std::uint64_t>(Tenths);
+    value.Digits = std::to_string(magnitude);
+    value.Exponent = -4;
+    return Normalised(std::move(value));
+}
+
+ExactDecimal DecimalFromDouble(double Value) {
+    if (!std::isfinite(Value) || Value == 0.0) return {};
+    std::array<char, ExactDoubleDigits + 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(Value),
+                                            std::chars_format::scientific, ExactDoubleDigits);
+    (void)error;  // the buffer holds any double's expansion
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::size_t e = text.find('e');
+    ExactDecimal value;
+    value.Negative = Value < 0;
+    for (const char c : text.substr(0, e)) {
+        if (c != '.') value.Digits.push_back(c);
+    }
+    int exponent = 0;
+    const char* p = text.data() + e + 1;
+    if (*p == '+') ++p;
+    std::from_chars(p, end, exponent);
+    value.Exponent = exponent - static_cast<std::int64_t>(value.Digits.size()) + 1;
+    return Normalised(std::move(value));
+}
+
+bool DecimalFromNumberText(std::string_view Text, ExactDecimal& Result) {
+    ExactDecimal value;
+    std::size_t i = 0;
+    if (i < Text.size() && Text[i] == '-') {
+        value.Negative = true;
+        ++i;
+    }
+    std::size_t digits = 0;
+    std::int64_t fractionDigits = 0;
+    for (; i < Text.size() && IsDigit(Text[i]); ++i, ++digits) value.Digits.push_back(Text[i]);
+    if (i < Text.size() && Text[i] == '.') {
+        for (++i; i < Text.size() && IsDigit(Text[i]); ++i, ++digits, ++fractionDigits) {
+            value.Digits.push_back(Text[i]);
+        }
+    }
+    if (digits == 0) return false;
+    std::int64_t exponent = 0;
+    if (i < Text.size() && (Text[i] == 'e' || Text[i] == 'E')) {
+        ++i;
+        bool negative = false;
+        if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) negative = Text[i++] == '-';
+        const std::size_t start = i;
+        for (; i < Text.size() && IsDigit(Text[i]); ++i) {
+            exponent = std::min(exponent * 10 + (Text[i] - '0'), ExponentLimit);
+        }
+        if (i == start) return false;
+        if (negative) exponent = -exponent;
+    }
+    if (i != Text.size()) return false;
+    value.Exponent = exponent - fractionDigits;
+    Result = Normalised(std::move(value));
+    return true;
+}
+
+ExactDecimal Sum(const ExactDecimal& A, const ExactDecimal& B) {
+    if (A.IsZero()) return B;
+    if (B.IsZero()) return A;
+    const std::int64_t exponent = std::min(A.Exponent, B.Exponent);
+    const std::string a = Aligned(A, exponent);
+    const std::string b = Aligned(B, exponent);
+    ExactDecimal sum;
+    sum.Exponent = exponent;
+    if (A.Negative == B.Negative) {
+        sum.Negative = A.Negative;
+        sum.Digits = AddMagnitudes(a, b);
+    } else {
+        const int order = CompareMagnitudes(a, b);
+        if (order == 0) return {};
+        sum.Negative = order > 0 ? A.Negative : B.Negative;
+        sum.Digits = order > 0 ? SubtractMagnitudes(a, b) : SubtractMagnitudes(b, a);
+    }
+    return Normalised(std::move(sum));
+}
+
+double ToDouble(const ExactDecimal& Value) {
+    if (Value.IsZero()) return 0.0;
+    const std::string text = (Value.Negative ? "-" : "") + Value.Digits + "e" + std::to_string(Value.Exponent);
+    double result = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+    if (error == std::errc::result_out_of_range) {
+        // Beyond the doubles: the value's side of the range.
+        const bool large = Value.Exponent + static_cast<std::int64_t>(Value.Digits.size()) > 0;
+        result = large ? HUGE_VAL : 0.0;
+        return Value.Negative ? -result : result;
+    }
+    return result;
+}
+
+std::string DecimalText(const ExactDecimal& Value) {
+    if (Value.IsZero()) return "0";
+    const std::string sign = Value.Negative ? "-" : "";
+    const auto length = static_cast<std::int64_t>(Value.Digits.size());
+    if (Value.Exponent >= 0 && Value.Exponent <= 20) {
+        return sign + Value.Digits + std::string(static_cast<std::size_t>(Value.Exponent), '0');
+    }
+    if (Value.Exponent < 0 && -Value.Exponent < length) {
+        const auto point = static_cast<std::size_t>(length + Value.Exponent);
+        return sign + Value.Digits.substr(0, point) + "." + Value.Digits.substr(point);
+    }
+    if (Value.Exponent < 0 && -Value.Exponent - length <= 20) {
+        return sign + "0." + std::string(static_cast<std::size_t>(-Value.Exponent - length), '0') + Value.Digits;
+    }
+    std::string text = sign + Value.Digits.substr(0, 1);
+    if (length > 1) text += "." + Value.Digits.substr(1);
+    return text + "e" + std::to_string(Value.Exponent + length - 1);
+}

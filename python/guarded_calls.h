@@ -1,0 +1,29 @@
+#pragma once
+// The module's calls into the core, one at a time: the core computes on one
+// process-wide state (the data files' bindings, their buffers, the figures),
+// so two Python threads computing at once must not share it. Nothing here
+// touches Python, so these run with the interpreter's lock released.
+#include <string>
+
+#include "core/compute_core.h"
+
+// What a call gave: the JSON object that pasmir-calc --json writes for the same
+// request, or why there is none.
+struct CallOutcome {
+    enum class Kind { Result, NoValue, DataFile, Failure };
+    Kind What = Kind::Failure;
+    std::string Json;     // Result: the object's text
+    std::string Message;  // NoValue: the window's message; DataFile, Failure: the error's text
+    int Code = 0;         // DataFile: the error's number (IoErrorCode)
+    std::string File;     // DataFile: the path of the file that failed
+};
+
+// Binds the data files to the two names in `directory` (ending in '/'); empty
+// leaves them unbound, so that every lookup reports it.
+void UseDataDirectory(const std::string& directory);
+
+// The figures of one request. Never throws.
+CallOutcome GuardedCompute(const ComputeRequest& request);
+
+// Every class with a value at the size. Never throws.
+CallOutcome GuardedClassListing(const std::string& sizeText);

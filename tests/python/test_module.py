@@ -1,0 +1,103 @@
+"""Every function of the module gives what pasmir-calc --json writes for the
+same request: the same keys in the same order and the same figures, number for
+number (an integer stays an integer), on a table of requests of every kind."""
+import json
+import unittest
+
+import pasmir
+from calc import run_calc, size_word
+
+# (function, its arguments, the class words pasmir-calc takes)
+REQUESTS = [
+    (pasmir.tolerance, (50, "H7"), "H7"),
+    (pasmir.tolerance, (50, "g6"), "g6"),
+    (pasmir.tolerance, (12.3456789, "js6"), "js6"),
+    (pasmir.tolerance, (0.00005, "H7"), "H7"),          # a size the panel writes with an exponent
+    (pasmir.tolerance, (3150, "JS18"), "JS18"),
+    (pasmir.tolerance, (1, "zc11"), "zc11"),
+    (pasmir.tolerance, (400.5, "ZC8"), "ZC8"),
+    (pasmir.tolerance, (2.9999999, "cd8"), "cd8"),
+    (pasmir.fit, (50, "H7", "g6"), "H7/g6"),            # clearances
+    (pasmir.fit, (240, "H1", "zc1"), "H1/zc1"),         # interferences
+    (pasmir.fit, (18, "H7", "k6"), "H7/k6"),            # a transition fit
+    (pasmir.fit, (0.1, "JS5", "js5"), "JS5/js5"),
+    (pasmir.fit, (1234.5678, "F8", "h7"), "F8/h7"),
+    (pasmir.general, (50, "m"), "m"),
+    (pasmir.general, (100, "c"), "c"),
+    (pasmir.general, (0.5, "f"), "f"),
+    (pasmir.general, (4000, "v"), "v"),
+    (pasmir.general, (2.5, "c"), "c"),
+    (pasmir.general, (3.5, "v"), "v"),
+]
+
+
+class SameAsPasmirCalc(unittest.TestCase):
+    def test_every_function_gives_the_object_pasmir_calc_writes(self):
+        for function, arguments, classes in REQUESTS:
+            with self.subTest(function=function.__name__, arguments=arguments):
+                status, out, err = run_calc(size_word(arguments[0]), classes)
+                self.assertEqual((status, err), (0, ""))
+                result = function(*arguments)
+                self.assertIs(type(result), dict)
+                # The text compares the key order and int against float too.
+                self.assertEqual(json.dumps(result), json.dumps(json.loads(out)))
+
+    def test_keyword_arguments_and_a_quantity_with_float(self):
+        class Quantity:  # a CAD program's length: converts to millimetres
+            def __float__(self):
+                return 50.0
+
+        expected = pasmir.fit(50, "H7", "g6")
+        self.assertEqual(pasmir.fit(size=Quantity(), hole="H7", shaft="g6"), expected)
+        self.assertEqual(pasmir.tolerance(size=50.0, tolerance_class="H7")["hole"], expected["hole"])
+        self.assertEqual(pasmir.general(size=50, general_class="m"), json.loads(run_calc("50", "m")[1]))
+
+    def test_a_returned_dict_is_the_callers_own(self):
+        first = pasmir.tolerance(50, "H7")
+        first["hole"]["upper"] = 1.0
+        self.assertEqual(pasmir.tolerance(50, "H7")["hole"]["upper"], 0.025)
+
+
+# The deviation letters in the order of the window's lists, and the grades.
+HOLE_LETTERS = ["A", "B", "C", "CD", "D", "E", "EF", "F", "FG", "G", "H", "JS", "J", "K", "M", "N",
+                "P", "R", "S", "T", "U", "V", "X", "Y", "Z", "ZA", "ZB", "ZC"]
+GRADES = [str(grade) for grade in range(1, 19)]
+
+
+class Classes(unittest.TestCase):
+    """classes(size) lists exactly the classes that tolerance() computes at that
+    size, in letter and then grade order."""
+
+    def listed_by_tolerance(self, size, letters):
+        listed = []
+        for letter in letters:
+            for grade in GRADES:
+                try:
+                    pasmir.tolerance(size, letter + grade)
+                except ValueError:
+                    continue
+                listed.append(letter + grade)
+        return listed
+
+    def test_lists_what_tolerance_computes(self):
+        for size in (50, 0.5, 3, 3.0000001, 499.99, 3150):
+            with self.subTest(size=size):
+                listing = pasmir.classes(size)
+                self.assertEqual(list(listing), ["size", "holes", "shafts"])
+                self.assertEqual(listing["size"], pasmir.tolerance(size, "H7")["size"])
+                self.assertEqual(listing["holes"], self.listed_by_tolerance(size, HOLE_LETTERS))
+                self.assertEqual(listing["shafts"],
+                                 self.listed_by_tolerance(size, [l.lower() for l in HOLE_LETTERS]))
+
+    def test_a_class_pasmir_calc_refuses_a_value_is_not_listed(self):
+        listing = pasmir.classes(50)
+        for classes, listed in (("H7", True), ("j6", True), ("j9", False), ("JS18", True)):
+            with self.subTest(classes=classes):
+                status = run_calc("50", classes)[0]
+                self.assertEqual(status, 0 if listed else 1)
+                side = listing["holes"] if classes[0].isupper() else listing["shafts"]
+                self.assertEqual(classes in side, listed)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -9,10 +9,12 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -34,6 +36,7 @@ constexpr int kClientHeight = 332;
 // Enough for every fit a designer would weigh; a window wide enough to let
 // thousands qualify shows the first ones in the finder's order.
 constexpr std::size_t kShownFits = 200;
+constexpr int kGapBesideMainWindow = 8;
 
 enum Column { FitColumn, SmallestColumn, LargestColumn, GroupColumn, HoleToleranceColumn, ShaftToleranceColumn,
               DistanceColumn };
@@ -307,8 +310,16 @@ void TForm1::DoborPasowania1Click(QObject*) {
     // The size of the main window's box, when it holds one the finder takes.
     const std::optional<double> size = ParseFinderNumber(Edit1->text().toStdString());
     if (size && IsFinderSize(*size)) dialog->SizeEdit->setText(Edit1->text());
+    // Beside the main window, so that the panel and the diagram stay in sight
+    // while fits are applied; kept on the screen (over the main window when
+    // there is no room beside it).
     QRect place(QPoint(0, 0), dialog->size());
-    place.moveCenter(geometry().center());
+    place.moveTopLeft(QPoint(frameGeometry().right() + 1 + kGapBesideMainWindow, geometry().top()));
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() + 1 - place.width())));
+        place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() + 1 - place.height())));
+    }
     dialog->setGeometry(place);
     dialog->show();
     dialog->activateWindow();

@@ -20,6 +20,7 @@
 #include "engine/calc_state.h"
 #include "engine/proc.h"
 #include "engine/records.h"
+#include "bench/recording_reporter.h"
 
 namespace fs = std::filesystem;
 
@@ -167,19 +168,6 @@ BENCHMARK(BM_Floor_ReadWholeFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindDeviations_FirstRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindDeviations_MiddleRecord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindDeviations_LastRecord)->Unit(benchmark::kMicrosecond);
-
-// Prints as usual and keeps the real time per iteration of every benchmark.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;  // in the benchmark's display unit
-};
 
 }  // namespace
 

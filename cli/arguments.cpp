@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cli/find_command.h"
 #include "core/class_request.h"
 #include "engine/zamiana.h"
 
@@ -112,7 +113,11 @@ bool AsksForJson(const std::vector<std::string>& Arguments) {
     return false;
 }
 
-std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& Arguments) {
+std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& AllArguments) {
+    FindOptions find;
+    const auto remaining = TakeFindOptions(AllArguments, find);
+    if (const auto* usage = std::get_if<UsageError>(&remaining)) return *usage;
+    const std::vector<std::string>& Arguments = std::get<std::vector<std::string>>(remaining);
     bool json = false;
     bool callout = false;
     std::optional<std::string> output;
@@ -157,10 +162,11 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
     }
     if (outputNamedNext || (output && output->empty())) return UsageError{"--output needs a file name"};
     if (json && callout) return UsageError{"--json and --callout cannot be used together"};
-    if ((batch || list) && (callout || output)) {
-        return UsageError{"--callout and --output go with one request, not with --batch or --list"};
+    if ((batch || list || find.Find) && (callout || output)) {
+        return UsageError{"--callout and --output go with one request, not with --batch, --list or --find"};
     }
-    if (batch && list) return UsageError{"--batch and --list are two commands; give one"};
+    if (int{batch} + int{list} + int{find.Find} > 1) return UsageError{"--batch, --list and --find are commands of their own; give one"};
+    if (find.Find) return FindCommandOf(Words(operands), find, json);
     if (batch) {
         if (!operands.empty()) return UsageError{"--batch reads its requests from standard input, not '" + operands[0] + "'"};
         command.What = CalcCommand::Action::Batch;

@@ -9,20 +9,24 @@
 // The size and the classes may also come as one word ("50H7/g6") or as one
 // quoted argument ("50 H7/g6"); the classes may be spread over several words
 // ("50 H7 / g6"). "--" ends the options, so that a size may begin with "-".
+//   pasmir-calc [--json] --find SIZE MIN MAX [--system hole|shaft|both] [--limit N]
+// searches the fits whose clearance lies within MIN..MAX (cli/find_command.h).
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "core/compute_core.h"
+#include "core/fit_finder.h"
 
 struct CalcCommand {
-    enum class Action { Compute, Help, Version, Batch, List };
+    enum class Action { Compute, Help, Version, Batch, List, Find };
     Action What = Action::Compute;
     bool Json = false;
     bool Callout = false;     // --callout: the drawing's callout lines
     std::string OutputPath;   // --output FILE: the sheet written to FILE
     ComputeRequest Request;  // for Compute; for List only its SizeText
+    FitQuery Search;         // for Find
 };
 
 // What is wrong with a command line, in one sentence.

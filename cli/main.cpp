@@ -10,6 +10,7 @@
 #include "cli/batch_command.h"
 #include "cli/callout_command.h"
 #include "cli/data_frame.h"
+#include "cli/find_command.h"
 #include "cli/list_command.h"
 #include "cli/output.h"
 #include "cli/output_command.h"
@@ -30,6 +31,7 @@ constexpr std::string_view HelpText =
     "       pasmir-calc --batch < REQUESTS\n"
     "       pasmir-calc --callout SIZE CLASS|HOLE/SHAFT\n"
     "       pasmir-calc --output FILE [--json|--callout] SIZE CLASS|HOLE/SHAFT\n"
+    "       pasmir-calc [--json] --find SIZE MIN MAX [--system hole|shaft|both] [--limit N]\n"
     "ISO 286 limits and fits and ISO 2768-1 general tolerances, as the pasmir window\n"
     "computes them.\n"
     "\n"
@@ -43,6 +45,11 @@ constexpr std::string_view HelpText =
     "  --json       write one JSON object, numbers in millimetres with a point;\n"
     "               without a result: {\"error\": {\"code\": ..., \"message\": ...}}\n"
     "  --list SIZE  list the hole and shaft classes with a value at SIZE\n"
+    "  --find       list the fits whose clearance at SIZE lies within MIN..MAX mm\n"
+    "               (negative: interference), recommended fits first, then fits of\n"
+    "               preferred, of normal and of other classes, coarser grades first\n"
+    "  --system     hole (hole-basis, H), shaft (shaft-basis, h) or both (default)\n"
+    "  --limit N    list at most N fits (default 10, 0 for all)\n"
     "  --batch      read requests from standard input, one a line (\"50 H7/g6\" or\n"
     "               {\"size\": 50, \"class\": \"H7/g6\"}), and answer each with one\n"
     "               JSON object a line, with \"line\": N\n"
@@ -53,8 +60,8 @@ constexpr std::string_view HelpText =
     "  --version    show the version and exit\n"
     "\n"
     "Exit status: 0 with a result (for --batch: for every line); 1 when there is no\n"
-    "result (the message is on standard error); 2 for a command line that is not\n"
-    "understood.\n";
+    "result (the message is on standard error; --find lists the nearest misses);\n"
+    "2 for a command line that is not understood.\n";
 
 // The regional settings' decimal separator, by the rule the window uses.
 std::string LocaleSeparator() { return std::string(DecimalSeparatorOf(NumericLocaleName())); }
@@ -101,6 +108,7 @@ int main(int argc, char** argv) {
         switch (command.What) {
             case CalcCommand::Action::Batch: return RunBatch();
             case CalcCommand::Action::List: return RunList(command.Request.SizeText, command.Json, LocaleSeparator());
+            case CalcCommand::Action::Find: return RunFind(command, LocaleSeparator());
             default: return Run(command);
         }
     });

@@ -34,13 +34,8 @@ FitPart FitPartOf(std::int64_t tenths, const char* clearance, const char* interf
     return {tenths >= 0 ? clearance : interference, Formatted(magnitude, FitDigits, separator, FitExponentDigits)};
 }
 
-// The size State's text stands for, when it is the text NominalSize was read
-// from; NominalSize's own value otherwise (figures put into State directly).
-ExactDecimal StateNominal() {
-    ExactDecimal typed;
-    if (DecimalFromNumberText(State.NominalSizeText, typed) && ToDouble(typed) == State.NominalSize) return typed;
-    return DecimalFromDouble(State.NominalSize);
-}
+// The size State's text stands for (figures put into State directly have none).
+ExactDecimal StateNominal() { return NominalOf(State.NominalSizeText, State.NominalSize); }
 
 SideValues StateSide(const SideTenths& tenths) {
     return {StateNominal(), State.NominalSize, State.GeneralRanges == 1 ? SizeRanges::General : SizeRanges::Tolerance,
@@ -60,6 +55,12 @@ double NumberOf(const std::string& pointText) {
 }
 
 }  // namespace
+
+ExactDecimal NominalOf(const std::string& NumberText, double Size) {
+    ExactDecimal typed;
+    if (DecimalFromNumberText(NumberText, typed) && ToDouble(typed) == Size) return typed;
+    return DecimalFromDouble(Size);
+}
 
 SideValues HoleValues() { return StateSide(State.HoleTenths); }
 

@@ -33,6 +33,9 @@ struct SideValues {
 // NominalSize's own value.
 SideValues HoleValues();
 SideValues ShaftValues();
+// The size a number text ("50.00000001") stands for, when it is the text Size
+// was read from; Size's own value otherwise.
+ExactDecimal NominalOf(const std::string& NumberText, double Size);
 
 // A column's texts, in the order of its labels: the nominal size (6 digits),
 // the deviations (5 digits, "+" before a positive one), the tolerance (5) and

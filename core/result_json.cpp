@@ -83,8 +83,8 @@ std::string ResultJson(const ComputedResult& Result, int Mode) {
     }
     const std::string_view holeClass = HoleClassOf(Result.Designation);
     const std::string_view shaftClass = ShaftClassOf(Result.Designation);
-    if (Result.Hole) json += ", " + Member("hole", SideObject(holeClass, *Result.Hole, SideCallout(*Result.Hole, holeClass, ".")));
-    if (Result.Shaft) json += ", " + Member("shaft", SideObject(shaftClass, *Result.Shaft, SideCallout(*Result.Shaft, shaftClass, ".")));
+    if (Result.Hole) json += ", " + Member("hole", SideJson(holeClass, *Result.Hole));
+    if (Result.Shaft) json += ", " + Member("shaft", SideJson(shaftClass, *Result.Shaft));
     if (Result.Fit) json += ", " + Member("fit", FitObject(*Result.Fit));
     return json + "}\n";
 }
@@ -93,4 +93,8 @@ std::string ClassListingJson(const ClassListing& Listing) {
     if (Listing.Error != 0) return {};
     return "{" + Member("size", DecimalText(Listing.Nominal)) + ", " +
            Member("holes", Array(Listing.Holes)) + ", " + Member("shafts", Array(Listing.Shafts)) + "}\n";
+}
+
+std::string SideJson(std::string_view Designation, const SideValues& Values) {
+    return SideObject(Designation, Values, SideCallout(Values, Designation, "."));
 }

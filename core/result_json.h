@@ -22,3 +22,7 @@ std::string ClassListingJson(const ClassListing& Listing);
 
 // Text as a JSON string, quotes included; control bytes as \u00XX.
 std::string JsonQuoted(std::string_view Text);
+
+// A side's object, as a result's "hole" or "shaft": {"class": ..., "upper":
+// ..., "min": ..., "callout": ...}, for other objects that carry a side.
+std::string SideJson(std::string_view Designation, const SideValues& Values);

@@ -12,6 +12,7 @@
 
 #include "ui/form1.h"
 #include "ui/toolkit/app_font.h"
+#include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/error_boundary.h"
 
 TForm2* Form2 = nullptr;
@@ -32,20 +33,9 @@ QLabel* MakeCentredText(QWidget* parent, const QString& text, int top) {
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     Form2 = this;
-    UseApplicationStyle();
-    setAttribute(Qt::WA_DeleteOnClose);
-    // Closing the main window ends the program even while this one is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
     // A title bar without any button, above every ordinary window.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral("O programie"));
-    setFont(AppFont(8));
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    setPalette(buttonFace);
-    setAutoFillBackground(true);
-    setFixedSize(kClientWidth, kClientHeight);
+    UseDialogLook(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint,
+                  QStringLiteral("O programie"), kClientWidth, kClientHeight);
 
     BitBtn1 = new QPushButton(QStringLiteral("&Zamknij"), this);
     BitBtn1->setGeometry(64, 112, 75, 25);

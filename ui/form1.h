@@ -35,7 +35,8 @@
 //     StaticText1..3, 4..6      the captions "T=", "Nmax=", "Nmin=" of the hole's and the shaft's column
 //     StaticText11, Label13     FitMax: "Lmax=" (clearance) or "Wmin=" (interference) and its value
 //     StaticText12, Label14     FitMin: "Lmin=" (clearance) or "Wmax=" (interference) and its value
-//   MainMenu1     menu bar      one item, Oprogramie1 "O programie": the About window
+//   MainMenu1     menu bar      Oprogramie1 "O programie": the About window;
+//                               DoborPasowania1 "Dobór pasowania": the fit finder
 // Mode 3 fills both columns with the general tolerance, the hole's and the
 // shaft's alike. Which value label shows which figure is written once, in
 // ui/results/panel_labels.cpp; the panel's code goes through it.
@@ -115,6 +116,7 @@ public:
     QPushButton* BitBtn1 = nullptr;
     QMenuBar* MainMenu1 = nullptr;
     QAction* Oprogramie1 = nullptr;
+    QAction* DoborPasowania1 = nullptr;
 
     // Event handlers. None uses its sender; handlers call each other with Form1.
     void FormCreate(QObject* Sender);         // form1.cpp
@@ -128,6 +130,7 @@ public:
     void BitBtn1Click(QObject* Sender);       // results/diagram.cpp
     void FormPaint(QObject* Sender);          // results/diagram.cpp: repaints the diagram area now
     void Oprogramie1Click(QObject* Sender);   // about.cpp
+    void DoborPasowania1Click(QObject* Sender);  // fit_finder_dialog.cpp
     void ComboBox3Change(QObject* Sender);    // handlers.cpp
 
     // Client area height (pixels) below the menu bar; the window's size follows it.

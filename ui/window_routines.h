@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+class QString;
+
 // Start-up set-up of the tab captions and the inputs (reset_interface.cpp).
 void ResetInterface();
 
@@ -20,4 +22,6 @@ void ShowHoleResult(std::uint8_t Show);
 void ShowShaftResult(std::uint8_t Show);
 void ShowFitResult();
 void ShowError(std::uint8_t Kind);
+// The same error box with a text of its own (the fit finder's input messages).
+void ShowErrorText(const QString& Text);
 void ClearResults();

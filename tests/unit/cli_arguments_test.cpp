@@ -2,6 +2,7 @@
 // request each one makes, and what counts as a usage error.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -100,6 +101,62 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{{"H7", "50"}, false, {}}, ArgumentsCase{{"50", "H+7"}, false, {}},
                       // An unknown option is reported even beside --help.
                       ArgumentsCase{{"--help", "--nonsense"}, false, {}}));
+
+// --find with its operands and options anywhere on the line.
+struct FindCase {
+    std::vector<std::string> arguments;
+    bool json;
+    double size;
+    std::int64_t minTenths, maxTenths;
+    FitSystem system;
+    std::size_t limit;
+};
+
+std::ostream& operator<<(std::ostream& out, const FindCase& c) {
+    for (const std::string& a : c.arguments) out << '[' << a << ']';
+    return out;
+}
+
+class FindCommandLine : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindCommandLine, MakesTheSearch) {
+    const FindCase& c = GetParam();
+    const auto parsed = ParseArguments(c.arguments);
+    ASSERT_TRUE(std::holds_alternative<CalcCommand>(parsed)) << std::get<UsageError>(parsed).Message;
+    const CalcCommand& command = std::get<CalcCommand>(parsed);
+    EXPECT_EQ(command.What, CalcCommand::Action::Find);
+    EXPECT_EQ(command.Json, c.json);
+    EXPECT_EQ(command.Search.Size, c.size);
+    EXPECT_EQ(command.Search.MinTenths, c.minTenths);
+    EXPECT_EQ(command.Search.MaxTenths, c.maxTenths);
+    EXPECT_EQ(command.Search.System, c.system);
+    EXPECT_EQ(command.Search.Limit, c.limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FindCommandLine,
+    ::testing::Values(FindCase{{"--find", "50", "0,009", "0,05"}, false, 50, 90, 500, FitSystem::Both, 10},
+                      FindCase{{"--json", "--find", "40", "-0.060", "-0.030", "--system", "hole"}, true, 40, -600,
+                               -300, FitSystem::HoleBasis, 10},
+                      FindCase{{"12,5", "--limit", "0", "0", "0.1", "--find", "--system=shaft"}, false, 12.5, 0, 1000,
+                               FitSystem::ShaftBasis, 0},
+                      FindCase{{"--find", "50 0.001 0.002", "--limit=3"}, false, 50, 10, 20, FitSystem::Both, 3},
+                      // "--" lets a number begin with a minus sign that looks like an option.
+                      FindCase{{"--find", "--", "3150", "-1", "-0.5"}, false, 3150, -10000, -5000, FitSystem::Both,
+                               10}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FindNotUnderstood, UsageErrors,
+    ::testing::Values(ArgumentsCase{{"--find", "50", "0.02", "0.01"}, false, {}},
+                      ArgumentsCase{{"--find", "0.4", "0", "0.01"}, false, {}},
+                      ArgumentsCase{{"--find", "3150.0001", "0", "0.01"}, false, {}},
+                      ArgumentsCase{{"--find", "50", "0", "0.01", "--system", "basis"}, false, {}},
+                      ArgumentsCase{{"--find", "50", "0", "0.01", "--limit", "x"}, false, {}},
+                      ArgumentsCase{{"--find", "50", "0", "0.01", "--limit"}, false, {}},
+                      ArgumentsCase{{"--find", "50", "0", "0.01", "1"}, false, {}},
+                      ArgumentsCase{{"--find", "50", "0,0,1", "0.01"}, false, {}},
+                      ArgumentsCase{{"--find", "", "0", "0.01"}, false, {}},
+                      ArgumentsCase{{"50", "H7", "--system", "hole"}, false, {}}));
 
 TEST(CommandLineActions, HelpAndVersionWinOverEverythingElse) {
     using Action = CalcCommand::Action;

@@ -1,8 +1,9 @@
 // Draws the README's pictures: the window in each of its four modes after a
-// computation, and the open diagram; writes PNG files into the directory it is
-// given. Run by tools/readme-screenshots.sh on Qt's offscreen platform, so that
-// no X server, window manager or desktop setting enters the pictures: the same
-// build draws the same bytes, and a test compares them with docs/screenshots.
+// computation, the open diagram and the fit finder; writes PNG files into the
+// directory it is given. Run by tools/readme-screenshots.sh on Qt's offscreen
+// platform, so that no X server, window manager or desktop setting enters the
+// pictures: the same build draws the same bytes, and a test compares them with
+// docs/screenshots.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "ui/fit_finder_dialog.h"
 #include "ui/form1.h"
 #include "ui/toolkit/app_font.h"
 
@@ -46,14 +48,16 @@ void Choose(QComboBox* list, const char* text, void (TForm1::*handler)(QObject*)
 
 // Whatever is pending (layouts, repaints) is done first. No control has the
 // focus, so no focus frame or text cursor is drawn, whatever its blink phase.
-void Save(const QString& directory, const char* name) {
+void SaveWidget(QWidget* widget, const QString& directory, const char* name) {
     QTest::qWait(200);
     if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-    QPixmap picture = Form1->grab();
+    QPixmap picture = widget->grab();
     const QString path = QDir(directory).filePath(QString::fromUtf8(name));
     if (!picture.save(path)) throw std::runtime_error("cannot write " + path.toStdString());
     std::printf("%s\n", path.toUtf8().constData());
 }
+
+void Save(const QString& directory, const char* name) { SaveWidget(Form1, directory, name); }
 
 }  // namespace
 
@@ -100,6 +104,14 @@ int main(int argc, char** argv) {
         TypeSize("120");
         Form1->Button1Click(Form1);
         Save(out, "mode3-general-tolerance.png");
+
+        // The fit finder over the window, with the fits of a clearance window.
+        Form1->DoborPasowania1->trigger();
+        FitFinder->SizeEdit->setText(QStringLiteral("50"));
+        FitFinder->MinEdit->setText(QStringLiteral("0,009"));
+        FitFinder->MaxEdit->setText(QStringLiteral("0,05"));
+        FitFinder->SearchClick();
+        SaveWidget(FitFinder, out, "fit-finder.png");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -84,7 +84,11 @@ private:
 void ShowError(std::uint8_t Kind) {
     const QString text = MessageOf(Kind);
     if (text.isEmpty()) return;  // no such message
+    ShowErrorText(text);
+}
+
+void ShowErrorText(const QString& Text) {
     // Owned by the main window, which stays on top: an unowned box could open behind it.
-    PlacedErrorBox box(text, Form1);
+    PlacedErrorBox box(Text, Form1);
     box.exec();
 }

@@ -1,0 +1,115 @@
+#pragma once
+// The reverse question: which fits give a clearance within a required window at
+// one nominal size. Every hole class and shaft class of the full catalogue with
+// a value at that size is a candidate (hole-basis fits take the hole letter H,
+// shaft-basis fits the shaft letter h); a fit qualifies when its smallest
+// clearance EI - es is at least the window's minimum and its largest clearance
+// ES - ei at most its maximum, in whole tenths of a micrometre, the unit the
+// data file's finest grades are held in, so that no rounding decides.
+//
+// The deviations are those the one-class lookup finds: the first record of the
+// class in the size's range, in file order. The file is read once per search.
+// The calculation state is left as it was; only the file binding is used.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/record_file.h"
+#include "engine/records.h"
+
+enum class FitSystem : std::uint8_t { HoleBasis, ShaftBasis, Both };
+
+// The order of the answer, cheapest sound choice first: a recommended fit of
+// the fit lists, then fits of two preferred classes, of two normal classes,
+// then the rest.
+enum class FitGroup : std::uint8_t { Recommended, Preferred, Normal, Other };
+
+// "hole", "shaft", "both"; "recommended", "preferred", "normal", "other".
+std::string_view SystemWord(FitSystem System);
+std::optional<FitSystem> SystemOfWord(std::string_view Word);
+std::string_view GroupWord(FitGroup Group);
+
+// The sizes a search takes, in millimetres: 0,5 to 3150, both included.
+inline constexpr double SmallestFinderSize = 0.5;
+inline constexpr double LargestFinderSize = 3150.0;
+bool IsFinderSize(double Size);
+
+// A number typed for a search, with a decimal comma or point as the size box
+// takes it; none for text that is not a number or lies beyond a double.
+std::optional<double> ParseFinderNumber(std::string_view Text);
+
+// A deviation in file units of a field of Grade, in tenths of a micrometre.
+std::int64_t TenthsOfFileUnits(std::int32_t Value, std::uint8_t Grade);
+
+// A bound of the window typed in millimetres, in tenths of a micrometre. A
+// bound of at most four decimals is taken exactly; one between two tenths is
+// taken inwards (the minimum up, the maximum down), so that every fit that
+// qualifies keeps to the window as it was typed. Magnitudes far beyond any
+// clearance are held at a bound no clearance reaches.
+std::int64_t WindowMinimumTenths(double Millimetres);
+std::int64_t WindowMaximumTenths(double Millimetres);
+
+// One tolerance class at the searched size.
+struct ClassAtSize {
+    std::uint8_t Hole = 0;       // 1 hole, 0 shaft
+    std::string Letter;          // "H", "js"
+    std::uint8_t Grade = 0;      // 1 to 18
+    std::int32_t FileUpper = 0;  // the record's deviations, in file units
+    std::int32_t FileLower = 0;
+    std::int64_t Upper = 0;      // the same in tenths of a micrometre
+    std::int64_t Lower = 0;
+
+    std::string Designation() const { return Letter + std::to_string(Grade); }  // "H7"
+    std::int64_t Tolerance() const { return Upper - Lower; }
+};
+
+struct FitCandidate {
+    ClassAtSize HoleClass;
+    ClassAtSize ShaftClass;
+    FitGroup Group = FitGroup::Other;
+    std::int64_t ClearanceMin = 0;  // EI - es, tenths of a micrometre; negative: interference
+    std::int64_t ClearanceMax = 0;  // ES - ei
+    std::int64_t Distance = 0;      // how far [min, max] lies outside the window; 0 when it qualifies
+    std::string Text;               // "H7/g6"
+
+    std::int64_t ToleranceSum() const { return HoleClass.Tolerance() + ShaftClass.Tolerance(); }
+};
+
+struct FitQuery {
+    double Size = 0.0;            // millimetres, IsFinderSize
+    std::string SizeText;         // the size as typed, as a number text ("50.001"), for its exact figures
+    std::int64_t MinTenths = 0;   // the window, signed clearance
+    std::int64_t MaxTenths = 0;
+    FitSystem System = FitSystem::Both;
+    std::size_t Limit = 10;       // fits kept; 0 keeps all
+};
+
+// Misses are listed only when nothing qualifies: as many as the limit, and
+// DefaultMissCount when the limit keeps all.
+inline constexpr std::size_t DefaultMissCount = 10;
+
+struct FitAnswer {
+    std::vector<FitCandidate> Fits;    // in the order of the groups
+    std::vector<FitCandidate> Misses;  // nearest first; empty when a fit qualifies
+    std::size_t Qualified = 0;         // fits that qualify, also those beyond the limit
+};
+
+// The search over State.ToleranceFile. A failure of the file raises InOutError
+// as the lookup does; so does a class whose record holds values no sound file
+// holds ("Invalid record in pasmir.dan"), and a side of the search none of
+// whose classes has a record at all ("Read beyond end of file": the file is
+// not a tolerance file of that size's range).
+FitAnswer FindFits(const FitQuery& Query);
+
+// The same search over the records of the size's range, as ReadRangeRecords
+// gives them.
+FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord>& RangeRecords);
+
+// The one reading of the tolerance file a search makes: every record of the
+// range, in file order, in one pass. An incomplete last record is the end of
+// the file here: the lookups never reach past the records before it for a
+// class they find.
+std::vector<ToleranceRecord> ReadRangeRecords(RecordFile& File, std::uint8_t Range);

@@ -1,0 +1,327 @@
+#include "ui/fit_finder_dialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "core/compute_core.h"
+#include "core/fit_finder.h"
+#include "core/fit_finder_output.h"
+#include "engine/zamiana.h"
+#include "ui/form1.h"
+#include "ui/window_routines.h"
+#include "ui/toolkit/dialog_look.h"
+#include "ui/toolkit/error_boundary.h"
+
+FitFinderDialog* FitFinder = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 450;
+constexpr int kClientHeight = 332;
+// Enough for every fit a designer would weigh; a window wide enough to let
+// thousands qualify shows the first ones in the finder's order.
+constexpr std::size_t kShownFits = 200;
+constexpr int kGapBesideMainWindow = 8;
+
+enum Column { FitColumn, SmallestColumn, LargestColumn, GroupColumn, HoleToleranceColumn, ShaftToleranceColumn,
+              DistanceColumn };
+
+// The item's sort key (a number) orders the column; texts alone would sort
+// "Lmin=0,1" before "Lmin=0,05".
+constexpr int SortKeyRole = Qt::UserRole;
+// The classes of a row, on its first item: what "Zastosuj" needs.
+constexpr int HoleLetterRole = Qt::UserRole + 1;
+constexpr int HoleGradeRole = Qt::UserRole + 2;
+constexpr int ShaftLetterRole = Qt::UserRole + 3;
+constexpr int ShaftGradeRole = Qt::UserRole + 4;
+
+class SortedItem : public QTableWidgetItem {
+public:
+    SortedItem(const QString& text, double key) : QTableWidgetItem(text) { setData(SortKeyRole, key); }
+    explicit SortedItem(const QString& text) : QTableWidgetItem(text) {}
+    bool operator<(const QTableWidgetItem& other) const override {
+        const QVariant mine = data(SortKeyRole);
+        const QVariant theirs = other.data(SortKeyRole);
+        if (mine.isValid() && theirs.isValid()) return mine.toDouble() < theirs.toDouble();
+        return QTableWidgetItem::operator<(other);
+    }
+};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string Separator() { return QLocale().decimalPoint().toStdString(); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(left, top, width, 13);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, int left, int top) {
+    auto* edit = new QLineEdit(parent);
+    edit->setGeometry(left, top, 73, 21);
+    return edit;
+}
+
+QTableWidget* MakeTable(QWidget* parent, bool misses) {
+    auto* table = new QTableWidget(parent);
+    table->setGeometry(8, 94, kClientWidth - 16, kClientHeight - 94 - 8);
+    QStringList headers = {QStringLiteral("Pasowanie"), QStringLiteral("Lmin/Wmax"), QStringLiteral("Lmax/Wmin"),
+                           QStringLiteral("Grupa"),     QStringLiteral("T otworu"),  QStringLiteral("T wałka")};
+    if (misses) headers << QStringLiteral("Poza o");
+    table->setColumnCount(static_cast<int>(headers.size()));
+    table->setHorizontalHeaderLabels(headers);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(17);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setWordWrap(false);
+    const int widths[] = {62, 76, 76, 92, 54, 54, 52};
+    for (int c = 0; c < table->columnCount(); ++c) table->setColumnWidth(c, widths[c]);
+    if (!misses) table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+// One row per fit, in the finder's order; the group column's key keeps that
+// order, so that sorting by it gives it back.
+void FillTable(QTableWidget* table, const std::vector<FitCandidate>& fits, const FitQuery& query, bool misses) {
+    const std::string separator = Separator();
+    table->setSortingEnabled(false);
+    table->clearContents();
+    table->setRowCount(static_cast<int>(fits.size()));
+    for (int row = 0; row < static_cast<int>(fits.size()); ++row) {
+        const FitCandidate& fit = fits[static_cast<std::size_t>(row)];
+        const FitLimitTexts limits = FitLimitTextsOf(fit, separator);
+        auto* first = new SortedItem(Text(fit.Text));
+        first->setData(HoleLetterRole, Text(fit.HoleClass.Letter));
+        first->setData(HoleGradeRole, static_cast<int>(fit.HoleClass.Grade));
+        first->setData(ShaftLetterRole, Text(fit.ShaftClass.Letter));
+        first->setData(ShaftGradeRole, static_cast<int>(fit.ShaftClass.Grade));
+        table->setItem(row, FitColumn, first);
+        table->setItem(row, SmallestColumn, new SortedItem(Text(limits.Smallest.Caption + limits.Smallest.Value),
+                                                           static_cast<double>(fit.ClearanceMin)));
+        table->setItem(row, LargestColumn, new SortedItem(Text(limits.Largest.Caption + limits.Largest.Value),
+                                                          static_cast<double>(fit.ClearanceMax)));
+        table->setItem(row, GroupColumn, new SortedItem(Text(GroupName(fit.Group)), row));
+        table->setItem(row, HoleToleranceColumn,
+                       new SortedItem(Text(ToleranceText(fit.HoleClass, query, separator)),
+                                      static_cast<double>(fit.HoleClass.Tolerance())));
+        table->setItem(row, ShaftToleranceColumn,
+                       new SortedItem(Text(ToleranceText(fit.ShaftClass, query, separator)),
+                                      static_cast<double>(fit.ShaftClass.Tolerance())));
+        if (misses) table->setItem(row, DistanceColumn, new SortedItem(Text(DistanceText(fit, separator)), row));
+    }
+    table->setSortingEnabled(true);
+    table->sortByColumn(misses ? DistanceColumn : GroupColumn, Qt::AscendingOrder);
+}
+
+// The input's messages, in the program's error box.
+const QString BadSize = QStringLiteral("Wymiar nominalny musi leżeć w zakresie od 0,5 do 3150 mm");
+const QString BadClearance = QStringLiteral("Luz min i luz max muszą być liczbami (w milimetrach)");
+const QString ClearancesReversed = QStringLiteral("Luz min nie może być większy od luzu max");
+
+// The window as typed, or the message that refuses it.
+struct TypedQuery {
+    std::optional<FitQuery> Query;
+    QString Problem;
+};
+
+TypedQuery ReadQuery(const FitFinderDialog& d) {
+    const std::optional<double> size = ParseFinderNumber(d.SizeEdit->text().toStdString());
+    if (!size || !IsFinderSize(*size)) return {std::nullopt, BadSize};
+    const std::optional<double> min = ParseFinderNumber(d.MinEdit->text().toStdString());
+    const std::optional<double> max = ParseFinderNumber(d.MaxEdit->text().toStdString());
+    if (!min || !max) return {std::nullopt, BadClearance};
+    if (*min > *max) return {std::nullopt, ClearancesReversed};
+    FitQuery query;
+    query.Size = *size;
+    query.SizeText = DecimalNumberText(d.SizeEdit->text().toStdString());
+    query.MinTenths = WindowMinimumTenths(*min);
+    query.MaxTenths = WindowMaximumTenths(*max);
+    query.System = d.HoleBasisButton->isChecked()    ? FitSystem::HoleBasis
+                   : d.ShaftBasisButton->isChecked() ? FitSystem::ShaftBasis
+                                                     : FitSystem::Both;
+    query.Limit = kShownFits;
+    return {query, {}};
+}
+
+// Selects the entry of a list that reads `text`, as a user's pick would leave it.
+void Select(QComboBox* list, const QString& text) {
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(list->findText(text));
+}
+
+}  // namespace
+
+FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+    FitFinder = this;
+    // Above the main window, which stays on top of ordinary windows itself.
+    UseDialogLook(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint,
+                  QStringLiteral("Dobór pasowania"), kClientWidth, kClientHeight);
+
+    MakeLabel(this, QStringLiteral("Wymiar [mm]:"), 8, 8, 76);
+    MakeLabel(this, QStringLiteral("Luz min [mm]:"), 88, 8, 76);
+    MakeLabel(this, QStringLiteral("Luz max [mm]:"), 168, 8, 76);
+    SizeEdit = MakeEdit(this, 8, 24);
+    MinEdit = MakeEdit(this, 88, 24);
+    MaxEdit = MakeEdit(this, 168, 24);
+    HintLabel = MakeLabel(this, QStringLiteral("Luz ujemny oznacza wcisk"), 8, 52, 236);
+
+    auto* system = new QGroupBox(QStringLiteral("System"), this);
+    system->setGeometry(252, 2, 100, 72);
+    HoleBasisButton = new QRadioButton(QStringLiteral("Stały otwór"), system);
+    HoleBasisButton->setGeometry(8, 16, 88, 17);
+    ShaftBasisButton = new QRadioButton(QStringLiteral("Stały wałek"), system);
+    ShaftBasisButton->setGeometry(8, 33, 88, 17);
+    BothButton = new QRadioButton(QStringLiteral("oba"), system);
+    BothButton->setGeometry(8, 50, 88, 17);
+    BothButton->setChecked(true);
+
+    SearchButton = new QPushButton(QStringLiteral("Szukaj"), this);
+    SearchButton->setGeometry(362, 8, 80, 25);
+    ApplyButton = new QPushButton(QStringLiteral("Zastosuj"), this);
+    ApplyButton->setGeometry(362, 40, 80, 25);
+    ApplyButton->setEnabled(false);
+    StatusLabel = MakeLabel(this, QString(), 8, 78, kClientWidth - 16);
+
+    FitsTable = MakeTable(this, false);
+    MissesTable = MakeTable(this, true);
+    MissesTable->hide();
+
+    setObjectName(QStringLiteral("FitFinder"));
+    SizeEdit->setObjectName(QStringLiteral("SizeEdit"));
+    MinEdit->setObjectName(QStringLiteral("MinEdit"));
+    MaxEdit->setObjectName(QStringLiteral("MaxEdit"));
+    SearchButton->setObjectName(QStringLiteral("SearchButton"));
+    ApplyButton->setObjectName(QStringLiteral("ApplyButton"));
+    FitsTable->setObjectName(QStringLiteral("FitsTable"));
+    MissesTable->setObjectName(QStringLiteral("MissesTable"));
+    setTabOrder(SizeEdit, MinEdit);
+    setTabOrder(MinEdit, MaxEdit);
+    setTabOrder(MaxEdit, HoleBasisButton);
+    setTabOrder(HoleBasisButton, SearchButton);
+    setTabOrder(SearchButton, FitsTable);
+    setTabOrder(FitsTable, ApplyButton);
+
+    connect(SearchButton, &QAbstractButton::clicked, this, [this] { Guarded([this] { SearchClick(); }); });
+    connect(ApplyButton, &QAbstractButton::clicked, this, [this] { Guarded([this] { ApplyClick(); }); });
+    // Enter searches from anywhere in the dialog, as the default button of a
+    // dialog would. A shortcut takes the key only in the active window; a box
+    // that has the key otherwise takes it itself, so the search runs once.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, this, [this] { Guarded([this] { SearchClick(); }); });
+    }
+    for (QLineEdit* edit : {SizeEdit, MinEdit, MaxEdit}) {
+        connect(edit, &QLineEdit::returnPressed, this, [this] { Guarded([this] { SearchClick(); }); });
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    for (QTableWidget* table : {FitsTable, MissesTable}) {
+        connect(table, &QTableWidget::cellDoubleClicked, this,
+                [this, table](int row, int) { Guarded([this, table, row] { ApplyRow(table, row); }); });
+        connect(table, &QTableWidget::itemSelectionChanged, this,
+                [this, table] { ApplyButton->setEnabled(!table->selectedItems().isEmpty()); });
+    }
+    connect(this, &QObject::destroyed, [this] {
+        if (FitFinder == this) FitFinder = nullptr;
+    });
+}
+
+QTableWidget* FitFinderDialog::ShownTable() const { return MissesTable->isVisible() ? MissesTable : FitsTable; }
+
+void FitFinderDialog::SearchClick() {
+    const TypedQuery typed = ReadQuery(*this);
+    if (!typed.Query) {
+        ShowErrorText(typed.Problem);
+        return;
+    }
+    ShowAnswer(FindFits(*typed.Query), *typed.Query);
+}
+
+void FitFinderDialog::ShowAnswer(const FitAnswer& answer, const FitQuery& query) {
+    const bool none = answer.Fits.empty();
+    if (none) {
+        StatusLabel->setText(QStringLiteral("Żadne pasowanie nie spełnia warunku. Najbliższe:"));
+    } else if (answer.Qualified > answer.Fits.size()) {
+        StatusLabel->setText(QStringLiteral("Pasowań: %1, pokazano pierwsze %2")
+                                 .arg(answer.Qualified)
+                                 .arg(answer.Fits.size()));
+    } else {
+        StatusLabel->setText(QStringLiteral("Pasowań: %1").arg(answer.Qualified));
+    }
+    FillTable(FitsTable, answer.Fits, query, false);
+    FillTable(MissesTable, answer.Misses, query, true);
+    FitsTable->setVisible(!none);
+    MissesTable->setVisible(none);
+    ApplyButton->setEnabled(false);
+}
+
+void FitFinderDialog::ApplyClick() {
+    QTableWidget* table = ShownTable();
+    if (table->currentRow() >= 0) ApplyRow(table, table->currentRow());
+}
+
+void FitFinderDialog::ApplyRow(QTableWidget* table, int row) {
+    const QTableWidgetItem* first = table->item(row, FitColumn);
+    if (first == nullptr || Form1 == nullptr) return;
+    TForm1& f = *Form1;
+    if (f.PageControl1->currentIndex() != ComputeMode::ArbitraryFit) {
+        // As choosing the tab does; code that selects a tab blocks the page control's signals.
+        {
+            const QSignalBlocker blocker(f.PageControl1);
+            f.PageControl1->setCurrentIndex(ComputeMode::ArbitraryFit);
+        }
+        f.ZmianaInterfejsu(Form1);
+    }
+    f.Edit1->setText(SizeEdit->text());
+    Select(f.ComboBox1, first->data(HoleLetterRole).toString());
+    Select(f.ComboBox2, QString::number(first->data(HoleGradeRole).toInt()));
+    Select(f.ComboBox3, first->data(ShaftLetterRole).toString());
+    Select(f.ComboBox4, QString::number(first->data(ShaftGradeRole).toInt()));
+    f.Button1Click(Form1);
+}
+
+void TForm1::DoborPasowania1Click(QObject*) {
+    if (FitFinder != nullptr) {
+        FitFinder->raise();
+        FitFinder->activateWindow();
+        return;
+    }
+    auto* dialog = new FitFinderDialog(this);
+    // The size of the main window's box, when it holds one the finder takes.
+    const std::optional<double> size = ParseFinderNumber(Edit1->text().toStdString());
+    if (size && IsFinderSize(*size)) dialog->SizeEdit->setText(Edit1->text());
+    // Beside the main window, so that the panel and the diagram stay in sight
+    // while fits are applied; kept on the screen (over the main window when
+    // there is no room beside it).
+    QRect place(QPoint(0, 0), dialog->size());
+    place.moveTopLeft(QPoint(frameGeometry().right() + 1 + kGapBesideMainWindow, geometry().top()));
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() + 1 - place.width())));
+        place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() + 1 - place.height())));
+    }
+    dialog->setGeometry(place);
+    dialog->show();
+    dialog->activateWindow();
+    dialog->SizeEdit->setFocus();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// "Dobór pasowania": the fit finder in the window. The user gives a size, the
+// smallest and largest clearance and the system; "Szukaj" (or Enter) lists the
+// fits that qualify, or the nearest misses apart when none does; "Zastosuj" or a
+// double-click puts the chosen fit into "pas. dowolne" and computes it there.
+// Owned by the main window, as the About window is, but without disabling it:
+// the panel and the diagram show each fit applied while the dialog stays open.
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTableWidgetItem;
+struct FitAnswer;
+struct FitQuery;
+
+class FitFinderDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit FitFinderDialog(QWidget* parent = nullptr);
+
+    QLineEdit* SizeEdit = nullptr;
+    QLineEdit* MinEdit = nullptr;
+    QLineEdit* MaxEdit = nullptr;
+    QLabel* HintLabel = nullptr;
+    QRadioButton* HoleBasisButton = nullptr;
+    QRadioButton* ShaftBasisButton = nullptr;
+    QRadioButton* BothButton = nullptr;
+    QPushButton* SearchButton = nullptr;
+    QPushButton* ApplyButton = nullptr;
+    QLabel* StatusLabel = nullptr;
+    QTableWidget* FitsTable = nullptr;    // the fits that qualify
+    QTableWidget* MissesTable = nullptr;  // the nearest misses, shown instead when none does
+
+    // "Szukaj": a message in the error box for bad input, which then changes nothing.
+    void SearchClick();
+    // "Zastosuj": the selected row of the table shown.
+    void ApplyClick();
+    // Puts the fit of `row` of `table` into "pas. dowolne" and runs "Przelicz".
+    void ApplyRow(QTableWidget* table, int row);
+
+private:
+    void ShowAnswer(const FitAnswer& answer, const FitQuery& query);
+    QTableWidget* ShownTable() const;
+};
+
+// The dialog while it is open, or null.
+extern FitFinderDialog* FitFinder;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "cli/output.h"
 #include "cli/request_outcome.h"
 #include "core/error_json.h"
+#include "core/fit_finder_output.h"
 
 namespace {
 
@@ -28,14 +30,39 @@ struct BatchState {
     std::string answers;  // written out before each read of standard input
 };
 
+// The object --find --json writes for the search, with its line first; a
+// search that finds no fit (its misses still written) leaves the batch
+// incomplete, as --find's exit status says.
+std::string SearchJson(BatchState& batch, const FitQuery& search) {
+    try {
+        const FitAnswer answer = FindFits(search);
+        if (answer.Fits.empty()) batch.allComplete = false;
+        std::string json = FitAnswerJson(search, answer);
+        json.insert(1, "\"line\": " + std::to_string(batch.lineNumber) + ", ");
+        return json;
+    } catch (const std::exception& error) {
+        batch.allComplete = false;
+        return LineErrorJson(batch.lineNumber, ErrorCode::DataFile, std::string(error.what()) + ".");
+    }
+}
+
 void Answer(BatchState& batch, std::string_view line) {
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
     if (line.empty() || line.front() == '#') return;
-    const auto request = line.front() == '{' ? RequestOfJsonLine(line) : RequestOfLine(line);
+    std::variant<ComputeRequest, FitQuery, UsageError> request;
+    if (line.front() == '{') {
+        request = RequestOfJsonLine(line);
+    } else {
+        std::visit([&](auto&& words) { request = std::move(words); }, RequestOfLine(line));
+    }
     if (const auto* usage = std::get_if<UsageError>(&request)) {
         batch.allComplete = false;
         batch.answers += LineErrorJson(batch.lineNumber, ErrorCode::Usage, usage->Message);
+        return;
+    }
+    if (const auto* search = std::get_if<FitQuery>(&request)) {
+        batch.answers += SearchJson(batch, *search);
         return;
     }
     const RequestOutcome outcome = ComputeOutcome(std::get<ComputeRequest>(request));

@@ -1,5 +1,7 @@
 #include "cli/json_request.h"
 
+#include "cli/find_command.h"
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -225,9 +227,37 @@ const JsonNode* Member(const JsonNode& object, std::string_view key) {
     return nullptr;
 }
 
+// The search of "find": {"min": MIN, "max": MAX[, "system": WORD][, "limit": N]},
+// read by the rules of --find SIZE MIN MAX --system WORD --limit N.
+std::variant<ComputeRequest, FitQuery, UsageError> FindRequestOf(const JsonNode& size, const JsonNode& find) {
+    if (find.Type != JsonNode::Kind::Object) return UsageError{"\"find\" is an object"};
+    for (const std::string& name : find.Keys) {
+        if (name != "min" && name != "max" && name != "system" && name != "limit") {
+            return UsageError{"unknown key \"" + name + "\" of \"find\""};
+        }
+    }
+    const JsonNode* min = Member(find, "min");
+    const JsonNode* max = Member(find, "max");
+    const JsonNode* system = Member(find, "system");
+    const JsonNode* limit = Member(find, "limit");
+    if (min == nullptr || max == nullptr) return UsageError{"\"find\" needs \"min\" and \"max\""};
+    for (const JsonNode* number : {min, max}) {
+        if (number->Type != JsonNode::Kind::Number) return UsageError{"\"min\" and \"max\" are numbers"};
+    }
+    if (system != nullptr && system->Type != JsonNode::Kind::String) return UsageError{"\"system\" is a string"};
+    if (limit != nullptr && limit->Type != JsonNode::Kind::Number) return UsageError{"\"limit\" is a number"};
+    FindOptions options;
+    options.Find = true;
+    if (system != nullptr) options.System = system->Text;
+    if (limit != nullptr) options.Limit = limit->Text;
+    auto command = FindCommandOf({size.Text, min->Text, max->Text}, options, true);
+    if (auto* usage = std::get_if<UsageError>(&command)) return *usage;
+    return std::get<CalcCommand>(command).Search;
+}
+
 }  // namespace
 
-std::variant<ComputeRequest, UsageError> RequestOfJsonLine(std::string_view Line) {
+std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string_view Line) {
     auto document = JsonReader(Line).Document();
     if (auto* error = std::get_if<UsageError>(&document)) return *error;
     const JsonNode& object = std::get<JsonNode>(document);
@@ -243,8 +273,7 @@ std::variant<ComputeRequest, UsageError> RequestOfJsonLine(std::string_view Line
         return UsageError{"\"size\" is a number or a string"};
     }
     if (find != nullptr && classes != nullptr) return UsageError{"\"class\" and \"find\" are two requests; give one"};
-    // The fit finder is not part of this program yet.
-    if (find != nullptr) return UsageError{"find is not available"};
+    if (find != nullptr) return FindRequestOf(*size, *find);
     if (classes == nullptr) return UsageError{"a class is needed (\"class\")"};
     if (classes->Type != JsonNode::Kind::String) return UsageError{"\"class\" is a string"};
     if (auto request = ClassRequest(size->Text, classes->Text)) return *request;

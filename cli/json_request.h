@@ -9,5 +9,8 @@
 #include <variant>
 
 #include "cli/arguments.h"
+#include "core/fit_finder.h"
 
-std::variant<ComputeRequest, UsageError> RequestOfJsonLine(std::string_view Line);
+// A request of figures, a search of the fit finder ("find": "min" and "max" in
+// millimetres, "system" and "limit" as --find takes them), or what is wrong.
+std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string_view Line);

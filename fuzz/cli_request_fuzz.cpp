@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -16,12 +17,16 @@
 
 namespace {
 
-void CheckRequest(const std::variant<ComputeRequest, UsageError>& parsed) {
-    if (const auto* usage = std::get_if<UsageError>(&parsed)) {
-        if (usage->Message.empty()) std::abort();
-        return;
-    }
-    const ComputeRequest& request = std::get<ComputeRequest>(parsed);
+void CheckUsage(const UsageError& usage) {
+    if (usage.Message.empty()) std::abort();
+}
+
+// A search keeps the finder's sizes and a window whose ends are in order.
+void CheckSearch(const FitQuery& search) {
+    if (!IsFinderSize(search.Size) || search.MinTenths > search.MaxTenths) std::abort();
+}
+
+void CheckRequest(const ComputeRequest& request) {
     if (request.Mode < ComputeMode::SingleField || request.Mode > ComputeMode::GeneralTolerance) std::abort();
     const auto again = ClassRequest(request.SizeText, RequestDesignation(request));
     if (!again || again->Mode != request.Mode || again->List1 != request.List1 || again->List2 != request.List2 ||
@@ -30,12 +35,24 @@ void CheckRequest(const std::variant<ComputeRequest, UsageError>& parsed) {
     }
 }
 
+template <class... Kinds>
+void Check(const std::variant<Kinds...>& parsed) {
+    std::visit(
+        [](const auto& value) {
+            using Kind = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Kind, UsageError>) CheckUsage(value);
+            else if constexpr (std::is_same_v<Kind, FitQuery>) CheckSearch(value);
+            else CheckRequest(value);
+        },
+        parsed);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CheckRequest(RequestOfLine(text));
-    CheckRequest(RequestOfJsonLine(text));
+    Check(RequestOfLine(text));
+    Check(RequestOfJsonLine(text));
 
     std::vector<std::string> arguments;
     for (std::size_t start = 0; start <= text.size();) {

@@ -123,7 +123,11 @@ TEST(PasmirCalcBatch, ALineWithoutAResultIsAnErrorObjectAndTheBatchGoesOn) {
         {"50 J9", "no-value", "Brak wartosci lub błędna wartosc"},
         {"4000,5 v", "no-value", "Brak wartosci"},
         {"0,3 m", "no-value", "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie"},
-        {"{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05}}", "usage", "find is not available"},
+        {"{\"size\": 40, \"find\": {\"min\": 0.05, \"max\": 0.02}}", "usage", "the smallest clearance*"},
+        {"{\"size\": 4000, \"find\": {\"min\": 0.02, \"max\": 0.05}}", "usage", "the size '4000' lies outside*"},
+        {"{\"size\": 40, \"find\": {\"min\": 0.02}}", "usage", "\"find\" needs \"min\" and \"max\""},
+        {"{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05, \"system\": \"H\"}}", "usage",
+         "'H' is not a system*"},
         {"{\"size\": 50}", "usage", "a class is needed*"},
         {"{\"class\": \"H7\"}", "usage", "a size is needed*"},
         {"{\"size\": 50, \"class\": \"H7\", \"grade\": 7}", "usage", "unknown key \"grade\""},
@@ -157,6 +161,19 @@ TEST(PasmirCalcBatch, ALineWithoutAResultIsAnErrorObjectAndTheBatchGoesOn) {
         // The good line after each bad one is still answered.
         EXPECT_TRUE(ParseJson(answers[2 * i + 1]).Has("hole")) << bad[i].line;
     }
+}
+
+// A search line is answered with the object --find --json writes for it, its
+// line first; a search with no fit leaves the batch without all its results.
+TEST(PasmirCalcBatch, ASearchLineIsAnsweredAsFindWithJson) {
+    const ProcessResult alone =
+        RunProcess(Calc, {"--json", "--find", "40", "0.02", "0.05", "--system", "hole", "--limit", "3"}, PointLocale);
+    ASSERT_EQ(alone.ExitStatus, 0);
+    const ProcessResult batch = RunBatch(
+        "{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05, \"system\": \"hole\", \"limit\": 3}}\n");
+    EXPECT_EQ(batch.ExitStatus, 0);
+    EXPECT_EQ(batch.Out, "{\"line\": 1, " + alone.Out.substr(1));
+    EXPECT_EQ(RunBatch("{\"size\": 40, \"find\": {\"min\": 5, \"max\": 6}}\n").ExitStatus, 1);
 }
 
 TEST(PasmirCalcBatch, AnOverlongLineIsRefusedAndTheNextOneAnswered) {

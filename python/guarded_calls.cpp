@@ -5,6 +5,7 @@
 
 #include "core/class_listing.h"
 #include "core/computed_result.h"
+#include "core/fit_finder_output.h"
 #include "core/message_texts.h"
 #include "core/result_json.h"
 #include "engine/calc_state.h"
@@ -79,4 +80,8 @@ CallOutcome GuardedClassListing(const std::string& sizeText) {
         if (listing.Error != 0) return Message(listing.Error);
         return Result(ClassListingJson(listing));
     });
+}
+
+CallOutcome GuardedFitSearch(const FitQuery& query) {
+    return Guarded(false, [&] { return Result(FitAnswerJson(query, FindFits(query))); });
 }

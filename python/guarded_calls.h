@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/compute_core.h"
+#include "core/fit_finder.h"
 
 // What a call gave: the JSON object that pasmir-calc --json writes for the same
 // request, or why there is none.
@@ -27,3 +28,6 @@ CallOutcome GuardedCompute(const ComputeRequest& request);
 
 // Every class with a value at the size. Never throws.
 CallOutcome GuardedClassListing(const std::string& sizeText);
+
+// The fits of a search, as pasmir-calc --find --json writes them. Never throws.
+CallOutcome GuardedFitSearch(const FitQuery& query);

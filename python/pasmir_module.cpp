@@ -67,7 +67,7 @@ std::optional<int> PosixError(int code) {
 
 [[noreturn]] void RaiseDataFileError(const CallOutcome& outcome) {
     // An operating-system error keeps its own number, written "I/O error 40";
-    // the run-time library's own numbers stand for an errno only by their texts.
+    // the program's own file-error numbers stand for an errno only by their texts.
     const bool systemError = outcome.Message == "I/O error " + std::to_string(outcome.Code) &&
                              outcome.Code != IoErrorCode::FileNotOpen;
     const std::optional<int> posix = systemError ? std::optional<int>(outcome.Code)
@@ -117,6 +117,40 @@ py::object ComputeClasses(py::handle size, const std::string& classes, int mode,
         throw py::value_error(py::repr(py::str(classes)).cast<std::string>() + " is not " + refusal);
     }
     return Released([&] { return GuardedCompute(*request); });
+}
+
+double Millimetres(py::handle value, const char* what) {
+    if (PyBool_Check(value.ptr()) || PyUnicode_Check(value.ptr()) || PyBytes_Check(value.ptr())) {
+        throw py::type_error(std::string(what) + " must be a real number, not " + Py_TYPE(value.ptr())->tp_name);
+    }
+    const double number = PyFloat_AsDouble(value.ptr());
+    if (number == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+    if (!std::isfinite(number)) throw py::value_error(std::string(what) + " must be finite");
+    return number;
+}
+
+// The search pasmir-calc --find SIZE MIN MAX --system SYSTEM --limit LIMIT makes,
+// refused by its rules with ValueError.
+FitQuery SearchOf(py::handle size, py::handle min, py::handle max, py::handle system, py::handle limit) {
+    FitQuery query;
+    query.SizeText = SizeText(size);
+    query.Size = Millimetres(size, "size");
+    if (!IsFinderSize(query.Size)) throw py::value_error("the size lies outside 0.5 to 3150 mm");
+    const double smallest = Millimetres(min, "min");
+    const double largest = Millimetres(max, "max");
+    if (smallest > largest) throw py::value_error("min is greater than max");
+    query.MinTenths = WindowMinimumTenths(smallest);
+    query.MaxTenths = WindowMaximumTenths(largest);
+    const auto fitSystem = SystemOfWord(ClassText(system, "system"));
+    if (!fitSystem) throw py::value_error("system must be 'hole', 'shaft' or 'both'");
+    query.System = *fitSystem;
+    if (!PyLong_Check(limit.ptr()) || PyBool_Check(limit.ptr())) {
+        throw py::type_error(std::string("limit must be int, not ") + Py_TYPE(limit.ptr())->tp_name);
+    }
+    const long long count = limit.cast<long long>();
+    if (count < 0) throw py::value_error("limit must be 0 (every fit) or more");
+    query.Limit = static_cast<std::size_t>(count);
+    return query;
 }
 
 }  // namespace
@@ -178,4 +212,16 @@ PYBIND11_MODULE(pasmir, m) {
         "classes(size) -> dict\n\n"
         "Every hole class and shaft class with a value at the size, in letter and grade\n"
         "order: {'size': 50, 'holes': ['A1', ...], 'shafts': ['a1', ...]}.");
+    m.def(
+        "find_fits",
+        [](py::object size, py::object min, py::object max, py::object system, py::object limit) {
+            const FitQuery query = SearchOf(size, min, max, system, limit);
+            return Released([&] { return GuardedFitSearch(query); });
+        },
+        py::arg("size"), py::arg("min"), py::arg("max"), py::arg("system") = "both", py::arg("limit") = 10,
+        "find_fits(size, min, max, system='both', limit=10) -> dict\n\n"
+        "The fits whose clearance at the size lies within min..max mm (negative: an\n"
+        "interference), as pasmir-calc --find --json writes them: 'fits' (recommended\n"
+        "first, coarser grades first) and, when none qualifies, the nearest 'misses'.\n"
+        "system: 'hole', 'shaft' or 'both'; limit 0 keeps every fit.");
 }

@@ -2,10 +2,12 @@
 same request: the same keys in the same order and the same figures, number for
 number (an integer stays an integer), on a table of requests of every kind."""
 import json
+import os
+import subprocess
 import unittest
 
 import pasmir
-from calc import run_calc, size_word
+from calc import CALC, run_calc, size_word
 
 # (function, its arguments, the class words pasmir-calc takes)
 REQUESTS = [
@@ -101,3 +103,42 @@ class Classes(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+def run_find(*words):
+    """pasmir-calc --json --find with the words; (exit status, standard output)."""
+    environment = dict(os.environ, LC_ALL="C.UTF-8")
+    environment.pop("LD_PRELOAD", None)
+    run = subprocess.run([CALC, "--json", "--find", *words], capture_output=True, text=True,
+                         env=environment, check=False)
+    return run.returncode, run.stdout
+
+
+class FindFits(unittest.TestCase):
+    """find_fits() gives what pasmir-calc --find --json writes, misses included,
+    and refuses what --find refuses."""
+
+    SEARCHES = [
+        ((50, 0.009, 0.05), {}, ("50", "0.009", "0.05")),
+        ((40, -0.06, -0.03), {"system": "shaft", "limit": 3}, ("40", "-0.06", "-0.03", "--system", "shaft",
+                                                               "--limit", "3")),
+        ((10, 0.5, 0.6), {"system": "hole", "limit": 0}, ("10", "0.5", "0.6", "--system", "hole", "--limit", "0")),
+        ((25, 5, 6), {}, ("25", "5", "6")),  # nothing qualifies: the misses
+    ]
+
+    def test_every_search_gives_the_object_pasmir_calc_writes(self):
+        for arguments, options, words in self.SEARCHES:
+            with self.subTest(arguments=arguments, options=options):
+                status, out = run_find(*words)
+                result = pasmir.find_fits(*arguments, **options)
+                self.assertEqual(json.dumps(result), json.dumps(json.loads(out)))
+                self.assertEqual(bool(result["fits"]), status == 0)
+
+    def test_what_find_refuses(self):
+        for arguments, options, error in [((4000, 0, 1), {}, ValueError), ((50, 0.05, 0.01), {}, ValueError),
+                                          ((50, 0, 1), {"system": "H"}, ValueError),
+                                          ((50, 0, 1), {"limit": -1}, ValueError),
+                                          ((50, "0", 1), {}, TypeError), ((50, 0, 1), {"limit": 2.5}, TypeError)]:
+            with self.subTest(arguments=arguments, options=options):
+                with self.assertRaises(error):
+                    pasmir.find_fits(*arguments, **options)

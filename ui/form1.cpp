@@ -29,6 +29,7 @@
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
 #include "ui/copy_results.h"
+#include "ui/screen/scrolling.h"
 #include "ui/window_routines.h"
 #include "ui/toolkit/app_font.h"
 #include "ui/toolkit/error_boundary.h"
@@ -215,7 +216,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     Client = new ClientArea(this);
     Client->setAutoFillBackground(true);
-    setCentralWidget(Client);
+    setCentralWidget(ScrollingHolder(Client));
 
     PageControl1 = new PageControl(Client);
     PageControl1->setGeometry(0, 0, 289, 153);
@@ -373,12 +374,13 @@ void TForm1::FormCreate(QObject*) {
 
 // The client keeps a fixed size and the window is exactly the menu bar above
 // it, so the user cannot resize it and no frame height reported late by a
-// window manager enters the layout.
+// window manager enters the layout; on a screen too small for it the window
+// ends at the screen's free area and the client scrolls.
 void TForm1::SetClientHeight(int height) {
     Client->setFixedSize(kClientWidth, height);
     int menuHeight = MainMenu1->heightForWidth(kClientWidth);
     if (menuHeight < 0) menuHeight = MainMenu1->sizeHint().height();
-    setFixedSize(kClientWidth, menuHeight + height);
+    FitToScreen(*this, QSize(kClientWidth, menuHeight + height));
 }
 
 int TForm1::ClientHeight() const { return Client->height(); }

@@ -3,6 +3,7 @@
 // diagram (631) fits. The window ends at the free area, the client keeps its
 // full size and scrolls, and everything in it can be brought into view.
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QScreen>
 #include <QScrollArea>

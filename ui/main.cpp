@@ -7,6 +7,7 @@
 #include "engine/executable_dir.h"
 #include "ui/form1.h"
 #include "core/information_options.h"
+#include "ui/screen/display_check.h"
 #include "ui/toolkit/app_font.h"
 
 namespace {
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
         std::fputs("pasmir: cannot write to standard output\n", stderr);
         return 1;
     }
+    BeginToolkitStart();
     QApplication app(argc, argv);
+    EndToolkitStart();
     UseApplicationStyle();
     QApplication::setWindowIcon(ProgramIcon());
     TForm1 window;

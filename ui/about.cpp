@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "ui/access/keyboard.h"
 #include "ui/form1.h"
 #include "ui/toolkit/app_font.h"
 #include "ui/toolkit/error_boundary.h"
@@ -65,6 +66,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
 
+    InstallEnterClicks(*BitBtn1);
     connect(BitBtn1, &QAbstractButton::clicked, this,
             [this] { Guarded([this] { BitBtn1Click(this); }); });
     // Escape closes the window as it closes any dialog; FormClose covers it.
@@ -124,6 +126,7 @@ void TForm1::Oprogramie1Click(QObject*) {
     QRect place(QPoint(0, 0), about->size());
     place.moveCenter(geometry().center());
     about->setGeometry(place);
+    ReturnFocusWhenDestroyed(*about);
     about->show();
     about->activateWindow();
     setEnabled(false);

@@ -28,6 +28,7 @@
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
+#include "ui/access/access_aids.h"
 #include "ui/copy_results.h"
 #include "ui/screen/scrolling.h"
 #include "ui/window_routines.h"
@@ -355,6 +356,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     }
 
     InstallResultCopy(*this);
+    InstallAccessAids(*this);
     Guarded([this] { FormCreate(this); });
 }
 

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QString>
 
+#include "ui/access/accessibility.h"
 #include "ui/form1.h"
 
 namespace {
@@ -97,6 +98,7 @@ void ArrangeControls(std::uint8_t Mode) {
             PlaceOneRow();
             break;
         default:
-            break;
+            return;
     }
+    NameTheInputs(*Form1, Mode);
 }

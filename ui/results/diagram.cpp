@@ -13,7 +13,9 @@
 
 #include "engine/calc_state.h"
 #include "ui/form1.h"
+#include "core/colour_contrast.h"
 #include "core/diagram_geometry.h"
+#include "ui/results/diagram_now.h"
 #include "ui/screen/scrolling.h"
 
 namespace {
@@ -31,6 +33,11 @@ const QColor ShaftColour(255, 0, 0);
 constexpr std::int32_t FarAway = 1 << 20;
 
 int Clamped(std::int32_t coordinate) { return std::clamp(coordinate, -FarAway, FarAway); }
+
+Rgb8 Rgb8Of(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
 
 void FillRect(QPainter& painter, const PixelRect& r, const QColor& colour) {
     if (r.IsEmpty()) return;  // equal deviations fill nothing
@@ -51,11 +58,24 @@ void DrawOpaqueText(QPainter& painter, const PixelPoint& at, const QString& text
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
+// A bar that hardly stands out from the face (the blue one on a dark theme)
+// gets a one-pixel edge of the text colour, inside its own area.
+void OutlineIfFaint(QPainter& painter, const PixelRect& r, const QColor& colour, const QColor& background,
+                    const QColor& foreground) {
+    if (r.IsEmpty() || ContrastRatio(Rgb8Of(colour), Rgb8Of(background)) >= kShapeContrast) return;
+    const int left = Clamped(r.Left);
+    const int top = Clamped(r.Top);
+    painter.setPen(QPen(foreground, 1, Qt::SolidLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(left, top, Clamped(r.Right) - left - 1, Clamped(r.Bottom) - top - 1));
+}
+
 void DrawBar(QPainter& painter, const BarGeometry& bar, const QColor& colour,
              const QString& upperText, const QString& lowerText, const QColor& background,
              const QColor& foreground) {
     if (!bar.Drawn) return;
     FillRect(painter, bar.Rect, colour);
+    OutlineIfFaint(painter, bar.Rect, colour, background, foreground);
     DrawOpaqueText(painter, bar.UpperText, upperText, background, foreground);
     DrawOpaqueText(painter, bar.LowerText, lowerText, background, foreground);
 }
@@ -89,15 +109,13 @@ void TForm1::FormPaint(QObject*) {
     Client->repaint(QRect(0, State.DiagramTop, ClientWidth(), height));
 }
 
-void TForm1::PaintDiagram(QPainter& painter) {
-    if (!State.DiagramOpen) return;
-
+DiagramGeometry CurrentDiagramGeometry(const TForm1& window) {
     DiagramInputs in;
     in.DiagramTop = State.DiagramTop;
     in.ZeroLineY = State.ZeroLineY;
-    in.ClientWidth = ClientWidth();
-    in.ClientHeight = ClientHeight();
-    in.OuterWidth = frameGeometry().width();
+    in.ClientWidth = window.ClientWidth();
+    in.ClientHeight = window.ClientHeight();
+    in.OuterWidth = window.frameGeometry().width();
     in.ValueFound = State.ValueFound != 0;
     in.HoleValid = State.HoleValid != 0;
     in.ShaftValid = State.ShaftValid != 0;
@@ -105,16 +123,23 @@ void TForm1::PaintDiagram(QPainter& painter) {
     in.HoleLower = State.HoleLower;
     in.ShaftUpper = State.ShaftUpper;
     in.ShaftLower = State.ShaftLower;
-    const DiagramGeometry g = ComputeDiagramGeometry(in);
+    return ComputeDiagramGeometry(in);
+}
+
+void TForm1::PaintDiagram(QPainter& painter) {
+    if (!State.DiagramOpen) return;
+    const DiagramGeometry g = CurrentDiagramGeometry(*this);
 
     const QColor buttonFace = palette().color(QPalette::Button);
+    // The zero line and the texts in the theme's text colour: black on a light
+    // face, light on a dark one.
     const QColor textColour = palette().color(QPalette::WindowText);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(font());
 
     FillRect(painter, g.Background, buttonFace);
-    painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::SolidLine));
+    painter.setPen(QPen(textColour, 1, Qt::SolidLine));
     painter.drawLine(Clamped(g.ZeroLineFrom.X), Clamped(g.ZeroLineFrom.Y), Clamped(g.ZeroLineTo.X),
                      Clamped(g.ZeroLineTo.Y));
     DrawOpaqueText(painter, g.Caption, QStringLiteral("wym. nomin. = ") + Edit1->text(), buttonFace,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "ui/access/keyboard.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
 #include "core/message_texts.h"
@@ -85,6 +86,7 @@ void ShowError(std::uint8_t Kind) {
     const QString text = MessageOf(Kind);
     if (text.isEmpty()) return;  // no such message
     // Owned by the main window, which stays on top: an unowned box could open behind it.
+    const FocusReturn focusBack;
     PlacedErrorBox box(text, Form1);
     box.exec();
 }

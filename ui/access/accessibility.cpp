@@ -1,0 +1,313 @@
+#include "ui/access/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/calc_state.h"
+#include "ui/about.h"
+#include "ui/form1.h"
+#include "ui/results/diagram_now.h"
+
+namespace {
+
+// A caption as a name: "Nmax=" reads "Nmax", "Otwór:" reads "Otwór".
+QString CaptionName(const QLabel* caption) {
+    QString text = caption->text().trimmed();
+    while (text.endsWith(QLatin1Char('=')) || text.endsWith(QLatin1Char(':'))) text.chop(1);
+    return text.trimmed();
+}
+
+// Where a value label belongs: the column's caption (none for the fit line)
+// and the caption of its row, a label of the panel or a fixed text where the
+// panel shows none.
+struct ValuePlace {
+    const QLabel* value;
+    const QLabel* side;
+    const QLabel* rowCaption;
+    const char* fixedCaption;
+};
+
+std::vector<ValuePlace> ValuePlaces(const TForm1& f) {
+    return {{f.Label1, f.StaticText8, nullptr, "wymiar nominalny"},
+            {f.Label2, f.StaticText8, nullptr, "ES"},
+            {f.Label3, f.StaticText8, nullptr, "EI"},
+            {f.Label4, f.StaticText8, f.StaticText1, nullptr},
+            {f.Label5, f.StaticText8, f.StaticText2, nullptr},
+            {f.Label6, f.StaticText8, f.StaticText3, nullptr},
+            {f.Label7, f.StaticText9, nullptr, "wymiar nominalny"},
+            {f.Label8, f.StaticText9, nullptr, "es"},
+            {f.Label9, f.StaticText9, nullptr, "ei"},
+            {f.Label10, f.StaticText9, f.StaticText4, nullptr},
+            {f.Label11, f.StaticText9, f.StaticText5, nullptr},
+            {f.Label12, f.StaticText9, f.StaticText6, nullptr},
+            {f.Label13, nullptr, f.StaticText11, nullptr},
+            {f.Label14, nullptr, f.StaticText12, nullptr}};
+}
+
+std::optional<ValuePlace> PlaceOf(const QObject* label) {
+    if (Form1 == nullptr) return std::nullopt;
+    for (const ValuePlace& place : ValuePlaces(*Form1)) {
+        if (place.value == label) return place;
+    }
+    return std::nullopt;
+}
+
+// "Otwór ES: +0,025"; "Otwór ES" while the value is empty; "Lmax: 0,05".
+QString ValueName(const ValuePlace& place) {
+    QString name = place.side != nullptr ? CaptionName(place.side) + QLatin1Char(' ') : QString();
+    name += place.rowCaption != nullptr ? CaptionName(place.rowCaption) : QString::fromUtf8(place.fixedCaption);
+    const QString figure = place.value->text();
+    if (!figure.isEmpty()) name += QStringLiteral(": ") + figure;
+    return name;
+}
+
+// A value of the panel: read out by its name, which carries the figure.
+class ValueLabelInterface : public QAccessibleWidget {
+public:
+    explicit ValueLabelInterface(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const std::optional<ValuePlace> place = PlaceOf(object());
+            return place ? ValueName(*place) : QString();
+        }
+        if (t == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A widget whose children are read in an order of our own rather than in the
+// order of stacking (the value labels lie below the captions, for their repaints).
+class OrderedInterface : public QAccessibleWidget {
+public:
+    OrderedInterface(QWidget* widget, QAccessible::Role role, QString name)
+        : QAccessibleWidget(widget, role), name_(std::move(name)) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !name_.isEmpty()) return name_;
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> children = Children();
+        if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        const std::vector<QWidget*> children = Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (children[i] == child->object()) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+protected:
+    virtual std::vector<QWidget*> Children() const = 0;
+
+private:
+    QString name_;
+};
+
+// The panel: each column's caption and its values top to bottom, then the fit
+// line. The row captions are left out: every value already carries its own.
+class PanelInterface : public OrderedInterface {
+public:
+    explicit PanelInterface(QGroupBox* box) : OrderedInterface(box, QAccessible::Grouping, QString()) {}
+
+protected:
+    std::vector<QWidget*> Children() const override {
+        if (Form1 == nullptr) return {};
+        const TForm1& f = *Form1;
+        return {f.StaticText8, f.Label1,  f.Label2,  f.Label3,  f.Label4,      f.Label5,  f.Label6,
+                f.StaticText9, f.Label7,  f.Label8,  f.Label9,  f.Label10,     f.Label11, f.Label12,
+                f.StaticText10, f.Label13, f.Label14};
+    }
+};
+
+QWidget* DiagramArea();
+
+// The client area: the tabs, the choices, the buttons, the results, the
+// diagram, as they lie from the top.
+class ClientInterface : public OrderedInterface {
+public:
+    explicit ClientInterface(QWidget* client) : OrderedInterface(client, QAccessible::Client, QString()) {}
+
+protected:
+    std::vector<QWidget*> Children() const override {
+        if (Form1 == nullptr) return {};
+        const TForm1& f = *Form1;
+        std::vector<QWidget*> children{f.PageControl1, f.RadioButton1, f.RadioButton2, f.CheckBox1,
+                                       f.CheckBox2,    f.Edit1,        f.ComboBox1,    f.ComboBox2,
+                                       f.ComboBox3,    f.ComboBox4,    f.Button1,      f.BitBtn1,
+                                       f.GroupBox2};
+        if (QWidget* diagram = DiagramArea()) children.push_back(diagram);
+        return children;
+    }
+};
+
+QString WithMinusSign(QString figure) {
+    if (figure.startsWith(QLatin1Char('-'))) figure.replace(0, 1, QChar(0x2212));
+    return figure;
+}
+
+QString ZoneText(const QLabel* side, const QLabel* upper, const QLabel* lower) {
+    return CaptionName(side) + QStringLiteral(": ") + WithMinusSign(upper->text()) + QStringLiteral(" … ") +
+           WithMinusSign(lower->text());
+}
+
+// "Otwór: +0,025 … 0; Wałek: −0,009 … −0,025": the zones the diagram draws,
+// each with the two deviations written beside it.
+QString DiagramDescription() {
+    if (Form1 == nullptr || !State.DiagramOpen) return {};
+    const TForm1& f = *Form1;
+    const DiagramGeometry g = CurrentDiagramGeometry(f);
+    QStringList zones;
+    if (g.Hole.Drawn) zones << ZoneText(f.StaticText8, f.Label2, f.Label3);
+    if (g.Shaft.Drawn) zones << ZoneText(f.StaticText9, f.Label8, f.Label9);
+    return zones.join(QStringLiteral("; "));
+}
+
+class DiagramInterface : public QAccessibleWidget {
+public:
+    explicit DiagramInterface(QWidget* area)
+        : QAccessibleWidget(area, QAccessible::Chart, QStringLiteral("Wykres pól tolerancji")) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QStringLiteral("Wykres pól tolerancji");
+        if (t == QAccessible::Description) return DiagramDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The diagram is painted by the client area; this child of it, transparent and
+// drawing nothing, gives it a place of its own in the tree.
+QPointer<QWidget>& DiagramAreaPointer() {
+    static QPointer<QWidget> area;
+    return area;
+}
+
+QWidget* DiagramArea() {
+    QWidget* area = DiagramAreaPointer();
+    return area != nullptr && !area->isHidden() ? area : nullptr;
+}
+
+class DiagramFollower : public QObject {
+public:
+    DiagramFollower(QWidget* client, QWidget* area) : QObject(area), client_(client), area_(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == client_ && event->type() == QEvent::Resize) {
+            Follow();
+            // The window sets the diagram's top once it has grown.
+            QTimer::singleShot(0, this, [this] { Follow(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Follow() {
+        const int top = State.DiagramTop;
+        const bool open = State.DiagramOpen != 0 && client_->height() > top;
+        if (open) area_->setGeometry(0, top, client_->width(), client_->height() - top);
+        area_->setVisible(open);
+    }
+    QWidget* client_;
+    QWidget* area_;
+};
+
+void MakeDiagramArea(TForm1& f) {
+    auto* area = new QWidget(f.Client);
+    area->setObjectName(QStringLiteral("Diagram"));
+    area->setAttribute(Qt::WA_TransparentForMouseEvents);
+    area->setAttribute(Qt::WA_NoSystemBackground);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->lower();
+    area->hide();
+    f.Client->installEventFilter(new DiagramFollower(f.Client, area));
+    DiagramAreaPointer() = area;
+}
+
+class AboutInterface : public QAccessibleWidget {
+public:
+    explicit AboutInterface(QWidget* about) : QAccessibleWidget(about, QAccessible::Dialog) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return widget()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) return nullptr;
+    if (className == QLatin1String("TForm2")) return new AboutInterface(widget);
+    if (Form1 == nullptr) return nullptr;
+    if (className == QLatin1String("ClientArea") && widget == Form1->Client) return new ClientInterface(widget);
+    if (className == QLatin1String("QGroupBox") && widget == Form1->GroupBox2) {
+        return new PanelInterface(static_cast<QGroupBox*>(widget));
+    }
+    if (className == QLatin1String("QLabel") && PlaceOf(widget).has_value()) {
+        return new ValueLabelInterface(static_cast<QLabel*>(widget));
+    }
+    if (className == QLatin1String("QWidget") && widget == DiagramAreaPointer()) return new DiagramInterface(widget);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility(TForm1& w) {
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        QAccessible::installFactory(WindowInterfaces);
+    }
+    MakeDiagramArea(w);
+    w.Edit1->setAccessibleName(QStringLiteral("Wymiar nominalny"));
+    // The side of the first mode's lists follows the radio buttons, also when code sets them.
+    QObject::connect(w.RadioButton1, &QAbstractButton::toggled, &w,
+                     [&w] { NameTheInputs(w, w.PageControl1->currentIndex()); });
+    NameTheInputs(w, w.PageControl1->currentIndex());
+}
+
+void NameTheInputs(TForm1& w, int mode) {
+    const QString hole = QStringLiteral("Otwór");
+    const QString shaft = QStringLiteral("Wałek");
+    const QString letter = QStringLiteral(" – litera");
+    const QString grade = QStringLiteral(" – klasa");
+    const QString field = QStringLiteral(" – pole tolerancji");
+    QString names[4] = {hole + letter, hole + grade, shaft + letter, shaft + grade};
+    switch (mode) {
+        case 0: {
+            const QString side = w.RadioButton1->isChecked() ? hole : shaft;
+            names[0] = side + letter;
+            names[1] = side + grade;
+            break;
+        }
+        case 1:
+            // Whichever system is chosen, the first list holds the hole's field, the second the shaft's.
+            names[0] = hole + field;
+            names[1] = shaft + field;
+            break;
+        case 3:
+            names[0] = QStringLiteral("Klasa tolerancji ogólnej");
+            break;
+        default:
+            break;
+    }
+    QComboBox* lists[4] = {w.ComboBox1, w.ComboBox2, w.ComboBox3, w.ComboBox4};
+    for (int i = 0; i < 4; ++i) {
+        if (lists[i]->accessibleName() != names[i]) lists[i]->setAccessibleName(names[i]);
+    }
+}

@@ -71,6 +71,9 @@ bool TakesTheFocusBack(const QWidget* control) {
 void GiveFocusBack(QWidget* control) {
     if (control == nullptr || !control->isVisible() || !control->isEnabled()) return;
     control->setFocus(Qt::OtherFocusReason);
+    // The box that had the focus is gone; the window it was over takes it back
+    // unless the window system has activated something else meanwhile.
+    if (QApplication::activeWindow() == nullptr) control->activateWindow();
 }
 
 }  // namespace

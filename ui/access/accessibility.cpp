@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -88,6 +89,53 @@ public:
     }
 };
 
+// A list, named by what it holds rather than by its current entry (which is
+// its value): the list interface Qt gives a combo box on Linux names it by the
+// entry and leaves the caption to a buddy label, which these lists have not.
+class ListInterface : public QAccessibleWidget {
+public:
+    explicit ListInterface(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return List()->accessibleName();
+        if (t == QAccessible::Value) return List()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = List()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    // The open list's entries.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == List()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            List()->showPopup();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+};
+
+bool IsInputList(const QWidget* widget) {
+    const TForm1& f = *Form1;
+    return widget == f.ComboBox1 || widget == f.ComboBox2 || widget == f.ComboBox3 || widget == f.ComboBox4;
+}
+
 // A widget whose children are read in an order of our own rather than in the
 // order of stacking (the value labels lie below the captions, for their repaints).
 class OrderedInterface : public QAccessibleWidget {
@@ -126,6 +174,10 @@ private:
 class PanelInterface : public OrderedInterface {
 public:
     explicit PanelInterface(QGroupBox* box) : OrderedInterface(box, QAccessible::Grouping, QString()) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const QGroupBox*>(widget())->title();
+        return OrderedInterface::text(t);
+    }
 
 protected:
     std::vector<QWidget*> Children() const override {
@@ -258,6 +310,9 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
     if (className == QLatin1String("QGroupBox") && widget == Form1->GroupBox2) {
         return new PanelInterface(static_cast<QGroupBox*>(widget));
     }
+    if (className == QLatin1String("QComboBox") && IsInputList(widget)) {
+        return new ListInterface(static_cast<QComboBox*>(widget));
+    }
     if (className == QLatin1String("QLabel") && PlaceOf(widget).has_value()) {
         return new ValueLabelInterface(static_cast<QLabel*>(widget));
     }
@@ -274,6 +329,16 @@ void InstallAccessibility(TForm1& w) {
         QAccessible::installFactory(WindowInterfaces);
     }
     MakeDiagramArea(w);
+    // Building a control already asks for its interface (a new text or title is
+    // announced), before the window knows which control it is; those interfaces
+    // are dropped, so that the next reader gets the window's own.
+    std::vector<QObject*> own{w.Client, w.GroupBox2, w.ComboBox1, w.ComboBox2, w.ComboBox3, w.ComboBox4};
+    for (const ValuePlace& place : ValuePlaces(w)) own.push_back(const_cast<QLabel*>(place.value));
+    for (QObject* object : own) {
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        }
+    }
     w.Edit1->setAccessibleName(QStringLiteral("Wymiar nominalny"));
     // The side of the first mode's lists follows the radio buttons, also when code sets them.
     QObject::connect(w.RadioButton1, &QAbstractButton::toggled, &w,

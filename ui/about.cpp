@@ -100,6 +100,20 @@ void TForm2::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// A window manager may minimise the About window from its title bar whatever
+// buttons it asks for (openbox does); the disabled main window would then
+// ignore every click until a taskbar activated it. While the main window is
+// shown, the About window comes back at once; minimised together with the main
+// window, it comes back with it.
+void TForm2::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    const QWidget* main = parentWidget();
+    if (main != nullptr && main->isVisible() && !main->isMinimized()) {
+        QTimer::singleShot(0, this, &TForm2::ComeToFront);
+    }
+}
+
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::WindowActivate) {
         // After the activation has finished: activating another window from

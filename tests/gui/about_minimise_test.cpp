@@ -13,31 +13,33 @@
 
 namespace {
 
-TEST(AboutMinimised, ComesBackAtOnceWhileTheMainWindowIsShown) {
+class AboutMinimised : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->Oprogramie1->trigger();
+        about = Form2;
+        ASSERT_FALSE(about.isNull());
+    }
+    void TearDown() override {
+        if (about) about->close();
+    }
     WindowUnderTest w;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->Oprogramie1->trigger();
-    QPointer<TForm2> about = Form2;
-    ASSERT_FALSE(about.isNull());
+    QPointer<TForm2> about;
+};
+
+TEST_F(AboutMinimised, ComesBackAtOnceWhileTheMainWindowIsShown) {
     about->showMinimized();
     EXPECT_TRUE(QTest::qWaitFor([&] { return about && !about->isMinimized() && about->isVisible(); }, 1000));
     EXPECT_FALSE(w->isEnabled()) << "the main window must wait for the About window";
-    about->close();
 }
 
-TEST(AboutMinimised, StaysMinimisedWithTheMainWindow) {
-    WindowUnderTest w;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->Oprogramie1->trigger();
-    QPointer<TForm2> about = Form2;
-    ASSERT_FALSE(about.isNull());
+TEST_F(AboutMinimised, StaysMinimisedWithTheMainWindow) {
     w->showMinimized();
     about->showMinimized();
     QTest::qWait(50);
     EXPECT_TRUE(about->isMinimized()) << "brought back over a minimised main window";
-    about->close();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/colour_contrast.h"
 #include "engine/calc_state.h"
 #include "gui/compute_user_actions.h"
+#include "gui/diagram_fit_h7g6.h"
 #include "gui/gui_support.h"
 
 namespace {
@@ -53,19 +54,12 @@ void PrintTo(const ThemeCase& c, std::ostream* os) { *os << c.name; }
 
 class DiagramOnATheme : public ::testing::TestWithParam<ThemeCase> {};
 
-// The H7 bar spans x 32..63 and the g6 bar x 96..127; at 50 mm the hole bar
-// runs 112 pixels up from the zero line, the shaft bar from 40 to 112 below it.
+// The H7 bar spans x 32..63 and the g6 bar x 96..127.
 TEST_P(DiagramOnATheme, DrawsTheZeroLineInTheTextColourAndEdgesFaintBars) {
     const ThemeCase& c = GetParam();
     ThemedApplication theme(ThemeOf(c.face));
     WindowUnderTest w;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-    user::ChooseTab(*w, 1);
-    user::TypeSize(*w, QStringLiteral("50"));
-    user::ChooseH7G6(*w, 1);
-    user::Compute(*w);
+    ShowDiagramOfH7g6At50(*w);
     const QImage image = w->Client->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb text = w->palette().color(QPalette::WindowText).rgb();
     const QRgb face = w->palette().color(QPalette::Button).rgb();

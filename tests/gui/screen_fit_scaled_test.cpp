@@ -14,6 +14,7 @@
 
 #include "engine/calc_state.h"
 #include "gui/compute_user_actions.h"
+#include "gui/diagram_fit_h7g6.h"
 #include "gui/gui_support.h"
 
 namespace {
@@ -75,13 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowOnTheSmallScreen,
 // the window's coordinates, as on a large screen.
 TEST_F(SmallScreen, TheDiagramKeepsItsScale) {
     WindowUnderTest w;
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-    user::ChooseTab(*w, 1);
-    user::TypeSize(*w, QStringLiteral("50"));
-    user::ChooseH7G6(*w, 1);
-    user::Compute(*w);
+    ShowDiagramOfH7g6At50(*w);
     EXPECT_EQ(State.ZeroLineY, State.DiagramTop + 128);
     const QImage image = w->Client->grab().toImage();
     int holeRows = 0;

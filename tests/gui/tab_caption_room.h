@@ -18,17 +18,34 @@ struct CaptionRoom {
     int edgeLeft = -1;
 };
 
-// initStyleOption is protected; the tab bar's own fills the option as it paints.
-struct TabOptions : QTabBar {
-    using QTabBar::initStyleOption;
-};
+// The option the tab bar paints a tab with (its own initStyleOption is not
+// public): place, caption, position in the row and selection.
+inline QStyleOptionTab TabOption(const QTabBar* bar, int index) {
+    QStyleOptionTab option;
+    option.initFrom(bar);
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    option.rect = bar->tabRect(index);
+    option.text = bar->tabText(index);
+    option.shape = bar->shape();
+    option.documentMode = bar->documentMode();
+    const int last = bar->count() - 1;
+    option.position = last == 0       ? QStyleOptionTab::OnlyOneTab
+                      : index == 0    ? QStyleOptionTab::Beginning
+                      : index == last ? QStyleOptionTab::End
+                                      : QStyleOptionTab::Middle;
+    const int selected = bar->currentIndex();
+    if (index == selected) option.state |= QStyle::State_Selected;
+    option.selectedPosition = index == selected - 1   ? QStyleOptionTab::NextIsSelected
+                              : index == selected + 1 ? QStyleOptionTab::PreviousIsSelected
+                                                      : QStyleOptionTab::NotAdjacent;
+    return option;
+}
 
 inline std::vector<CaptionRoom> CaptionRooms(QTabBar* bar) {
     const qreal ratio = bar->devicePixelRatio();
     std::vector<CaptionRoom> rooms;
     for (int i = 0; i < bar->count(); ++i) {
-        QStyleOptionTab option;
-        static_cast<TabOptions*>(bar)->initStyleOption(&option, i);
+        const QStyleOptionTab option = TabOption(bar, i);
         const auto draw = [&](bool caption) {
             QImage image(bar->size() * ratio, QImage::Format_RGB32);
             image.setDevicePixelRatio(ratio);

@@ -29,7 +29,7 @@ public:
 
     QSize wanted;  // the menu bar and the whole client, as the window would be on a large screen
 
-    void Fit(QMainWindow& window) {
+    void Fit(QWidget& window) {
         const int limit = HeightLimit(window);
         const bool scrolls = wanted.height() > limit;
         setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -39,7 +39,7 @@ public:
     }
 
     // Follows the window's showing and its screen, once the window has a native one.
-    void Watch(QMainWindow& window) {
+    void Watch(QWidget& window) {
         if (watching_) return;
         watching_ = true;
         window.installEventFilter(this);
@@ -95,7 +95,9 @@ private:
     }
 
     bool watching_ = false;
-    QPointer<QMainWindow> watchedWindow_;
+    // A widget pointer, not a main window's: the window's events reach the
+    // filter while its base class is being destroyed.
+    QPointer<QWidget> watchedWindow_;
     QPointer<QWindow> followedWindow_;
     QMetaObject::Connection areaConnection_;
 };

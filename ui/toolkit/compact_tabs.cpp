@@ -1,6 +1,7 @@
 #include "ui/toolkit/compact_tabs.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
@@ -62,12 +64,28 @@ private:
     // What the selected tab's raised frame takes beyond the row of tabs.
     static constexpr int kRowSlack = 3;
 
-    static int TabMargin(const QTabBar* bar) {
+    int TabMargin(const QTabBar* bar) const {
         if (bar == nullptr || bar->count() == 0 || bar->parentWidget() == nullptr) return kWidestMargin;
-        int captions = 0;
-        for (int i = 0; i < bar->count(); ++i) captions += CaptionWidthOnScreen(bar, bar->tabText(i));
-        const int spare = (bar->parentWidget()->width() - kRowSlack - captions) / bar->count();
+        const int spare = (bar->parentWidget()->width() - kRowSlack - CaptionsWidth(bar)) / bar->count();
         return std::clamp(spare, kNarrowestMargin, kWidestMargin);
+    }
+
+    // The bar asks for the margin of every tab at every layout, and measuring
+    // the captions is a text layout each: the sum is kept until the captions,
+    // the font or the screen's ratio change.
+    int CaptionsWidth(const QTabBar* bar) const {
+        QStringList captions;
+        for (int i = 0; i < bar->count(); ++i) captions.append(bar->tabText(i));
+        const qreal ratio = bar->devicePixelRatio();
+        if (captions != measuredCaptions_ || bar->font() != measuredFont_ || ratio != measuredRatio_) {
+            int width = 0;
+            for (const QString& caption : captions) width += CaptionWidthOnScreen(bar, caption);
+            measuredCaptions_ = captions;
+            measuredFont_ = bar->font();
+            measuredRatio_ = ratio;
+            measuredWidth_ = width;
+        }
+        return measuredWidth_;
     }
 
     // What the tab bar counts for a caption.
@@ -131,6 +149,11 @@ private:
         return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr ? qGuiApp->devicePixelRatio()
                                                                                       : 1.0;
     }
+
+    mutable QStringList measuredCaptions_;
+    mutable QFont measuredFont_;
+    mutable qreal measuredRatio_ = 0;
+    mutable int measuredWidth_ = 0;
 };
 
 class PageControl : public QTabWidget {

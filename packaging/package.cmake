@@ -67,6 +67,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # recommends them) and the window font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-wine")
+# Qt's Wayland platform: without it a Wayland session without Xwayland has no
+# platform the window can open on.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_POST_BUILD_SCRIPTS ${PASMIR_PACKAGING_DIR}/installed_size.cmake)

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "ui/access/keyboard.h"
 #include "ui/form1.h"
 #include "ui/toolkit/app_font.h"
 #include "ui/toolkit/dialog_look.h"
@@ -55,6 +56,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
     StaticText3->setObjectName(QStringLiteral("StaticText3"));
 
+    InstallEnterClicks(*BitBtn1);
     connect(BitBtn1, &QAbstractButton::clicked, this,
             [this] { Guarded([this] { BitBtn1Click(this); }); });
     // Escape closes the window as it closes any dialog; FormClose covers it.
@@ -88,6 +90,20 @@ void TForm2::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// A window manager may minimise the About window from its title bar whatever
+// buttons it asks for (openbox does); the disabled main window would then
+// ignore every click until a taskbar activated it. While the main window is
+// shown, the About window comes back at once; minimised together with the main
+// window, it comes back with it.
+void TForm2::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    const QWidget* main = parentWidget();
+    if (main != nullptr && main->isVisible() && !main->isMinimized()) {
+        QTimer::singleShot(0, this, &TForm2::ComeToFront);
+    }
+}
+
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::WindowActivate) {
         // After the activation has finished: activating another window from
@@ -114,6 +130,7 @@ void TForm1::Oprogramie1Click(QObject*) {
     QRect place(QPoint(0, 0), about->size());
     place.moveCenter(geometry().center());
     about->setGeometry(place);
+    ReturnFocusWhenDestroyed(*about);
     about->show();
     about->activateWindow();
     setEnabled(false);

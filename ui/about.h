@@ -8,7 +8,8 @@ class QPushButton;
 // The About window, created on each opening and destroyed when it closes. A
 // transient of the main window (its parent): it stays in front of it, and
 // whenever the main window is activated while it is open, it comes back to the
-// front (restored if it was minimised) and takes the focus.
+// front (restored if it was minimised) and takes the focus. It does not stay
+// minimised while the main window is shown.
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // FormClose
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -14,12 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QProxyStyle>
-#include <QStringList>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <limits>
@@ -32,10 +28,13 @@
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
 #include "core/client_measures.h"
+#include "ui/access/access_aids.h"
 #include "ui/copy_results.h"
 #include "ui/results/panel_labels.h"
+#include "ui/screen/scrolling.h"
 #include "ui/window_routines.h"
 #include "ui/toolkit/app_font.h"
+#include "ui/toolkit/compact_tabs.h"
 #include "ui/toolkit/error_boundary.h"
 #include "ui/toolkit/menu_bar.h"
 
@@ -43,65 +42,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The four mode captions do not fit on one row of tabs with the style's usual
-// padding, and a tab bar does not wrap into rows: the tabs keep a narrower
-// margin around their captions so that every caption stays whole. The window
-// font leaves room for 8 pixels a tab; a wider face (a scalable one on a scaled
-// screen) gets what the row has left, down to 2.
-class CompactTabStyle : public QProxyStyle {
-public:
-    CompactTabStyle() : QProxyStyle(QStringLiteral("Windows")) {}
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        if (metric == PM_TabBarTabHSpace) return TabMargin(qobject_cast<const QTabBar*>(widget));
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-private:
-    static constexpr int kWidestMargin = 8;
-    static constexpr int kNarrowestMargin = 2;
-    // What the selected tab's raised frame takes beyond the row of tabs.
-    static constexpr int kRowSlack = 3;
-
-    int TabMargin(const QTabBar* bar) const {
-        if (bar == nullptr || bar->count() == 0 || bar->parentWidget() == nullptr) return kWidestMargin;
-        const int spare = (bar->parentWidget()->width() - kRowSlack - CaptionsWidth(bar)) / bar->count();
-        return std::clamp(spare, kNarrowestMargin, kWidestMargin);
-    }
-
-    // The bar asks for the margin of every tab at every layout, and measuring
-    // the captions is a text layout each: the sum is kept until the captions or
-    // the font change.
-    int CaptionsWidth(const QTabBar* bar) const {
-        QStringList captions;
-        for (int i = 0; i < bar->count(); ++i) captions.append(bar->tabText(i));
-        if (captions != measuredCaptions_ || bar->font() != measuredFont_) {
-            int width = 0;
-            for (const QString& caption : captions) {
-                width += bar->fontMetrics().size(Qt::TextShowMnemonic, caption).width();
-            }
-            measuredCaptions_ = captions;
-            measuredFont_ = bar->font();
-            measuredWidth_ = width;
-        }
-        return measuredWidth_;
-    }
-
-    mutable QStringList measuredCaptions_;
-    mutable QFont measuredFont_;
-    mutable int measuredWidth_ = 0;
-};
-
-class PageControl : public QTabWidget {
-public:
-    explicit PageControl(QWidget* parent) : QTabWidget(parent) {
-        auto* style = new CompactTabStyle;
-        style->setParent(tabBar());
-        tabBar()->setStyle(style);
-        setUsesScrollButtons(false);
-        setElideMode(Qt::ElideNone);
-    }
-};
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
     auto* label = new QLabel(text, parent);
@@ -294,9 +234,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     Client = new ClientArea(this);
     Client->setAutoFillBackground(true);
-    setCentralWidget(Client);
+    setCentralWidget(ScrollingHolder(Client));
 
-    PageControl1 = new PageControl(Client);
+    PageControl1 = MakePageControl(Client);
     PageControl1->setGeometry(0, 0, 289, 153);
     TabSheet1 = new QWidget;
     TabSheet2 = new QWidget;
@@ -404,6 +344,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     }
 
     InstallResultCopy(*this);
+    InstallAccessAids(*this);
     Guarded([this] { FormCreate(this); });
 }
 
@@ -423,12 +364,13 @@ void TForm1::FormCreate(QObject*) {
 
 // The client keeps a fixed size and the window is exactly the menu bar above
 // it, so the user cannot resize it and no frame height reported late by a
-// window manager enters the layout.
+// window manager enters the layout; on a screen too small for it the window
+// ends at the screen's free area and the client scrolls.
 void TForm1::SetClientHeight(int height) {
     Client->setFixedSize(kClientWidth, height);
     int menuHeight = MainMenu1->heightForWidth(kClientWidth);
     if (menuHeight < 0) menuHeight = MainMenu1->sizeHint().height();
-    setFixedSize(kClientWidth, menuHeight + height);
+    FitToScreen(*this, QSize(kClientWidth, menuHeight + height));
 }
 
 int TForm1::ClientHeight() const { return Client->height(); }

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QString>
 
+#include "ui/access/accessibility.h"
 #include "ui/form1.h"
 
 namespace {
@@ -99,6 +100,7 @@ void ArrangeControls(std::uint8_t Mode) {
             PlaceOneRow();
             break;
         default:
-            break;
+            return;
     }
+    NameTheInputs(*Form1, Mode);
 }

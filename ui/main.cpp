@@ -7,6 +7,7 @@
 #include "engine/executable_dir.h"
 #include "ui/form1.h"
 #include "core/information_options.h"
+#include "ui/screen/display_check.h"
 #include "ui/toolkit/app_font.h"
 #include "ui/toolkit/font_configuration.h"
 
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     FontConfigurationLoad fontConfiguration;
+    BeginToolkitStart();
     QApplication app(argc, argv);
+    EndToolkitStart();
     fontConfiguration.Wait();
     UseApplicationStyle();
     QApplication::setWindowIcon(ProgramIcon());

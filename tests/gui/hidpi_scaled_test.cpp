@@ -126,7 +126,9 @@ TEST_F(ScaledScreen, TheDiagramsRowsScale) {
     EXPECT_EQ(RowsOf(image, 2 * 150, diagram, qRgb(0, 0, 0)), 2) << "the zero line, one pixel of the window";
 }
 
-// 656 pixels of window on a screen of 300 (an 800 by 600 screen at ratio 2).
+// 656 pixels of window on a screen of 400 (an 800 by 800 screen at ratio 2):
+// moved up, the window grows only as far as the free area, and the client,
+// at its full size, scrolls within it.
 TEST_F(ScaledScreen, TheTallWindowMovesUpToStayOnTheScreen) {
     WindowUnderTest w;
     const QRect area = w->screen()->availableGeometry();
@@ -139,7 +141,8 @@ TEST_F(ScaledScreen, TheTallWindowMovesUpToStayOnTheScreen) {
     QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
     EXPECT_EQ(w->frameGeometry().top(), area.top()) << "moved up as far as the free area allows";
     EXPECT_EQ(w->frameGeometry().left(), area.left() + 20);
-    EXPECT_EQ(w->size(), QSize(normal.width(), normal.height() + 256)) << "the size stays the program's";
+    EXPECT_EQ(w->frameGeometry().height(), area.height()) << "grown only as far as the free area";
+    EXPECT_EQ(w->Client->size(), QSize(normal.width(), 612)) << "the content keeps its size";
     EXPECT_EQ(State.ZeroLineY, State.DiagramTop + 128);
 }
 

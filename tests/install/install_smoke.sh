@@ -119,6 +119,8 @@ case "$mode" in
     for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-wine; do
       echo "$depends" | grep -Eq "(^|, )$p( |,|$)" || fail "package does not depend on $p"
     done
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    echo "$recommends" | grep -Eq "(^|, )qt6-wayland( |,|$)" || fail "package does not recommend qt6-wayland"
     twice=$(echo "$depends" | tr ',' '\n' | awk '{print $1}' | sort | uniq -d)
     [ -z "$twice" ] || fail "Depends names twice: $twice"
     for made in "$work"/pkg/*.deb; do

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
-#include <QScreen>
 #include <algorithm>
 
 #include "engine/calc_state.h"
@@ -13,30 +12,15 @@
 #include "ui/form1.h"
 #include "ui/results/diagram_shown.h"
 #include "ui/results/panel_labels.h"
+#include "ui/screen/scrolling.h"
 #include "ui/sheet/diagram_painter.h"
-
-namespace {
-
-// The tall window is 656 pixels high, which a scaled screen may not have: its
-// lower part, with the diagram, would lie beyond the screen's bottom. The
-// window is moved up until it ends where the screen's free area ends, but never
-// above that area's top, where its title bar stays within reach.
-void KeepOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    if (frame.bottom() <= area.bottom()) return;
-    const int top = std::max(area.top(), area.bottom() + 1 - frame.height());
-    if (top < frame.top()) window.move(frame.left(), top);
-}
-
-}  // namespace
 
 void TForm1::BitBtn1Click(QObject*) {
     // Nothing is drawn here: the change of height repaints the client area.
     if (!State.DiagramOpen) {
         State.DiagramOpen = 1;
+        // The tall window is 656 pixels high, which a scaled screen may not have:
+        // its lower part, with the diagram, would lie beyond the screen's bottom.
         SetClientHeight(kTallClientHeight);
         KeepOnScreen(*this);
         State.DiagramTop = State.InitialClientHeight;

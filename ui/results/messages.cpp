@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "ui/access/keyboard.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
 #include "core/message_texts.h"
@@ -89,6 +90,7 @@ void ShowError(std::uint8_t Kind) {
 
 void ShowErrorText(const QString& Text) {
     // Owned by the main window, which stays on top: an unowned box could open behind it.
+    const FocusReturn focusBack;
     PlacedErrorBox box(Text, Form1);
     box.exec();
 }

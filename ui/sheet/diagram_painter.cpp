@@ -2,9 +2,13 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
+
+#include "core/colour_contrast.h"
 
 namespace {
 
@@ -39,17 +43,35 @@ void DrawOpaqueText(QPainter& painter, const PixelPoint& at, const QString& text
 
 // The line is horizontal, one pixel high, both ends included. As a filled
 // row of pixels it covers exactly that row in a file too, where a stroked
-// line would lie on the border between two rows and blur over both.
-void DrawZeroLine(QPainter& painter, const PixelPoint& from, const PixelPoint& to) {
+// line would lie on the border between two rows and blur over both. It takes
+// the theme's text colour: black on a light face, light on a dark one.
+void DrawZeroLine(QPainter& painter, const PixelPoint& from, const PixelPoint& to, const DiagramLook& look) {
     const int left = Clamped(std::min(from.X, to.X));
     const int right = Clamped(std::max(from.X, to.X));
-    painter.fillRect(QRect(left, Clamped(from.Y), right - left + 1, 1), QColor(0, 0, 0));
+    painter.fillRect(QRect(left, Clamped(from.Y), right - left + 1, 1), look.Text);
+}
+
+Rgb8 Rgb8Of(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+// A bar that hardly stands out from the face (the blue one on a dark theme)
+// gets a one-pixel edge of the text colour, inside its own area.
+void OutlineIfFaint(QPainter& painter, const PixelRect& r, const QColor& colour, const DiagramLook& look) {
+    if (r.IsEmpty() || ContrastRatio(Rgb8Of(colour), Rgb8Of(look.Face)) >= kShapeContrast) return;
+    const int left = Clamped(r.Left);
+    const int top = Clamped(r.Top);
+    painter.setPen(QPen(look.Text, 1, Qt::SolidLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(left, top, Clamped(r.Right) - left - 1, Clamped(r.Bottom) - top - 1));
 }
 
 void DrawBar(QPainter& painter, const BarGeometry& bar, const QColor& colour, const std::string& upperText,
              const std::string& lowerText, const DiagramLook& look) {
     if (!bar.Drawn) return;
     FillRect(painter, bar.Rect, colour);
+    OutlineIfFaint(painter, bar.Rect, colour, look);
     DrawOpaqueText(painter, bar.UpperText, Text(upperText), look);
     DrawOpaqueText(painter, bar.LowerText, Text(lowerText), look);
 }
@@ -63,7 +85,7 @@ void PaintDiagramArea(QPainter& Painter, const DiagramGeometry& g, const Diagram
     Painter.setFont(Look.Font);
 
     FillRect(Painter, g.Background, Look.Face);
-    DrawZeroLine(Painter, g.ZeroLineFrom, g.ZeroLineTo);
+    DrawZeroLine(Painter, g.ZeroLineFrom, g.ZeroLineTo, Look);
     DrawOpaqueText(Painter, g.Caption, Text(Texts.Caption), Look);
     DrawBar(Painter, g.Hole, HoleColour, Texts.HoleUpper, Texts.HoleLower, Look);
     DrawBar(Painter, g.Shaft, ShaftColour, Texts.ShaftUpper, Texts.ShaftLower, Look);

@@ -147,6 +147,14 @@ QFont AppScalableFont(int pointSize) { return ScalableFont(pointSize); }
 
 QFont AppBoldFont(int pointSize) {
     QFont font = ScalableFont(pointSize);
+    // The companion's bold face is drawn well only at its own pixel sizes: on a
+    // scaled screen it looks letter-spaced and hardly bold, so there the regular
+    // face is drawn emboldened (its bold face is never registered, so the font
+    // engine thickens the regular outlines).
+    if (!qFuzzyCompare(ScreensDevicePixelRatio(), 1.0)) {
+        font.setBold(true);
+        return font;
+    }
     // Only the About window writes bold, so its face is not read at start-up.
     LoadedFamilies& families = Families();
     if (!families.scalable.isEmpty() && !families.boldLoaded) {

@@ -17,7 +17,8 @@ QFont AppFont(int pointSize = 8);
 QFont AppScalableFont(int pointSize = 8);
 
 // The same in bold. The window font has no bold face and a bitmap font cannot
-// be emboldened, so bold text takes the scalable face.
+// be emboldened, so bold text takes the scalable face: its own bold face on
+// plain screens, its regular face emboldened on scaled ones.
 QFont AppBoldFont(int pointSize = 8);
 
 // Gives the application Qt's "Windows" style and the window font (message boxes

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "ui/access/keyboard.h"
+
 // The caption is the application's title, which is the executable's name unless
 // the program names itself otherwise, as in the platform's own error box.
 void ShowDefaultErrorBox(const QString& message) {
+    const FocusReturn focusBack;
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
                     message + QLatin1Char('.'), QMessageBox::Ok, QApplication::activeWindow());
     // The main window stays on top of ordinary windows; the box must not hide behind it.

@@ -28,10 +28,6 @@
 
 namespace {
 
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
-
 // Letters of the records: a few of the catalogue's, of both cases, so that
 // records meet the classes looked up; the wrong case for a side is never one.
 const std::vector<std::string> Letters = {"H", "h", "G", "g", "JS", "js", "ZC", "zc"};

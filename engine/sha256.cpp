@@ -2,6 +2,11 @@
 
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr std::uint32_t RoundConstants[64] = {
@@ -53,13 +58,81 @@ void Compress(std::uint32_t (&h)[8], const std::uint8_t* block) {
     h[7] += k;
 }
 
-}  // namespace
+void CompressPortable(std::uint32_t (&h)[8], const std::uint8_t* blocks, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) Compress(h, blocks + 64 * i);
+}
 
-Sha256Digest Sha256(std::span<const std::uint8_t> bytes) {
+#if defined(__x86_64__)
+// The processors' SHA extensions take a data file's digest at about ten times
+// the speed of the portable rounds, which matters to a program that checks the
+// file at every start (each pasmir-calc run).
+__attribute__((target("sha,sse4.1,ssse3"))) void CompressShaExtensions(std::uint32_t (&h)[8],
+                                                                        const std::uint8_t* blocks,
+                                                                        std::size_t count) {
+    const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+    // The state as the instructions hold it: ABEF and CDGH.
+    __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[0])), 0xB1);
+    __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&h[4])), 0x1B);
+    __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
+    __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
+    for (std::size_t b = 0; b < count; ++b) {
+        const std::uint8_t* block = blocks + 64 * b;
+        const __m128i savedAbef = abef, savedCdgh = cdgh;
+        __m128i w[4];
+        for (int i = 0; i < 4; ++i)
+            w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i)), byteSwap);
+#pragma GCC unroll 16
+        for (int g = 0; g < 16; ++g) {
+            if (g >= 4) {
+                // Words 4g to 4g+3 of the schedule from the sixteen before them.
+                const __m128i sum = _mm_add_epi32(_mm_sha256msg1_epu32(w[g % 4], w[(g + 1) % 4]),
+                                                  _mm_alignr_epi8(w[(g + 3) % 4], w[(g + 2) % 4], 4));
+                w[g % 4] = _mm_sha256msg2_epu32(sum, w[(g + 3) % 4]);
+            }
+            __m128i message = _mm_add_epi32(
+                w[g % 4], _mm_loadu_si128(reinterpret_cast<const __m128i*>(&RoundConstants[4 * g])));
+            cdgh = _mm_sha256rnds2_epu32(cdgh, abef, message);
+            message = _mm_shuffle_epi32(message, 0x0E);
+            abef = _mm_sha256rnds2_epu32(abef, cdgh, message);
+        }
+        abef = _mm_add_epi32(abef, savedAbef);
+        cdgh = _mm_add_epi32(cdgh, savedCdgh);
+    }
+    const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+    const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[0]), _mm_blend_epi16(feba, dchg, 0xF0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&h[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+
+bool HasShaExtensions() {
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (!__get_cpuid(1, &a, &b, &c, &d)) return false;
+    const bool ssse3 = c & (1u << 9), sse41 = c & (1u << 19);
+    if (!__get_cpuid_count(7, 0, &a, &b, &c, &d)) return false;
+    return ssse3 && sse41 && (b & (1u << 29));
+}
+#endif
+
+using CompressFunction = void (*)(std::uint32_t (&)[8], const std::uint8_t*, std::size_t);
+
+CompressFunction ChosenCompress() {
+#if defined(__x86_64__)
+    static const CompressFunction chosen = HasShaExtensions() ? CompressShaExtensions : CompressPortable;
+    return chosen;
+#else
+    return CompressPortable;
+#endif
+}
+
+void CompressBlocks(std::uint32_t (&h)[8], const std::uint8_t* blocks, std::size_t count, bool portable) {
+    (portable ? CompressPortable : ChosenCompress())(h, blocks, count);
+}
+
+Sha256Digest Digest(std::span<const std::uint8_t> bytes, bool portable) {
     std::uint32_t h[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
                           0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const std::size_t whole = bytes.size() / 64;
-    for (std::size_t i = 0; i < whole; ++i) Compress(h, bytes.data() + 64 * i);
+    CompressBlocks(h, bytes.data(), whole, portable);
 
     // The rest, the 0x80 marker, zeros, and the length in bits: one or two blocks.
     std::uint8_t tail[128] = {};
@@ -69,13 +142,18 @@ Sha256Digest Sha256(std::span<const std::uint8_t> bytes) {
     const std::size_t tailSize = rest < 56 ? 64 : 128;
     const std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
     for (int i = 0; i < 8; ++i) tail[tailSize - 1 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    for (std::size_t at = 0; at < tailSize; at += 64) Compress(h, tail + at);
+    CompressBlocks(h, tail, tailSize / 64, portable);
 
     Sha256Digest digest;
     for (int i = 0; i < 8; ++i)
         for (int j = 0; j < 4; ++j) digest[4 * i + j] = static_cast<std::uint8_t>(h[i] >> (24 - 8 * j));
     return digest;
 }
+
+}  // namespace
+
+Sha256Digest Sha256(std::span<const std::uint8_t> bytes) { return Digest(bytes, false); }
+Sha256Digest Sha256Portable(std::span<const std::uint8_t> bytes) { return Digest(bytes, true); }
 
 std::string Sha256Hex(const Sha256Digest& digest) {
     static constexpr char Digits[] = "0123456789abcdef";

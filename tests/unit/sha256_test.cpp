@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,13 @@
 
 namespace {
 
+// Both ways of computing it, the processor's SHA instructions (where it has
+// them) and the portable rounds, must give the published digest.
 std::string HexOf(const std::string& text) {
-    return Sha256Hex(Sha256({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    const std::string portable = Sha256Hex(Sha256Portable(bytes));
+    EXPECT_EQ(Sha256Hex(Sha256(bytes)), portable) << text.size() << " bytes";
+    return portable;
 }
 
 TEST(Sha256, PublishedVectors) {
@@ -53,6 +59,7 @@ TEST(Sha256, EveryByteCounts) {
     for (std::size_t at : {std::size_t{0}, std::size_t{63}, std::size_t{64}, bytes.size() - 1}) {
         bytes[at] ^= 1;
         EXPECT_NE(Sha256(bytes), whole) << at;
+        EXPECT_EQ(Sha256(bytes), Sha256Portable(bytes)) << at;
         bytes[at] ^= 1;
     }
     EXPECT_EQ(Sha256(bytes), whole);

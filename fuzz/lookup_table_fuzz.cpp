@@ -17,19 +17,9 @@
 #include "engine/calc_state.h"
 #include "engine/proc.h"
 #include "fuzz/lookup_fuzz.h"
+#include "tests/support/lookup_outcome.h"
 
 namespace {
-
-struct Outcome {
-    std::int32_t upper, lower, tolerance;
-    std::uint8_t valueFound;
-    ToleranceRecordBytes toleranceBuffer;
-    GeneralRecordBytes generalBuffer;
-    bool open;
-    int code;
-    std::string text;
-    bool operator==(const Outcome&) const = default;
-};
 
 // The state every lookup starts from, so that what it leaves untouched shows.
 void SetEarlierState(const std::uint8_t* seed) {
@@ -39,25 +29,6 @@ void SetEarlierState(const std::uint8_t* seed) {
     State.ValueFound = 7;
     State.ToleranceBuffer = {};
     State.GeneralBuffer = {};
-}
-
-template <class Lookup>
-Outcome OutcomeOf(Lookup lookup) {
-    Outcome o{};
-    try {
-        lookup();
-    } catch (const InOutError& error) {
-        o.code = error.ErrorCode();
-        o.text = error.what();
-    }
-    o.upper = State.FoundUpper;
-    o.lower = State.FoundLower;
-    o.tolerance = State.FoundTolerance;
-    o.valueFound = State.ValueFound;
-    o.toleranceBuffer = EncodeToleranceRecord(State.ToleranceBuffer);
-    o.generalBuffer = EncodeGeneralRecord(State.GeneralBuffer);
-    o.open = State.ToleranceFile.IsOpen() || State.GeneralFile.IsOpen();
-    return o;
 }
 
 void Check(bool holds) {
@@ -129,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!general && nominal > 3150.0) continue;  // the caller checks the size first
 
         SetEarlierState(q);
-        const Outcome scan = OutcomeOf([&] {
+        const LookupOutcome scan = LookupOutcomeOf([&] {
             if (general) {
                 ScanGeneralTolerance(letter, nominal);
             } else {
@@ -138,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
         bound.Close();
         SetEarlierState(q);
-        const Outcome table = OutcomeOf([&] {
+        const LookupOutcome table = LookupOutcomeOf([&] {
             if (general) {
                 FindGeneralTolerance(letter, nominal);
             } else {

@@ -14,54 +14,24 @@
 #include "engine/proc.h"
 #include "engine/wybor_zakresu.h"
 #include "support/fixture_files.h"
+#include "support/lookup_outcome.h"
 
 namespace {
 
-// What a lookup leaves: the found values, the record buffers, whether the file
-// stayed open, and the error raised (number and text).
-struct Outcome {
-    std::int32_t upper, lower, tolerance;
-    std::uint8_t valueFound;
-    ToleranceRecordBytes toleranceBuffer;
-    GeneralRecordBytes generalBuffer;
-    bool open;
-    int code;
-    std::string text;
-    bool operator==(const Outcome&) const = default;
-};
-
+// Every lookup starts from the same earlier state, and leaves no file open for
+// the next one.
 template <class Lookup>
-Outcome OutcomeOf(Lookup lookup) {
-    // Every lookup starts from the same earlier state.
+LookupOutcome OutcomeOf(Lookup lookup) {
     State.FoundUpper = 111;
     State.FoundLower = -222;
     State.FoundTolerance = 333;
     State.ValueFound = 7;
     State.ToleranceBuffer = {};
     State.GeneralBuffer = {};
-    Outcome o{};
-    try {
-        lookup();
-    } catch (const InOutError& error) {
-        o.code = error.ErrorCode();
-        o.text = error.what();
-    }
-    o.upper = State.FoundUpper;
-    o.lower = State.FoundLower;
-    o.tolerance = State.FoundTolerance;
-    o.valueFound = State.ValueFound;
-    o.toleranceBuffer = EncodeToleranceRecord(State.ToleranceBuffer);
-    o.generalBuffer = EncodeGeneralRecord(State.GeneralBuffer);
-    o.open = State.ToleranceFile.IsOpen() || State.GeneralFile.IsOpen();
+    const LookupOutcome o = LookupOutcomeOf(lookup);
     State.ToleranceFile.Close();
     State.GeneralFile.Close();
     return o;
-}
-
-std::string Describe(const Outcome& o) {
-    return std::to_string(o.upper) + " " + std::to_string(o.lower) + " " + std::to_string(o.tolerance) + " found " +
-           std::to_string(o.valueFound) + (o.open ? " open" : " closed") + " error " + std::to_string(o.code) + " " +
-           o.text;
 }
 
 class LookupTableDifferential : public ::testing::TestWithParam<std::uint8_t> {
@@ -97,8 +67,8 @@ TEST_P(LookupTableDifferential, EveryRecordOfTheToleranceFile) {
         if (r[3] != GetParam()) continue;
         const std::string letter(reinterpret_cast<const char*>(r + 3), r[2]);
         for (double size : SizesOfRange(r[5])) {
-            const Outcome table = OutcomeOf([&] { FindDeviations(r[0], letter, r[1], size); });
-            const Outcome scan = OutcomeOf([&] { ScanDeviations(r[0], letter, r[1], size); });
+            const LookupOutcome table = OutcomeOf([&] { FindDeviations(r[0], letter, r[1], size); });
+            const LookupOutcome scan = OutcomeOf([&] { ScanDeviations(r[0], letter, r[1], size); });
             ASSERT_EQ(table, scan) << "record " << at / ToleranceRecordSize << " at " << size << ": "
                                    << Describe(table) << " / " << Describe(scan);
             ++compared;
@@ -140,8 +110,8 @@ TEST(LookupTableDifferentialMisses, FieldsTheToleranceFileDoesNotHold) {
                   {1, "", 7},  {2, "H", 7},  {1, "J", 7}, {0, "j", 6}, {1, "zc", 9}, {255, "ZC", 255}};
     for (const auto& m : misses) {
         for (double size : {0.001, 50.0, 3150.0}) {
-            const Outcome table = OutcomeOf([&] { FindDeviations(m.hole, m.letter, m.grade, size); });
-            const Outcome scan = OutcomeOf([&] { ScanDeviations(m.hole, m.letter, m.grade, size); });
+            const LookupOutcome table = OutcomeOf([&] { FindDeviations(m.hole, m.letter, m.grade, size); });
+            const LookupOutcome scan = OutcomeOf([&] { ScanDeviations(m.hole, m.letter, m.grade, size); });
             EXPECT_EQ(table, scan) << m.letter << int{m.grade} << " at " << size << ": " << Describe(table) << " / "
                                    << Describe(scan);
         }
@@ -165,8 +135,8 @@ TEST(LookupTableDifferentialGeneral, EveryClassAtEverySize) {
     for (int c = 1; c < 256; ++c) classes.push_back(std::string(1, static_cast<char>(c)));
     for (const std::string& cls : classes) {
         for (double size : sizes) {
-            const Outcome table = OutcomeOf([&] { FindGeneralTolerance(cls, size); });
-            const Outcome scan = OutcomeOf([&] { ScanGeneralTolerance(cls, size); });
+            const LookupOutcome table = OutcomeOf([&] { FindGeneralTolerance(cls, size); });
+            const LookupOutcome scan = OutcomeOf([&] { ScanGeneralTolerance(cls, size); });
             ASSERT_EQ(table, scan) << "class '" << cls << "' at " << size << ": " << Describe(table) << " / "
                                    << Describe(scan);
         }

@@ -84,6 +84,7 @@ private:
 // it in the scope uses those again, whatever happens to the file meanwhile. A
 // computation (both sides of a fit) or a whole search or batch holds one, so no
 // result mixes two versions of a file. Scopes nest; the outermost one counts.
+// Like State, the copies and the scopes belong to one thread at a time.
 class DataSnapshotScope {
 public:
     DataSnapshotScope();

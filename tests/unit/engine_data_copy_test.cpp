@@ -7,7 +7,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdint>
+#include <fstream>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -139,6 +142,57 @@ TEST_F(DataCopyTest, AScopeKeepsTheVersionOfItsFirstLookup) {
         WriteH7(50);
         EXPECT_EQ(UpperOfH7(), 50);
     }
+}
+
+// Bytes this process has read so far, as the kernel counts them.
+std::uint64_t BytesReadByThisProcess() {
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        std::uint64_t value = 0;
+        io >> value;
+        if (key == "rchar:") return value;
+    }
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+
+// A file that changed a while ago is trusted by its identity: later lookups read
+// none of it, and any change of it (replaced, rewritten in place with its old
+// modification time) is still seen at the next lookup.
+TEST_F(DataCopyTest, AnOldFileIsReadOnceAndEveryChangeOfItIsSeen) {
+    std::vector<ToleranceRecord> records(40000, MakeToleranceRecord(0, 1, "zc", 41, 1, 0));
+    records.push_back(MakeToleranceRecord(1, 7, "H", Range40_50, 25, 0));
+    WriteToleranceFile(path_, records);
+    const std::uint64_t fileSize = records.size() * ToleranceRecordSize;
+    // Long enough that no change within the file system's clock tick can go unseen.
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+
+    ASSERT_EQ(UpperOfH7(), 25);
+    std::uint64_t before = BytesReadByThisProcess();
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(UpperOfH7(), 25);
+    EXPECT_LT(BytesReadByThisProcess() - before, fileSize / 4) << "the unchanged file was read again";
+
+    records.back() = MakeToleranceRecord(1, 7, "H", Range40_50, 26, 0);
+    const std::vector<std::uint8_t> original = ReadBytes(path_);
+    WriteToleranceFile(dir_.File("other"), records);
+    const std::vector<std::uint8_t> changed = ReadBytes(dir_.File("other"));
+    {
+        struct stat old {};
+        ASSERT_EQ(::stat(path_.c_str(), &old), 0);
+        const int fd = ::open(path_.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, changed.data(), changed.size(), 0), static_cast<ssize_t>(changed.size()));
+        const timespec times[2] = {old.st_atim, old.st_mtim};
+        ASSERT_EQ(::futimens(fd, times), 0);
+        ::close(fd);
+    }
+    before = BytesReadByThisProcess();
+    EXPECT_EQ(UpperOfH7(), 26);
+    EXPECT_GE(BytesReadByThisProcess() - before, fileSize);
+
+    WriteBytes(dir_.File("fresh"), original);
+    fs::rename(dir_.File("fresh"), path_);
+    EXPECT_EQ(UpperOfH7(), 25);
 }
 
 // --- The bound files checked against the build's -----------------------------

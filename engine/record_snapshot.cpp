@@ -1,5 +1,6 @@
 // The copy of a data file in memory, and the scopes that keep one version of it.
 #include <sys/fsuid.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -38,6 +39,22 @@ bool ChangedRecently(std::int64_t changedNs) {
 uid_t FileSystemUser() { return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))); }
 gid_t FileSystemGroup() { return static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1))); }
 
+// Maps in the pages of a fresh buffer with one system call rather than one
+// page fault per page as the read fills it (a few hundred microseconds for the
+// tolerance file, paid at each pasmir-calc run). A kernel without it (before
+// Linux 5.14) faults them in as usual.
+void PrefaultPages(std::uint8_t* buffer, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(buffer) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(buffer) + size) & ~(page - 1);
+    if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    (void)buffer;
+    (void)size;
+#endif
+}
+
 // The whole of an open file, read to its end; `expectedSize` (from fstat) sizes
 // the first read, so that a sound file takes one allocation and two reads.
 // Nothing is zeroed first: every byte kept was read.
@@ -45,6 +62,7 @@ std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t> ReadWhole(int fd, std::s
                                                                   const std::string& path) {
     std::size_t capacity = std::max<std::size_t>(expectedSize + 1, 4096);
     auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    PrefaultPages(bytes.get(), capacity);
     std::size_t size = 0;
     for (;;) {
         if (size == capacity) {

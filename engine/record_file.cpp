@@ -94,6 +94,7 @@ void RecordFile::Refill() const {
 }
 
 void RecordFile::FillForNextRecord() {
+    if (pendingError_) throw *pendingError_;
     if (reading_ != nullptr) {
         if (reading_->Bytes().size() - readingPos_ >= recordSize_) return;
         // As a read of the disk does, a read beyond the end leaves the file
@@ -149,6 +150,7 @@ void RecordFile::Skip(std::size_t count) {
 // An incomplete last record still counts as a record to read, so a search that
 // reaches it reports the damaged file instead of ending as if nothing were there.
 bool RecordFile::Eof() const {
+    if (pendingError_) throw *pendingError_;
     if (reading_ != nullptr) return readingPos_ == reading_->Bytes().size();
     if (fd_ < 0) Raise(IoErrorCode::FileNotOpen);
     if (bufferLen_ - bufferPos_ < recordSize_) Refill();
@@ -162,6 +164,7 @@ void RecordFile::RefuseInvalidRecord() {
 }
 
 void RecordFile::Close() {
+    pendingError_.reset();
     reading_ = nullptr;
     readingPos_ = 0;
     if (fd_ < 0) return;

@@ -189,5 +189,6 @@ private:
     bool copyRecent_ = false;          // changed within the last moments: read again next time
     std::uint64_t copyScope_ = 0;      // the DataSnapshotScope that holds it, if any
     const RecordSnapshot* reading_ = nullptr;  // open on the copy
+    std::optional<InOutError> pendingError_;   // the copy could not be read: the first read raises it
     std::size_t readingPos_ = 0;
 };

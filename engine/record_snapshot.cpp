@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "engine/data_file_open.h"
 #include "engine/record_file.h"
@@ -57,40 +58,52 @@ void PrefaultPages(std::uint8_t* buffer, std::size_t size) {
 
 // The whole of an open file, read to its end; `expectedSize` (from fstat) sizes
 // the first read, so that a sound file takes one allocation and two reads.
-// Nothing is zeroed first: every byte kept was read.
-std::pair<std::unique_ptr<std::uint8_t[]>, std::size_t> ReadWhole(int fd, std::size_t expectedSize,
-                                                                  const std::string& path) {
-    std::size_t capacity = std::max<std::size_t>(expectedSize + 1, 4096);
-    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-    PrefaultPages(bytes.get(), capacity);
+// Nothing is zeroed first: every byte kept was read. A failed read is given
+// back, the file left open, for the lookup to meet it where a read from the
+// disk would; a file growing beyond the limit is refused at once.
+struct WholeFile {
+    std::unique_ptr<std::uint8_t[]> bytes;
     std::size_t size = 0;
+    std::optional<InOutError> readError;
+};
+
+WholeFile ReadWhole(int fd, std::size_t expectedSize, const std::string& path) {
+    std::size_t capacity = std::max<std::size_t>(expectedSize + 1, 4096);
+    WholeFile whole{std::make_unique_for_overwrite<std::uint8_t[]>(capacity), 0, std::nullopt};
+    PrefaultPages(whole.bytes.get(), capacity);
     for (;;) {
-        if (size == capacity) {
+        if (whole.size == capacity) {
             if (capacity > MaxRecordFileSize) {
                 ::close(fd);
                 RaiseTooLarge(path);
             }
             capacity *= 2;
             auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-            std::memcpy(larger.get(), bytes.get(), size);
-            bytes = std::move(larger);
+            std::memcpy(larger.get(), whole.bytes.get(), whole.size);
+            whole.bytes = std::move(larger);
         }
-        const ssize_t got = ::read(fd, bytes.get() + size, capacity - size);
+        const ssize_t got = ::read(fd, whole.bytes.get() + whole.size, capacity - whole.size);
         if (got < 0) {
             const int error = errno;
             if (error == EINTR) continue;
-            ::close(fd);
-            if (error == EISDIR) Raise(IoErrorCode::AccessDenied);
-            RaiseSystemError(error);
+            whole.readError = error == EISDIR ? InOutError(IoErrorCode::AccessDenied,
+                                                           InOutError::TextFor(IoErrorCode::AccessDenied))
+                                              : InOutError(error, "I/O error " + std::to_string(error));
+            return whole;
         }
-        if (got == 0) break;
-        size += static_cast<std::size_t>(got);
-        if (size > MaxRecordFileSize) {
+        if (got == 0) return whole;
+        whole.size += static_cast<std::size_t>(got);
+        if (whole.size > MaxRecordFileSize) {
             ::close(fd);
             RaiseTooLarge(path);
         }
     }
-    return {std::move(bytes), size};
+}
+
+// What a file that failed to read offers: no record at all.
+const RecordSnapshot& NothingRead() {
+    static const RecordSnapshot nothing(nullptr, 0);
+    return nothing;
 }
 
 }  // namespace
@@ -107,8 +120,14 @@ const RecordSnapshot& RecordFile::OpenSnapshot(std::size_t recordSize) {
     if (recordSize == 0) throw std::invalid_argument("record size 0");
     const std::uint64_t scope = ActiveScope();
     if (!(scope != 0 && copy_ && copyScope_ == scope)) RefreshCopy();
-    copyScope_ = scope;
     recordSize_ = recordSize;
+    readingPos_ = 0;
+    if (pendingError_) {
+        // Opened, but its reading failed: the first read meets the error.
+        reading_ = &NothingRead();
+        return *reading_;
+    }
+    copyScope_ = scope;
     reading_ = copy_.get();
     readingPos_ = 0;
     return *copy_;
@@ -142,7 +161,12 @@ void RecordFile::ReadCopy() {
             ::close(fd);
             throw InOutError(IoErrorCode::WrongSize, InOutError::TextFor(IoErrorCode::WrongSize, BaseName(path_)));
         }
-        auto [bytes, size] = ReadWhole(fd, static_cast<std::size_t>(before.st_size), path_);
+        auto [bytes, size, readError] = ReadWhole(fd, static_cast<std::size_t>(before.st_size), path_);
+        if (readError) {
+            fd_ = fd;
+            pendingError_ = std::move(readError);
+            return;
+        }
         struct stat after {};
         const bool stated = ::fstat(fd, &after) == 0;
         ::close(fd);

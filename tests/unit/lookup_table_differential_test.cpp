@@ -146,3 +146,34 @@ TEST(LookupTableDifferentialGeneral, EveryClassAtEverySize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file that opens but cannot be read (opened for writing only): the error
+// comes with the first read, after the general lookup has cleared ValueFound,
+// and the file stays open, as when it is read from the disk.
+TEST(LookupTableDifferentialUnreadable, AFileOpenedForWritingOnly) {
+    ResetCalcState();
+    TempDir dir;
+    WriteToleranceFile(dir.File("pasmir.dan"), {MakeToleranceRecord(1, 7, "H", 9, 25, 0)});
+    WriteGeneralFile(dir.File("t_ogolne.dan"), {MakeGeneralRecord('m', 4, 300)});
+    State.ToleranceFile.Assign(dir.File("pasmir.dan"));
+    State.GeneralFile.Assign(dir.File("t_ogolne.dan"));
+    FileMode = FileOpenMode::WriteOnly;
+    const LookupOutcome table = OutcomeOf([] { FindDeviations(1, "H", 7, 50); });
+    const LookupOutcome scan = OutcomeOf([] { ScanDeviations(1, "H", 7, 50); });
+    EXPECT_EQ(table, scan) << Describe(table) << " / " << Describe(scan);
+    EXPECT_NE(scan.code, 0);
+    const LookupOutcome generalTable = OutcomeOf([] { FindGeneralTolerance("m", 50); });
+    const LookupOutcome generalScan = OutcomeOf([] { ScanGeneralTolerance("m", 50); });
+    EXPECT_EQ(generalTable, generalScan) << Describe(generalTable) << " / " << Describe(generalScan);
+    EXPECT_EQ(generalScan.valueFound, 0);
+    FileMode = FileOpenMode::ReadOnly;
+    const LookupOutcome readable = OutcomeOf([] { FindDeviations(1, "H", 7, 50); });
+    EXPECT_EQ(readable.code, 0);
+    EXPECT_EQ(readable.upper, 25);
+    ResetCalcState();
+    FileMode = FileOpenMode::ReadWrite;
+}
+
+}  // namespace

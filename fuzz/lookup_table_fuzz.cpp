@@ -3,8 +3,9 @@
 // file on disk leaves: the same found values, record buffer, open state and
 // error (number and text), lookup after lookup.
 //
-// Input: byte 0 the file (bit 0: the general file) and the number of lookups
-// (bits 1-3, plus one); then six bytes per lookup: side, grade, two letters, a
+// Input: byte 0 the file (bit 0: the general file), the number of lookups
+// (bits 1-3, plus one) and whether the file is opened for writing only, which
+// opens it but fails its reads (bit 4); then six bytes per lookup: side, grade, two letters, a
 // size, and flags (bit 0 a two-letter query, bit 1 the class of no letter, bits
 // 2-3 how the file changes before the lookup, bit 4 ask for the field of the
 // record the size byte points at); then the file.
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> file(data + 1 + lookups * QueryBytes, data + size);
     const std::size_t recordSize = general ? GeneralRecordSize : ToleranceRecordSize;
 
-    FileMode = FileOpenMode::ReadOnly;
+    FileMode = (data[0] & 16) ? FileOpenMode::WriteOnly : FileOpenMode::ReadOnly;
     ResetCalcState();
     RecordFile& bound = general ? State.GeneralFile : State.ToleranceFile;
     bound.Assign(WriteFuzzFile(general ? "t_ogolne.dan" : "pasmir.dan", file));

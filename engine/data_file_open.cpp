@@ -12,8 +12,8 @@ namespace record_io {
 
 [[noreturn]] void Raise(int code) { throw InOutError(code, InOutError::TextFor(code)); }
 
-// An operating-system error without a run-time library text of its own keeps its
-// number, even where that number is also one of the library's (EIO is 5).
+// An operating-system error without a number of IoErrorCode keeps its errno,
+// even where that errno is also one of IoErrorCode's numbers (EIO is 5).
 [[noreturn]] void RaiseSystemError(int error) { throw InOutError(error, "I/O error " + std::to_string(error)); }
 
 // True when the directory that would hold `path` exists.
@@ -33,7 +33,7 @@ static bool ParentDirectoryExists(const std::string& path) {
     return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A failed open(2) as the run-time library reports it.
+// A failed open(2), in the numbers of IoErrorCode.
 [[noreturn]] static void RaiseOpenError(int error, const std::string& path) {
     switch (error) {
         case ENOENT:
@@ -49,6 +49,7 @@ static bool ParentDirectoryExists(const std::string& path) {
         case EROFS:
         case EISDIR:
         case ETXTBSY:
+        case ELOOP:  // a symbolic link that loops cannot be followed to any file
             Raise(IoErrorCode::AccessDenied);
         default:
             RaiseSystemError(error);

@@ -2,10 +2,6 @@
 // Typed-record file input: a file is bound to a path once, then opened, read one
 // fixed-size record at a time and closed. Every failure raises InOutError with
 // the run-time library's error number and text.
-//
-// A file is read either from the disk as it stands (Reset) or from a copy of it
-// in memory (OpenSnapshot), which is read once and kept until the file changes.
-// Both read the same records and fail with the same errors.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -101,6 +97,9 @@ inline constexpr std::uint64_t MaxRecordFileSize = 64u * 1024 * 1024;
 enum class FileOpenMode : std::uint8_t { ReadOnly = 0, WriteOnly = 1, ReadWrite = 2 };
 extern FileOpenMode FileMode;  // ReadWrite at program start
 
+// A file is read either from the disk as it stands (Reset) or from a copy of it
+// in memory (OpenSnapshot), which is read once and kept until the file changes.
+// Both read the same records and fail with the same errors.
 class RecordFile {
 public:
     RecordFile() = default;

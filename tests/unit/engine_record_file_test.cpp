@@ -1,5 +1,5 @@
 // The typed-record file layer: record-by-record reading through its buffer, the
-// end-of-file test, and the run-time library's errors for what the system reports.
+// end-of-file test, and the program's file error numbers for what the system reports.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -336,13 +336,13 @@ TEST_F(RecordFileTest, ErrorsOfOpening) {
         {dir_.File("subdir"), IoErrorCode::AccessDenied},
         {dir_.File("subdir") + "/", IoErrorCode::AccessDenied},
         {dir_.File("fifo"), IoErrorCode::AccessDenied},  // would block or never end
-        {dir_.File("loop-a"), ELOOP},
+        {dir_.File("loop-a"), IoErrorCode::AccessDenied},  // no file at the end of the links
     };
     for (const auto& c : cases) EXPECT_EQ(ResetError(c.path), c.code) << c.path;
 
     RecordFile loop;
     loop.Assign(dir_.File("loop-a"));
-    EXPECT_EQ(InOutErrorOf([&] { loop.Reset(16); }), ELOOP);
+    EXPECT_EQ(InOutErrorOf([&] { loop.Reset(16); }), IoErrorCode::AccessDenied);
     EXPECT_EQ(InOutError::TextFor(ELOOP), "I/O error " + std::to_string(ELOOP));
 }
 

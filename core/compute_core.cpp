@@ -190,6 +190,9 @@ std::string RequestDesignation(const ComputeRequest& Request) {
 }
 
 void RunCompute(const ComputeRequest& Request, ComputeSink& Sink) {
+    // Both sides of a fit come from one version of the data file, even when it
+    // is replaced between their lookups.
+    const DataSnapshotScope oneVersion;
     Sink.ClearResults();
     State.NominalSize = ParseDecimal(Request.SizeText);
     State.NominalSizeText = DecimalNumberText(Request.SizeText);

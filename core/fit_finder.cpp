@@ -264,7 +264,7 @@ std::int64_t WindowMaximumTenths(double Millimetres) {
 
 std::vector<ToleranceRecord> ReadRangeRecords(RecordFile& File, std::uint8_t Range) {
     std::vector<ToleranceRecord> records;
-    File.Reset(ToleranceRecordSize);
+    File.OpenSnapshot(ToleranceRecordSize);
     try {
         while (!File.Eof()) {
             const std::span<const std::uint8_t> block = File.PeekRecords();

@@ -1,8 +1,18 @@
 #include "engine/data_files.h"
 
+#include <sys/stat.h>
+
+#include "engine/built_data.h"
 #include "engine/calc_state.h"
+
+bool CheckBoundDataFiles = true;
 
 void BindDataFiles(const std::string& directory) {
     State.ToleranceFile.Assign(directory.empty() ? std::string() : directory + ToleranceFileName);
     State.GeneralFile.Assign(directory.empty() ? std::string() : directory + GeneralFileName);
+    if (directory.empty() || !CheckBoundDataFiles) return;
+    struct stat marker {};
+    if (::lstat((directory + FixtureDataMarkerName).c_str(), &marker) == 0) return;
+    State.ToleranceFile.Expect(BuiltToleranceFile);
+    State.GeneralFile.Expect(BuiltGeneralFile);
 }

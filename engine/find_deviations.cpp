@@ -1,5 +1,7 @@
 #include <cstring>
+#include <optional>
 #include <span>
+#include <stdexcept>
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
@@ -40,15 +42,79 @@ public:
         return possible_ && (head & mask_) == key_;
     }
 
+    // Whether any record can match, and the key of the records that do.
+    bool Possible() const { return possible_; }
+    std::uint64_t Key() const { return key_; }
+
+    // The key of the queries a record matches: its first eight bytes masked
+    // as a query of its own letter length masks them. A record of no or of more
+    // than two letters matches no query.
+    static bool KeyOf(const std::uint8_t* record, std::uint64_t& key) {
+        const std::uint8_t length = record[2];
+        if (length != 1 && length != 2) return false;
+        const std::uint8_t maskBytes[8] = {0xFF, 0xFF, 0xFF, 0xFF, static_cast<std::uint8_t>(length == 2 ? 0xFF : 0x00), 0xFF, 0, 0};
+        std::uint64_t head, mask;
+        std::memcpy(&head, record, sizeof head);
+        std::memcpy(&mask, maskBytes, sizeof mask);
+        key = head & mask;
+        return true;
+    }
+
 private:
     bool possible_ = false;
     std::uint64_t key_ = 0;
     std::uint64_t mask_ = 0;
 };
 
+// The record the lookup matched, now in the record buffer, gives the found
+// values; the file is closed.
+void TakeMatchedRecord(RecordFile& file) {
+    // A damaged record fails the lookup before any of its values is used.
+    if (!IsSoundToleranceRecord(State.ToleranceBuffer)) file.RefuseInvalidRecord();
+
+    State.FoundUpper = State.ToleranceBuffer.Upper;
+    State.FoundLower = State.ToleranceBuffer.Lower;
+    if (State.FoundUpper == NoValue || State.FoundLower == NoValue) {
+        State.ValueFound = 0;  // FoundTolerance keeps the last complete record's value
+    } else {
+        State.ValueFound = 1;
+        // Taken in 64 bits; a sound record's difference, at most 2 * DeviationLimit,
+        // fits the field.
+        State.FoundTolerance = static_cast<std::int32_t>(std::int64_t{State.FoundUpper} - State.FoundLower);
+    }
+    file.Close();
+}
+
 }  // namespace
 
+// The file's copy in memory, searched through its index, read as the scan reads
+// the file: the record buffer ends with the record the scan would have read
+// last, and a missing record fails with the same error, the file left open.
 void FindDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Grade, double Size) {
+    RecordFile& file = State.ToleranceFile;
+    const RecordSnapshot& copy = file.OpenSnapshot(ToleranceRecordSize);
+    const RecordMatcher matcher(Hole, Letter, Grade, SizeRange(Size));
+    const std::optional<std::size_t> match =
+        matcher.Possible() ? copy.FirstWithKey(matcher.Key(), RecordMatcher::KeyOf, ToleranceRecordSize)
+                           : std::nullopt;
+    ToleranceRecordBytes bytes;
+    if (!match) {
+        const std::size_t records = copy.Bytes().size() / ToleranceRecordSize;
+        if (records > 0) {
+            file.Skip(records - 1);
+            file.Read(bytes.data());
+            State.ToleranceBuffer = DecodeToleranceRecord(bytes);
+        }
+        file.Read(bytes.data());  // nothing whole is left: "Read beyond end of file"
+        throw std::logic_error("a record was read beyond the last one");
+    }
+    file.Skip(*match);
+    file.Read(bytes.data());
+    State.ToleranceBuffer = DecodeToleranceRecord(bytes);
+    TakeMatchedRecord(file);
+}
+
+void ScanDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Grade, double Size) {
     RecordFile& file = State.ToleranceFile;
     file.Reset(ToleranceRecordSize);
     const RecordMatcher matcher(Hole, Letter, Grade, SizeRange(Size));
@@ -79,18 +145,5 @@ void FindDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Gra
         throw;
     }
     State.ToleranceBuffer = DecodeToleranceRecord(last);
-    // A damaged record fails the lookup before any of its values is used.
-    if (!IsSoundToleranceRecord(State.ToleranceBuffer)) file.RefuseInvalidRecord();
-
-    State.FoundUpper = State.ToleranceBuffer.Upper;
-    State.FoundLower = State.ToleranceBuffer.Lower;
-    if (State.FoundUpper == NoValue || State.FoundLower == NoValue) {
-        State.ValueFound = 0;  // FoundTolerance keeps the last complete record's value
-    } else {
-        State.ValueFound = 1;
-        // Taken in 64 bits; a sound record's difference, at most 2 * DeviationLimit,
-        // fits the field.
-        State.FoundTolerance = static_cast<std::int32_t>(std::int64_t{State.FoundUpper} - State.FoundLower);
-    }
-    file.Close();
+    TakeMatchedRecord(file);
 }

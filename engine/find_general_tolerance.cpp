@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/calc_state.h"
 #include "engine/proc.h"
 #include "engine/wybor_zakresu.h"
@@ -16,9 +18,66 @@ bool Matches(const GeneralRecord& record, std::string_view classLetter, std::opt
     return range.has_value() && record.RangeIndex == *range && ClassMatches(record, classLetter);
 }
 
+// The key of the lookups a record matches: its range, length and letter. A
+// record whose class has more than one character matches none.
+bool GeneralKeyOf(const std::uint8_t* record, std::uint64_t& key) {
+    const std::uint8_t length = record[0];
+    if (length > 1) return false;
+    key = std::uint64_t{record[2]} << 16 | std::uint64_t{length} << 8 | (length == 1 ? record[1] : 0);
+    return true;
+}
+
+// The key of a lookup, when any record can match it.
+std::optional<std::uint64_t> QueryKey(std::string_view classLetter, std::optional<std::uint8_t> range) {
+    if (!range || classLetter.size() > 1) return std::nullopt;
+    const std::uint64_t letter = classLetter.empty() ? 0 : static_cast<std::uint8_t>(classLetter[0]);
+    return std::uint64_t{*range} << 16 | std::uint64_t{classLetter.size()} << 8 | letter;
+}
+
+// The matched record, now in the record buffer, gives the found values.
+void TakeMatchedRecord(RecordFile& file) {
+    // A damaged record fails the lookup before its value is used; a sound
+    // one (0 to NoGeneralValue) has a negative that cannot overflow.
+    if (!IsSoundGeneralRecord(State.GeneralBuffer)) file.RefuseInvalidRecord();
+    const std::int32_t deviation = State.GeneralBuffer.Deviation;
+    State.FoundUpper = deviation;
+    State.FoundLower = -deviation;
+    State.ValueFound = deviation != NoGeneralValue ? 1 : 0;
+}
+
 }  // namespace
 
+// The file's copy in memory, searched through its index, read as the scan reads
+// the file: the record buffer ends with the record the scan would have read
+// last, and an incomplete last record that the scan would reach fails it.
 void FindGeneralTolerance(std::string_view ClassLetter, double Size) {
+    RecordFile& file = State.GeneralFile;
+    const RecordSnapshot& copy = file.OpenSnapshot(GeneralRecordSize);
+    State.ValueFound = 0;
+    const std::optional<std::uint64_t> key = QueryKey(ClassLetter, GeneralSizeRange(Size));
+    const std::optional<std::size_t> match =
+        key ? copy.FirstWithKey(*key, GeneralKeyOf, GeneralRecordSize) : std::nullopt;
+    GeneralRecordBytes bytes;
+    if (match) {
+        file.Skip(*match);
+        file.Read(bytes.data());
+        State.GeneralBuffer = DecodeGeneralRecord(bytes);
+        TakeMatchedRecord(file);
+    } else {
+        const std::size_t records = copy.Bytes().size() / GeneralRecordSize;
+        if (records > 0) {
+            file.Skip(records - 1);
+            file.Read(bytes.data());
+            State.GeneralBuffer = DecodeGeneralRecord(bytes);
+        }
+        // An empty file, or an incomplete record after the last whole one:
+        // "Read beyond end of file", the file left open.
+        if (records == 0 || !file.Eof()) file.Read(bytes.data());
+    }
+    file.Close();
+}
+
+void ScanGeneralTolerance(std::string_view ClassLetter, double Size) {
     RecordFile& file = State.GeneralFile;
     file.Reset(GeneralRecordSize);
     State.ValueFound = 0;
@@ -32,13 +91,7 @@ void FindGeneralTolerance(std::string_view ClassLetter, double Size) {
         file.Read(bytes.data());
         State.GeneralBuffer = DecodeGeneralRecord(bytes);
         if (Matches(State.GeneralBuffer, ClassLetter, range)) {
-            // A damaged record fails the lookup before its value is used; a sound
-            // one (0 to NoGeneralValue) has a negative that cannot overflow.
-            if (!IsSoundGeneralRecord(State.GeneralBuffer)) file.RefuseInvalidRecord();
-            const std::int32_t deviation = State.GeneralBuffer.Deviation;
-            State.FoundUpper = deviation;
-            State.FoundLower = -deviation;
-            State.ValueFound = deviation != NoGeneralValue ? 1 : 0;
+            TakeMatchedRecord(file);
             break;
         }
         if (file.Eof()) break;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/data_file_open.h"
 
 FileOpenMode FileMode = FileOpenMode::ReadWrite;
 
@@ -15,127 +15,9 @@ namespace {
 // Large enough that the whole tolerance file takes a handful of system calls.
 constexpr std::size_t BufferSize = 256 * 1024;
 
-[[noreturn]] void Raise(int code) { throw InOutError(code, InOutError::TextFor(code)); }
-
-// An operating-system error without a number of IoErrorCode keeps its errno,
-// even where that errno is also one of IoErrorCode's numbers (EIO is 5).
-[[noreturn]] void RaiseSystemError(int error) { throw InOutError(error, "I/O error " + std::to_string(error)); }
-
-// True when the directory that would hold `path` exists.
-bool ParentDirectoryExists(const std::string& path) {
-    std::string_view view(path);
-    while (view.size() > 1 && view.back() == '/') view.remove_suffix(1);
-    const auto slash = view.rfind('/');
-    std::string parent;
-    if (slash == std::string_view::npos) {
-        parent = ".";
-    } else if (slash == 0) {
-        parent = "/";
-    } else {
-        parent = std::string(view.substr(0, slash));
-    }
-    struct stat info {};
-    return ::stat(parent.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// A failed open(2), in the numbers of IoErrorCode.
-[[noreturn]] void RaiseOpenError(int error, const std::string& path) {
-    switch (error) {
-        case ENOENT:
-            Raise(ParentDirectoryExists(path) ? IoErrorCode::FileNotFound : IoErrorCode::InvalidFilename);
-        case ENOTDIR:
-        case ENAMETOOLONG:
-            Raise(IoErrorCode::InvalidFilename);
-        case EMFILE:
-        case ENFILE:
-            Raise(IoErrorCode::TooManyOpenFiles);
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case EISDIR:
-        case ETXTBSY:
-        case ELOOP:  // a symbolic link that loops cannot be followed to any file
-            Raise(IoErrorCode::AccessDenied);
-        default:
-            RaiseSystemError(error);
-    }
-}
-
-int OpenFlags() {
-    int access = O_RDONLY;
-    switch (FileMode) {
-        case FileOpenMode::ReadOnly: access = O_RDONLY; break;
-        case FileOpenMode::WriteOnly: access = O_WRONLY; break;
-        case FileOpenMode::ReadWrite: access = O_RDWR; break;
-    }
-    // Only a checked regular file is opened with these; O_NOCTTY and O_NONBLOCK
-    // still keep a special file swapped in meanwhile from taking the terminal or
-    // hanging the open.
-    return access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-}
-
-int OpenRetrying(const char* path, int flags) {
-    int fd;
-    do {
-        fd = ::open(path, flags);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-std::string_view BaseName(std::string_view path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-[[noreturn]] void RaiseTooLarge(const std::string& path) {
-    throw InOutError(IoErrorCode::FileTooLarge, InOutError::TextFor(IoErrorCode::FileTooLarge, BaseName(path)));
-}
-
-// A directory, a FIFO or a device is no data file: a directory is refused as the
-// platform refuses it, and the others could block, never end or act on being
-// opened. Closes `fd` before it raises.
-void CheckIsDataFile(int fd, const std::string& path) {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        RaiseSystemError(error);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        Raise(IoErrorCode::AccessDenied);
-    }
-    if (static_cast<std::uint64_t>(info.st_size) > MaxRecordFileSize) {
-        ::close(fd);
-        RaiseTooLarge(path);
-    }
-}
-
-// Opens the file that `path` names for reading. The name is first resolved
-// without opening what it names (O_PATH): a device is never opened, so a
-// /dev/ptmx in the file's place allocates no terminal and a tape is not rewound.
-// Only a regular file is then opened, through that descriptor, so the file
-// opened is the file checked.
-int OpenDataFile(const std::string& path) {
-    const int located = OpenRetrying(path.c_str(), O_PATH | O_CLOEXEC);
-    if (located < 0) RaiseOpenError(errno, path);
-    CheckIsDataFile(located, path);
-    int fd = OpenRetrying(("/proc/self/fd/" + std::to_string(located)).c_str(), OpenFlags());
-    int error = errno;
-    struct stat proc {};
-    const bool withoutProc = fd < 0 && ::stat("/proc/self/fd", &proc) != 0;
-    ::close(located);
-    if (withoutProc) {
-        // No /proc: open by name and check again what was opened.
-        fd = OpenRetrying(path.c_str(), OpenFlags());
-        error = errno;
-        if (fd >= 0) CheckIsDataFile(fd, path);
-    }
-    if (fd < 0) RaiseOpenError(error, path);
-    return fd;
-}
-
 }  // namespace
+
+using namespace record_io;
 
 InOutError::InOutError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
 
@@ -147,6 +29,8 @@ std::string InOutError::TextFor(int code, std::string_view fileName) {
         case IoErrorCode::AccessDenied: return "File access denied";
         case IoErrorCode::ReadBeyondEnd: return "Read beyond end of file";
         case IoErrorCode::InvalidRecord: return "Invalid record in " + std::string(fileName);
+        case IoErrorCode::WrongSize: return "Invalid size of " + std::string(fileName);
+        case IoErrorCode::InvalidData: return "Invalid data in " + std::string(fileName);
         case IoErrorCode::FileTooLarge:
             return "Invalid size of " + std::string(fileName) + " (over " + std::to_string(MaxRecordFileSize >> 20) +
                    " MiB)";
@@ -159,6 +43,13 @@ RecordFile::~RecordFile() { Close(); }
 void RecordFile::Assign(const std::string& path) {
     Close();
     path_ = path;
+    expected_.reset();
+    copy_.reset();
+}
+
+void RecordFile::Expect(const ExpectedContent& content) {
+    expected_ = content;
+    copy_.reset();  // a copy read without the check is checked again
 }
 
 void RecordFile::Reset(std::size_t recordSize) {
@@ -203,6 +94,20 @@ void RecordFile::Refill() const {
 }
 
 void RecordFile::FillForNextRecord() {
+    if (pendingError_) throw *pendingError_;
+    if (reading_ != nullptr) {
+        if (reading_->Bytes().size() - readingPos_ >= recordSize_) return;
+        // As a read of the disk does, a read beyond the end leaves the file
+        // open until the next Reset, OpenSnapshot or Close.
+        if (fd_ < 0) {
+            try {
+                fd_ = OpenDataFile(path_);
+            } catch (const InOutError&) {
+                // Gone meanwhile: nothing to keep open, the read fails all the same.
+            }
+        }
+        Raise(IoErrorCode::ReadBeyondEnd);
+    }
     // Reading a file that is not open is error 103, which has no text of its own.
     if (fd_ < 0) Raise(IoErrorCode::FileNotOpen);
     if (bufferLen_ - bufferPos_ < recordSize_) Refill();
@@ -211,18 +116,33 @@ void RecordFile::FillForNextRecord() {
 
 void RecordFile::Read(void* record) {
     FillForNextRecord();
+    if (reading_ != nullptr) {
+        std::memcpy(record, reading_->Bytes().data() + readingPos_, recordSize_);
+        readingPos_ += recordSize_;
+        return;
+    }
     std::memcpy(record, buffer_.data() + bufferPos_, recordSize_);
     bufferPos_ += recordSize_;
 }
 
 std::span<const std::uint8_t> RecordFile::PeekRecords() {
     FillForNextRecord();
+    if (reading_ != nullptr) {
+        const std::size_t available = reading_->Bytes().size() - readingPos_;
+        return reading_->Bytes().subspan(readingPos_, available - available % recordSize_);
+    }
     const std::size_t available = bufferLen_ - bufferPos_;
     return {buffer_.data() + bufferPos_, available - available % recordSize_};
 }
 
 void RecordFile::Skip(std::size_t count) {
     const std::size_t bytes = count * recordSize_;
+    if (reading_ != nullptr) {
+        if (bytes / recordSize_ != count || bytes > reading_->Bytes().size() - readingPos_)
+            throw std::logic_error("skipping records that are not there");
+        readingPos_ += bytes;
+        return;
+    }
     if (fd_ < 0 || bytes > bufferLen_ - bufferPos_) throw std::logic_error("skipping records that were not read");
     bufferPos_ += bytes;
 }
@@ -230,6 +150,8 @@ void RecordFile::Skip(std::size_t count) {
 // An incomplete last record still counts as a record to read, so a search that
 // reaches it reports the damaged file instead of ending as if nothing were there.
 bool RecordFile::Eof() const {
+    if (pendingError_) throw *pendingError_;
+    if (reading_ != nullptr) return readingPos_ == reading_->Bytes().size();
     if (fd_ < 0) Raise(IoErrorCode::FileNotOpen);
     if (bufferLen_ - bufferPos_ < recordSize_) Refill();
     return bufferLen_ == bufferPos_;
@@ -242,6 +164,9 @@ void RecordFile::RefuseInvalidRecord() {
 }
 
 void RecordFile::Close() {
+    pendingError_.reset();
+    reading_ = nullptr;
+    readingPos_ = 0;
     if (fd_ < 0) return;
     // Nothing was written, so an error on close loses nothing.
     ::close(fd_);
@@ -250,3 +175,4 @@ void RecordFile::Close() {
     bufferLen_ = 0;
     atEnd_ = false;
 }
+

@@ -6,11 +6,17 @@
 // else: Reset(0) std::invalid_argument, Skip of records not read std::logic_error.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <unordered_map>
 #include <vector>
+
+#include "engine/sha256.h"
 
 class InOutError : public std::runtime_error {
 public:
@@ -40,7 +46,54 @@ inline constexpr int FileNotOpen = 103;
 // damaged; they lie beyond every operating-system error number.
 inline constexpr int InvalidRecord = 1001;  // a matched record holds values no sound file holds
 inline constexpr int FileTooLarge = 1002;   // larger than MaxRecordFileSize
+inline constexpr int WrongSize = 1003;      // not the length of the file the build made
+inline constexpr int InvalidData = 1004;    // that length, but not the bytes the build made
 }  // namespace IoErrorCode
+
+// What a data file must hold, byte for byte: the length and the SHA-256 digest
+// of the file the build made.
+struct ExpectedContent {
+    std::uint64_t Size = 0;
+    Sha256Digest Digest{};
+};
+
+// Gives the key of a record by which a lookup finds it, or false when the
+// record can match no lookup at all.
+using RecordKeyFunction = bool (*)(const std::uint8_t* record, std::uint64_t& key);
+
+// A whole file as it was read at one moment. Lookups find the first record of a
+// key through an index, built once the copy has served a few lookups (a program
+// that makes one or two lookups and ends would only pay for building it).
+class RecordSnapshot {
+public:
+    RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size);
+    std::span<const std::uint8_t> Bytes() const { return {bytes_.get(), size_}; }
+    // The position of the first whole record of `recordSize` bytes whose key,
+    // as `keyOf` gives it, is `key`.
+    std::optional<std::size_t> FirstWithKey(std::uint64_t key, RecordKeyFunction keyOf, std::size_t recordSize) const;
+
+private:
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t size_;
+    mutable unsigned searches_ = 0;
+    mutable RecordKeyFunction indexedBy_ = nullptr;
+    mutable std::size_t indexedRecordSize_ = 0;
+    mutable std::unordered_map<std::uint64_t, std::uint32_t> first_;
+};
+
+// While one lives, each data file is read in one version only: the first lookup
+// of a file in the scope takes its current contents, and every later lookup of
+// it in the scope uses those again, whatever happens to the file meanwhile. A
+// computation (both sides of a fit) or a whole search or batch holds one, so no
+// result mixes two versions of a file. Scopes nest; the outermost one counts.
+// Like State, the copies and the scopes belong to one thread at a time.
+class DataSnapshotScope {
+public:
+    DataSnapshotScope();
+    ~DataSnapshotScope();
+    DataSnapshotScope(const DataSnapshotScope&) = delete;
+    DataSnapshotScope& operator=(const DataSnapshotScope&) = delete;
+};
 
 // Far beyond any sound data file (the tolerance file has 661,248 bytes); a larger
 // file is refused rather than scanned for seconds.
@@ -51,6 +104,9 @@ inline constexpr std::uint64_t MaxRecordFileSize = 64u * 1024 * 1024;
 enum class FileOpenMode : std::uint8_t { ReadOnly = 0, WriteOnly = 1, ReadWrite = 2 };
 extern FileOpenMode FileMode;  // ReadWrite at program start
 
+// A file is read either from the disk as it stands (Reset) or from a copy of it
+// in memory (OpenSnapshot), which is read once and kept until the file changes.
+// Both read the same records and fail with the same errors.
 class RecordFile {
 public:
     RecordFile() = default;
@@ -58,8 +114,15 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
     ~RecordFile();
 
-    void Assign(const std::string& path);  // records the path; a file still open is closed
+    // Records the path; a file still open is closed, the copy in memory and the
+    // expected content are forgotten.
+    void Assign(const std::string& path);
     const std::string& Path() const { return path_; }
+    // From now on the file is refused unless it holds exactly `content`: a file
+    // of another length as "Invalid size of <name>", one of other bytes as
+    // "Invalid data in <name>". Checked whenever the file is read into memory,
+    // which is at its first lookup and again only when it has changed.
+    void Expect(const ExpectedContent& content);
 
     // Opens for reading at the first record; a file still open is closed first.
     // Anything but a regular file is refused without being opened, and so is a
@@ -79,12 +142,37 @@ public:
     // reading it raises "Read beyond end of file".
     bool Eof() const;
     void Close();
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return fd_ >= 0 || reading_ != nullptr; }
+
+    // Opens the file for reading at its first record, as Reset does, but on its
+    // copy in memory: the file is read whole the first time, and again only when
+    // its identity (device, inode, size, modification and change times) or the
+    // way it is opened (the open mode, this thread's file-system user and group)
+    // differs, or when it had changed too recently to be told apart from a
+    // change made in the same clock tick. Fails as Reset does, and as the
+    // expected content says. Read, PeekRecords, Skip and Eof then read the copy.
+    const RecordSnapshot& OpenSnapshot(std::size_t recordSize);
     // Closes the file and raises "Invalid record in <file name>": the record just
     // read holds values that no sound file holds.
     [[noreturn]] void RefuseInvalidRecord();
 
 private:
+    // What the copy in memory was read from.
+    struct FileKey {
+        dev_t Device = 0;
+        ino_t Inode = 0;
+        off_t Size = 0;
+        std::int64_t ModifiedNs = 0;
+        std::int64_t ChangedNs = 0;
+        FileOpenMode Mode = FileOpenMode::ReadWrite;
+        uid_t FsUser = 0;
+        gid_t FsGroup = 0;
+        bool operator==(const FileKey&) const = default;
+    };
+    // Makes copy_ the file's current contents, reading it when needed.
+    void RefreshCopy();
+    // Reads the file whole and checks it against the expected content.
+    void ReadCopy();
     // Reads ahead until a whole record is buffered or the file ends. The end-of-file
     // test needs it too, hence const with mutable buffer state.
     void Refill() const;
@@ -100,4 +188,13 @@ private:
     mutable std::size_t bufferLen_ = 0;
     mutable bool atEnd_ = false;  // the operating system has nothing more to give
     mutable std::uint64_t bytesRead_ = 0;  // a file that grows while it is read stays bounded
+
+    std::optional<ExpectedContent> expected_;
+    std::unique_ptr<RecordSnapshot> copy_;
+    FileKey copyKey_{};
+    bool copyRecent_ = false;          // changed within the last moments: read again next time
+    std::uint64_t copyScope_ = 0;      // the DataSnapshotScope that holds it, if any
+    const RecordSnapshot* reading_ = nullptr;  // open on the copy
+    std::optional<InOutError> pendingError_;   // the copy could not be read: the first read raises it
+    std::size_t readingPos_ = 0;
 };

@@ -163,8 +163,11 @@ class DataFiles(unittest.TestCase):
         self.assertEqual(lines[1][0], "FileNotFoundError")
 
     def test_a_damaged_file_is_an_os_error_with_pasmir_calcs_text_and_the_path(self):
+        # Fixture files, which the check against the build's files would refuse
+        # before any record is read.
         data_dir, lines = self.report({"pasmir.dan": with_invalid_h7_at_50(real_file("pasmir.dan")),
-                                       "t_ogolne.dan": real_file("t_ogolne.dan")[:5]},
+                                       "t_ogolne.dan": real_file("t_ogolne.dan")[:5],
+                                       "fixture-data-files": b""},
                                       "lambda: pasmir.tolerance(50, 'H7'), lambda: pasmir.general(50, 'm')")
         # pasmir-calc beside the same files says the same.
         shutil.copy(CALC, data_dir)

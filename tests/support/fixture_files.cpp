@@ -1,5 +1,7 @@
 #include "support/fixture_files.h"
 
+#include "engine/data_files.h"
+
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -9,6 +11,18 @@
 #include <stdexcept>
 
 namespace fs = std::filesystem;
+
+namespace {
+// The tests bind small data files of their own, which the build's digests do
+// not describe; a test of that check turns it on (CheckingBoundDataFiles).
+const bool FixturesAccepted = [] {
+    CheckBoundDataFiles = false;
+    return true;
+}();
+}  // namespace
+
+CheckingBoundDataFiles::CheckingBoundDataFiles() : saved_(CheckBoundDataFiles) { CheckBoundDataFiles = true; }
+CheckingBoundDataFiles::~CheckingBoundDataFiles() { CheckBoundDataFiles = saved_; }
 
 TempDir::TempDir() {
     std::random_device device;

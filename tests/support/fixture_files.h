@@ -50,6 +50,20 @@ private:
     bool changed_ = false;
 };
 
+// Every test program accepts its own small data files in BindDataFiles; while
+// one of these lives, bound files are checked against the build's again, as in
+// the programs.
+class CheckingBoundDataFiles {
+public:
+    CheckingBoundDataFiles();
+    ~CheckingBoundDataFiles();
+    CheckingBoundDataFiles(const CheckingBoundDataFiles&) = delete;
+    CheckingBoundDataFiles& operator=(const CheckingBoundDataFiles&) = delete;
+
+private:
+    bool saved_;
+};
+
 // Runs `call` and returns the number of the input/output error it raised, or 0
 // when it raised none; the error's text must be the one of its number (naming
 // the file `fileName` where the text names one).

@@ -30,6 +30,7 @@ ProcessResult RunProcessWithStreams(const std::string& program, const std::vecto
                                     const std::vector<std::pair<std::string, std::string>>& environment = {});
 
 // Copies `program` into `directory` (made if missing) under its own name, with
-// the data files that lie beside it when `withDataFiles`; gives the copy's path.
+// the data files that lie beside it when `withDataFiles`, and otherwise with the
+// marker that lets it read the test's own small data files; gives the copy's path.
 std::filesystem::path CopyProgramInto(const std::filesystem::path& program, const std::filesystem::path& directory,
                                       bool withDataFiles);

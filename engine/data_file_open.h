@@ -1,0 +1,21 @@
+#pragma once
+// Opening a data file and the errors of the file layer, shared by its reading
+// from the disk (record_file.cpp) and its copy in memory (record_snapshot.cpp).
+#include <string>
+#include <string_view>
+
+namespace record_io {
+
+// Raises InOutError with the run-time library's text for `code`.
+[[noreturn]] void Raise(int code);
+// An operating-system error, as "I/O error <number>".
+[[noreturn]] void RaiseSystemError(int error);
+// "Invalid size of <name> (over 64 MiB)".
+[[noreturn]] void RaiseTooLarge(const std::string& path);
+std::string_view BaseName(std::string_view path);
+
+// Opens the regular file that `path` names for reading, in the global FileMode,
+// or raises what the run-time library reports; see record_file.cpp's Reset.
+int OpenDataFile(const std::string& path);
+
+}  // namespace record_io

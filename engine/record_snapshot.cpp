@@ -1,0 +1,230 @@
+// The copy of a data file in memory, and the scopes that keep one version of it.
+#include <sys/fsuid.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "engine/data_file_open.h"
+#include "engine/record_file.h"
+
+using namespace record_io;
+
+namespace {
+
+// The outermost DataSnapshotScope alive, numbered from 1; 0 when none is.
+unsigned ScopeDepth = 0;
+std::uint64_t ScopeCount = 0;
+std::uint64_t ActiveScope() { return ScopeDepth > 0 ? ScopeCount : 0; }
+
+std::int64_t Nanoseconds(const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+// A file's times come from a clock that ticks every few milliseconds, and on
+// some file systems every second or two: a file changed within this long
+// before it was read may change again with the same identity, so its copy is
+// not trusted by identity alone.
+constexpr std::int64_t RecentChangeNs = 3'000'000'000;
+
+bool ChangedRecently(std::int64_t changedNs) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return changedNs > Nanoseconds(now) - RecentChangeNs;
+}
+
+// setfsuid and setfsgid with an invalid id change nothing and give the current one.
+uid_t FileSystemUser() { return static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))); }
+gid_t FileSystemGroup() { return static_cast<gid_t>(::setfsgid(static_cast<gid_t>(-1))); }
+
+// Maps in the pages of a fresh buffer with one system call rather than one
+// page fault per page as the read fills it (a few hundred microseconds for the
+// tolerance file, paid at each pasmir-calc run). A kernel without it (before
+// Linux 5.14) faults them in as usual.
+void PrefaultPages(std::uint8_t* buffer, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(buffer) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(buffer) + size) & ~(page - 1);
+    if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    (void)buffer;
+    (void)size;
+#endif
+}
+
+// The whole of an open file, read to its end; `expectedSize` (from fstat) sizes
+// the first read, so that a sound file takes one allocation and two reads.
+// Nothing is zeroed first: every byte kept was read. A failed read is given
+// back, the file left open, for the lookup to meet it where a read from the
+// disk would; a file growing beyond the limit is refused at once.
+struct WholeFile {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+    std::optional<InOutError> readError;
+};
+
+WholeFile ReadWhole(int fd, std::size_t expectedSize, const std::string& path) {
+    std::size_t capacity = std::max<std::size_t>(expectedSize + 1, 4096);
+    WholeFile whole{std::make_unique_for_overwrite<std::uint8_t[]>(capacity), 0, std::nullopt};
+    PrefaultPages(whole.bytes.get(), capacity);
+    for (;;) {
+        if (whole.size == capacity) {
+            if (capacity > MaxRecordFileSize) {
+                ::close(fd);
+                RaiseTooLarge(path);
+            }
+            capacity *= 2;
+            auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+            std::memcpy(larger.get(), whole.bytes.get(), whole.size);
+            whole.bytes = std::move(larger);
+        }
+        const ssize_t got = ::read(fd, whole.bytes.get() + whole.size, capacity - whole.size);
+        if (got < 0) {
+            const int error = errno;
+            if (error == EINTR) continue;
+            whole.readError = error == EISDIR ? InOutError(IoErrorCode::AccessDenied,
+                                                           InOutError::TextFor(IoErrorCode::AccessDenied))
+                                              : InOutError(error, "I/O error " + std::to_string(error));
+            return whole;
+        }
+        if (got == 0) return whole;
+        whole.size += static_cast<std::size_t>(got);
+        if (whole.size > MaxRecordFileSize) {
+            ::close(fd);
+            RaiseTooLarge(path);
+        }
+    }
+}
+
+// What a file that failed to read offers: no record at all.
+const RecordSnapshot& NothingRead() {
+    static const RecordSnapshot nothing(nullptr, 0);
+    return nothing;
+}
+
+}  // namespace
+
+DataSnapshotScope::DataSnapshotScope() {
+    if (ScopeDepth++ == 0) ++ScopeCount;
+}
+
+DataSnapshotScope::~DataSnapshotScope() { --ScopeDepth; }
+
+const RecordSnapshot& RecordFile::OpenSnapshot(std::size_t recordSize) {
+    Close();
+    if (path_.empty()) Raise(IoErrorCode::InvalidFilename);
+    if (recordSize == 0) throw std::invalid_argument("record size 0");
+    const std::uint64_t scope = ActiveScope();
+    if (!(scope != 0 && copy_ && copyScope_ == scope)) RefreshCopy();
+    recordSize_ = recordSize;
+    readingPos_ = 0;
+    if (pendingError_) {
+        // Opened, but its reading failed: the first read meets the error.
+        reading_ = &NothingRead();
+        return *reading_;
+    }
+    copyScope_ = scope;
+    reading_ = copy_.get();
+    readingPos_ = 0;
+    return *copy_;
+}
+
+void RecordFile::RefreshCopy() {
+    if (copy_ && !copyRecent_) {
+        struct stat info {};
+        // Anything the name no longer leads to as before is read afresh, which
+        // also reports what is wrong with it exactly as opening it would.
+        if (::stat(path_.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            const FileKey now{info.st_dev,       info.st_ino, info.st_size,     Nanoseconds(info.st_mtim),
+                              Nanoseconds(info.st_ctim), FileMode,    FileSystemUser(), FileSystemGroup()};
+            if (now == copyKey_) return;
+        }
+    }
+    ReadCopy();
+}
+
+void RecordFile::ReadCopy() {
+    // A file rewritten while it is read is read again, a few times at most.
+    for (int attempt = 0;; ++attempt) {
+        const int fd = OpenDataFile(path_);
+        struct stat before {};
+        if (::fstat(fd, &before) != 0) {
+            const int error = errno;
+            ::close(fd);
+            RaiseSystemError(error);
+        }
+        if (expected_ && static_cast<std::uint64_t>(before.st_size) != expected_->Size) {
+            ::close(fd);
+            throw InOutError(IoErrorCode::WrongSize, InOutError::TextFor(IoErrorCode::WrongSize, BaseName(path_)));
+        }
+        auto [bytes, size, readError] = ReadWhole(fd, static_cast<std::size_t>(before.st_size), path_);
+        if (readError) {
+            fd_ = fd;
+            pendingError_ = std::move(readError);
+            return;
+        }
+        struct stat after {};
+        const bool stated = ::fstat(fd, &after) == 0;
+        ::close(fd);
+        const FileKey key{after.st_dev,       after.st_ino, after.st_size,    Nanoseconds(after.st_mtim),
+                          Nanoseconds(after.st_ctim), FileMode,     FileSystemUser(), FileSystemGroup()};
+        const bool unchanged = stated && after.st_size == before.st_size &&
+                               Nanoseconds(after.st_mtim) == Nanoseconds(before.st_mtim) &&
+                               Nanoseconds(after.st_ctim) == Nanoseconds(before.st_ctim) &&
+                               static_cast<std::size_t>(after.st_size) == size;
+        if (!unchanged && attempt < 2) continue;
+
+        const std::span<const std::uint8_t> read(bytes.get(), size);
+        const bool sameAsCopy = copy_ && copy_->Bytes().size() == size &&
+                                std::equal(read.begin(), read.end(), copy_->Bytes().begin());
+        if (!sameAsCopy) {
+            // The copy kept is the one checked; a file that fails keeps none.
+            copy_.reset();
+            if (expected_ && size != expected_->Size)
+                throw InOutError(IoErrorCode::WrongSize, InOutError::TextFor(IoErrorCode::WrongSize, BaseName(path_)));
+            if (expected_ && Sha256(read) != expected_->Digest)
+                throw InOutError(IoErrorCode::InvalidData, InOutError::TextFor(IoErrorCode::InvalidData, BaseName(path_)));
+            copy_ = std::make_unique<RecordSnapshot>(std::move(bytes), size);
+        }
+        copyKey_ = key;
+        copyRecent_ = !unchanged || ChangedRecently(key.ChangedNs);
+        return;
+    }
+}
+
+// --- RecordSnapshot ----------------------------------------------------------------
+
+namespace {
+// Lookups of one copy made by a plain search before an index is built for it.
+constexpr unsigned SearchesBeforeIndex = 2;
+}  // namespace
+
+RecordSnapshot::RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size)
+    : bytes_(std::move(bytes)), size_(size) {}
+
+std::optional<std::size_t> RecordSnapshot::FirstWithKey(std::uint64_t key, RecordKeyFunction keyOf,
+                                                        std::size_t recordSize) const {
+    const std::size_t count = size_ / recordSize;
+    if (indexedBy_ != keyOf || indexedRecordSize_ != recordSize) {
+        if (++searches_ <= SearchesBeforeIndex || count > UINT32_MAX) {
+            std::uint64_t recordKey = 0;
+            for (std::size_t i = 0; i < count; ++i)
+                if (keyOf(bytes_.get() + i * recordSize, recordKey) && recordKey == key) return i;
+            return std::nullopt;
+        }
+        first_.clear();
+        first_.reserve(count);
+        std::uint64_t recordKey = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            if (keyOf(bytes_.get() + i * recordSize, recordKey)) first_.try_emplace(recordKey, static_cast<std::uint32_t>(i));
+        indexedBy_ = keyOf;
+        indexedRecordSize_ = recordSize;
+    }
+    const auto found = first_.find(key);
+    if (found == first_.end()) return std::nullopt;
+    return found->second;
+}

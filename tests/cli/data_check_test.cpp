@@ -1,0 +1,64 @@
+// pasmir-calc beside data files that are not the build's: refused with the
+// file's name and no figure, whatever the damage, while the build's own files
+// give their figures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/data_files.h"
+#include "support/fixture_files.h"
+#include "support/run_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::pair<std::string, std::string>> PointLocale{{"LC_ALL", "C.UTF-8"}};
+
+struct Damage {
+    const char* name;
+    const char* file;
+    const char* classes;
+    void (*apply)(std::vector<std::uint8_t>& bytes);
+    const char* message;
+};
+
+// The upper deviation of H7 over 40 up to 50 mm, 25 um, changed to 26: a value
+// no record check can tell from a sound one.
+void ChangeH7At50(std::vector<std::uint8_t>& b) {
+    for (std::size_t at = 0; at + 16 <= b.size(); at += 16)
+        if (b[at] == 1 && b[at + 1] == 7 && b[at + 2] == 1 && b[at + 3] == 'H' && b[at + 5] == 9) b[at + 8] = 26;
+}
+
+const Damage Damages[] = {
+    {"value_within_bounds", ToleranceFileName, "H7/g6", ChangeH7At50, "Invalid data in pasmir.dan.\n"},
+    {"cut_mid_record", ToleranceFileName, "H7", [](std::vector<std::uint8_t>& b) { b.resize(330000); },
+     "Invalid size of pasmir.dan.\n"},
+    {"general_truncated", GeneralFileName, "m", [](std::vector<std::uint8_t>& b) { b.resize(372); },
+     "Invalid size of t_ogolne.dan.\n"},
+};
+
+class PasmirCalcDataCheck : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(PasmirCalcDataCheck, RefusesAFileThatIsNotTheBuildsOne) {
+    const Damage& d = GetParam();
+    TempDir dir;
+    const fs::path program = CopyProgramInto(PASMIR_CALC, dir.Path(), true);
+    const ProcessResult sound = RunProcess(program.string(), {"50", d.classes}, PointLocale);
+    ASSERT_EQ(sound.ExitStatus, 0) << sound.Err;
+
+    std::vector<std::uint8_t> bytes = ReadBytes(dir.File(d.file));
+    d.apply(bytes);
+    WriteBytes(dir.File(d.file), bytes);
+    const ProcessResult refused = RunProcess(program.string(), {"50", d.classes}, PointLocale);
+    EXPECT_EQ(refused.ExitStatus, 1);
+    EXPECT_EQ(refused.Out, "");
+    EXPECT_EQ(refused.Err, d.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, PasmirCalcDataCheck, ::testing::ValuesIn(Damages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

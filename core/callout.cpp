@@ -12,9 +12,12 @@ std::string Limits(const SideTexts& texts) { return "(" + texts.Upper + "/" + te
 
 }  // namespace
 
+std::string SideCallout(const SideTexts& Texts, std::string_view Class) {
+    return std::string(Diameter) + Texts.Nominal + " " + std::string(Class) + " " + Limits(Texts);
+}
+
 std::string SideCallout(const SideValues& Values, std::string_view Class, std::string_view Separator) {
-    const SideTexts texts = SideTextsOf(Values, Separator);
-    return std::string(Diameter) + texts.Nominal + " " + std::string(Class) + " " + Limits(texts);
+    return SideCallout(SideTextsOf(Values, Separator), Class);
 }
 
 std::string GeneralCallout(const SideValues& Values, std::string_view Separator) {

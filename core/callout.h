@@ -17,6 +17,8 @@
 
 // "Ø" + size + " " + class + " (" + upper + "/" + lower + ")".
 std::string SideCallout(const SideValues& Values, std::string_view Class, std::string_view Separator);
+// The same from the column's texts, for a caller that has them already.
+std::string SideCallout(const SideTexts& Texts, std::string_view Class);
 
 // "50 ±0,3"; a general tolerance that is not symmetric (no data file holds
 // one) is written with both deviations, "50 (+0,3/-0,2)".

@@ -48,8 +48,8 @@ std::string Member(std::string_view key, const std::string& value) { return Quot
 
 // The class, then every figure of the column that has a key, in the panel's
 // order, then the drawing's callout of the side.
-std::string SideObject(std::string_view designation, const SideValues& values, const std::string& callout) {
-    const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(values, "."));
+std::string SideObject(std::string_view designation, const SideTexts& sideTexts, const std::string& callout) {
+    const SideColumn<std::string> texts = ColumnTexts(sideTexts);
     std::string object = "{" + Member("class", Quoted(designation));
     for (const SideFigure figure : kSideFigures) {
         if (!JsonKey(figure).empty()) object += ", " + Member(JsonKey(figure), Number(texts[figure]));
@@ -78,7 +78,7 @@ std::string ResultJson(const ComputedResult& Result, int Mode) {
     // The size exactly as typed: a script must get back the number it gave.
     std::string json = "{" + Member("size", DecimalText(anySide->Nominal));
     if (Mode == ComputeMode::GeneralTolerance) {
-        json += ", " + Member("general", SideObject(Result.Designation, *anySide, GeneralCallout(*anySide, ".")));
+        json += ", " + Member("general", SideObject(Result.Designation, SideTextsOf(*anySide, "."), GeneralCallout(*anySide, ".")));
         return json + "}\n";
     }
     const std::string_view holeClass = HoleClassOf(Result.Designation);
@@ -96,5 +96,6 @@ std::string ClassListingJson(const ClassListing& Listing) {
 }
 
 std::string SideJson(std::string_view Designation, const SideValues& Values) {
-    return SideObject(Designation, Values, SideCallout(Values, Designation, "."));
+    const SideTexts texts = SideTextsOf(Values, ".");
+    return SideObject(Designation, texts, SideCallout(texts, Designation));
 }

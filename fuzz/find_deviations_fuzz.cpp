@@ -20,7 +20,7 @@
 namespace {
 
 struct Expected {
-    LookupOutcome outcome = LookupOutcome::ReadBeyondEnd;
+    LookupEnd outcome = LookupEnd::ReadBeyondEnd;
     std::int32_t upper = 0, lower = 0;
     std::size_t offset = 0;  // of the matched record
 };
@@ -41,7 +41,7 @@ Expected ReadPlainly(const std::vector<std::uint8_t>& file, std::uint8_t hole, c
         e.lower = LittleEndian32(r + 12);
         const bool inLimits = e.upper >= -100000 && e.upper <= 100000 && e.lower >= -100000 && e.lower <= 100000;
         const bool marked = e.upper == 100000 || e.lower == 100000;
-        e.outcome = inLimits && (marked || e.upper >= e.lower) ? LookupOutcome::Found : LookupOutcome::InvalidRecord;
+        e.outcome = inLimits && (marked || e.upper >= e.lower) ? LookupEnd::Found : LookupEnd::InvalidRecord;
         return e;
     }
     return {};
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EarlierLookup::Set();
     CheckOutcome(expected.outcome, [&] { FindDeviations(hole, letter, grade, nominal); }, "pasmir.dan",
                  State.ToleranceFile);
-    if (expected.outcome == LookupOutcome::Found) {
+    if (expected.outcome == LookupEnd::Found) {
         Check(State.FoundUpper == expected.upper && State.FoundLower == expected.lower);
         const bool value = expected.upper != 100000 && expected.lower != 100000;
         Check(State.ValueFound == (value ? 1 : 0));

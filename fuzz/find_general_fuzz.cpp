@@ -22,7 +22,7 @@
 namespace {
 
 struct Expected {
-    LookupOutcome outcome = LookupOutcome::ReadBeyondEnd;
+    LookupEnd outcome = LookupEnd::ReadBeyondEnd;
     std::int32_t deviation = 0;
     std::size_t offset = 0;  // of the record read last
 };
@@ -32,16 +32,16 @@ struct Expected {
 Expected ReadPlainly(const std::vector<std::uint8_t>& file, const std::string& classLetter,
                      std::optional<std::uint8_t> range) {
     for (std::size_t at = 0;; at += 12) {
-        if (at + 12 > file.size()) return {LookupOutcome::ReadBeyondEnd, 0, at};
+        if (at + 12 > file.size()) return {LookupEnd::ReadBeyondEnd, 0, at};
         const std::uint8_t* r = file.data() + at;
         const bool classMatches = r[0] <= 1 && r[0] == classLetter.size() &&
                                   (r[0] == 0 || r[1] == static_cast<std::uint8_t>(classLetter[0]));
         if (range && r[2] == *range && classMatches) {
             const std::int32_t deviation = LittleEndian32(r + 4);
             const bool sound = deviation >= 0 && deviation <= 10000;
-            return {sound ? LookupOutcome::Found : LookupOutcome::InvalidRecord, deviation, at};
+            return {sound ? LookupEnd::Found : LookupEnd::InvalidRecord, deviation, at};
         }
-        if (at + 12 == file.size()) return {LookupOutcome::NoRecord, 0, at};
+        if (at + 12 == file.size()) return {LookupEnd::NoRecord, 0, at};
     }
 }
 
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  State.GeneralFile);
 
     Check(State.FoundTolerance == EarlierLookup::Tolerance);  // never written
-    if (expected.outcome == LookupOutcome::Found) {
+    if (expected.outcome == LookupEnd::Found) {
         Check(State.FoundUpper == expected.deviation && State.FoundLower == -expected.deviation);
         Check(State.ValueFound == (expected.deviation != 10000 ? 1 : 0));
     } else {
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(State.ValueFound == 0);
         Check(EarlierLookup::DeviationsKept());
     }
-    if (expected.outcome != LookupOutcome::ReadBeyondEnd) {
+    if (expected.outcome != LookupEnd::ReadBeyondEnd) {
         const GeneralRecordBytes buffer = EncodeGeneralRecord(State.GeneralBuffer);
         Check(std::memcmp(buffer.data(), file.data() + expected.offset, buffer.size()) == 0);
     }

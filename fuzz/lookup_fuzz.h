@@ -89,14 +89,14 @@ inline std::int32_t LittleEndian32(const std::uint8_t* p) {
 }
 
 // How a lookup ends, as the plain reading of the file predicts it.
-enum class LookupOutcome { Found, NoRecord, ReadBeyondEnd, InvalidRecord };
+enum class LookupEnd { Found, NoRecord, ReadBeyondEnd, InvalidRecord };
 
 // Runs `lookup` and checks that it ended as `expected` says: with no error and
 // the file closed when a record matched or none did; with "Read beyond end of
 // file" when the scan ran into the end; with "Invalid record in <fileName>" and
 // the file closed when the matched record is unsound.
 template <class Lookup>
-void CheckOutcome(LookupOutcome expected, Lookup lookup, const std::string& fileName, const RecordFile& file) {
+void CheckOutcome(LookupEnd expected, Lookup lookup, const std::string& fileName, const RecordFile& file) {
     int code = 0;
     std::string text;
     try {
@@ -106,14 +106,14 @@ void CheckOutcome(LookupOutcome expected, Lookup lookup, const std::string& file
         text = error.what();
     }
     switch (expected) {
-        case LookupOutcome::Found:
-        case LookupOutcome::NoRecord:
+        case LookupEnd::Found:
+        case LookupEnd::NoRecord:
             Check(code == 0 && !file.IsOpen());
             break;
-        case LookupOutcome::ReadBeyondEnd:
+        case LookupEnd::ReadBeyondEnd:
             Check(code == IoErrorCode::ReadBeyondEnd && text == "Read beyond end of file");
             break;
-        case LookupOutcome::InvalidRecord:
+        case LookupEnd::InvalidRecord:
             Check(code == IoErrorCode::InvalidRecord && text == "Invalid record in " + fileName);
             Check(!file.IsOpen());
             break;

@@ -32,9 +32,6 @@ void SetEarlierState(const std::uint8_t* seed) {
     State.GeneralBuffer = {};
 }
 
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
 
 const std::vector<double> ToleranceSizes = SizesAround(ToleranceRangeUpperBounds, {1e-300, 0.001, 0.5, 1.0});
 const std::vector<double> GeneralSizes = SizesAround(GeneralRangeUpperBounds, {0.5, 0.4999, 4000.5, 1e9});

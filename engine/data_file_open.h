@@ -6,7 +6,7 @@
 
 namespace record_io {
 
-// Raises InOutError with the run-time library's text for `code`.
+// Raises InOutError with the file layer's own text for `code` (IoErrorCode).
 [[noreturn]] void Raise(int code);
 // An operating-system error, as "I/O error <number>".
 [[noreturn]] void RaiseSystemError(int error);
@@ -15,7 +15,7 @@ namespace record_io {
 std::string_view BaseName(std::string_view path);
 
 // Opens the regular file that `path` names for reading, in the global FileMode,
-// or raises what the run-time library reports; see record_file.cpp's Reset.
+// or raises the file layer's error for why it cannot; see record_file.cpp's Reset.
 int OpenDataFile(const std::string& path);
 
 }  // namespace record_io

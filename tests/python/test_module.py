@@ -91,6 +91,15 @@ class Classes(unittest.TestCase):
                 self.assertEqual(listing["shafts"],
                                  self.listed_by_tolerance(size, [l.lower() for l in HOLE_LETTERS]))
 
+    def test_is_what_pasmir_calc_lists(self):
+        environment = dict(os.environ, LC_ALL="C.UTF-8")
+        environment.pop("LD_PRELOAD", None)
+        for size in (1, 50, 400.5, 3150):
+            with self.subTest(size=size):
+                run = subprocess.run([CALC, "--json", "--list", size_word(size)], capture_output=True, text=True,
+                                     env=environment, check=True)
+                self.assertEqual(json.dumps(pasmir.classes(size)), json.dumps(json.loads(run.stdout)))
+
     def test_a_class_pasmir_calc_refuses_a_value_is_not_listed(self):
         listing = pasmir.classes(50)
         for classes, listed in (("H7", True), ("j6", True), ("j9", False), ("JS18", True)):

@@ -113,10 +113,6 @@ TEST(PasmirCalcSandbox, WithoutProcTheFileOpenedByNameIsCheckedAgain) {
     EXPECT_EQ(swapped.Out, "");
     EXPECT_EQ(swapped.Err, "File access denied.\n");
 }
-#else
-TEST(PasmirCalcSandbox, WithoutProc) {
-    GTEST_SKIP() << "a sanitizer build: its run-time must be loaded first, so no shim can be preloaded";
-}
-#endif
+#endif  // the sanitizer build has no shim: its run-time must be loaded first, so these run in the other build
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/recording_reporter.h"
 #include "engine/built_data.h"
 #include "engine/calc_state.h"
 #include "engine/proc.h"
@@ -88,16 +89,6 @@ BENCHMARK(BM_Lookup_PlainScan)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Lookup_FromTheCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FitLookups_InOneScope)->Unit(benchmark::kMicrosecond);
 
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;  // microseconds
-};
 
 }  // namespace
 

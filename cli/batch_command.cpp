@@ -37,9 +37,7 @@ std::string SearchJson(BatchState& batch, const FitQuery& search) {
     try {
         const FitAnswer answer = FindFits(search);
         if (answer.Fits.empty()) batch.allComplete = false;
-        std::string json = FitAnswerJson(search, answer);
-        json.insert(1, "\"line\": " + std::to_string(batch.lineNumber) + ", ");
-        return json;
+        return WithLine(FitAnswerJson(search, answer), batch.lineNumber);
     } catch (const std::exception& error) {
         batch.allComplete = false;
         return LineErrorJson(batch.lineNumber, ErrorCode::DataFile, std::string(error.what()) + ".");

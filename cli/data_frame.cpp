@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/output.h"
+#include "core/error_json.h"
 #include "engine/data_files.h"
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
@@ -17,14 +18,16 @@ int FinishOutput(int Status) {
     return Status;
 }
 
-int RunWithDataFiles(const std::function<int()>& Command) {
+int RunWithDataFiles(const std::function<int()>& Command, bool Json) {
     FileMode = FileOpenMode::ReadOnly;
     BindDataFiles(ExecutableDirectory());
     int status = exit_status::NotComputed;
     try {
         status = Command();
     } catch (const std::exception& error) {
-        Write(stderr, std::string(error.what()) + ".\n");  // as the window's error box words it
+        const std::string message = std::string(error.what()) + ".";  // as the window's error box words it
+        if (Json) Write(stdout, ErrorJson(ErrorCode::DataFile, message));
+        Write(stderr, message + "\n");
         status = exit_status::NotComputed;
     }
     return FinishOutput(status);

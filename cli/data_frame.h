@@ -14,8 +14,10 @@ inline constexpr int BadUsage = 2;
 }  // namespace exit_status
 
 // Runs Command, which writes as it goes and returns its exit status; when it
-// raises, what it wrote stays and the status is NotComputed.
-int RunWithDataFiles(const std::function<int()>& Command);
+// raises, what it wrote stays, the error goes to standard error (and, for a
+// command line that asked for JSON, as a "data-file" error object to standard
+// output) and the status is NotComputed.
+int RunWithDataFiles(const std::function<int()>& Command, bool Json);
 
 // Flushes standard output: Status when everything written arrived, else a
 // message on standard error and NotComputed. The frame ends with it; commands

@@ -8,7 +8,6 @@
 
 #include "cli/arguments.h"
 #include "cli/batch_command.h"
-#include "cli/callout_command.h"
 #include "cli/data_frame.h"
 #include "cli/find_command.h"
 #include "cli/list_command.h"
@@ -16,6 +15,7 @@
 #include "cli/output_command.h"
 #include "cli/printable.h"
 #include "cli/request_outcome.h"
+#include "core/callout.h"
 #include "core/computed_result.h"
 #include "core/decimal_separator.h"
 #include "core/error_json.h"
@@ -74,7 +74,7 @@ int Run(const CalcCommand& command) {
     if (command.Json) {
         Write(stdout, OutcomeJson(outcome));
     } else if (command.Callout) {
-        Write(stdout, CalloutOutput(command, result, LocaleSeparator()));
+        Write(stdout, CalloutText(result, command.Request.Mode, LocaleSeparator()));
     } else if (!onlyTheFile) {
         Write(stdout, ResultText(result, LocaleSeparator()));
     }
@@ -111,5 +111,5 @@ int main(int argc, char** argv) {
             case CalcCommand::Action::Find: return RunFind(command, LocaleSeparator());
             default: return Run(command);
         }
-    });
+    }, command.Json);
 }

@@ -1,6 +1,7 @@
 #include "cli/request_outcome.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/error_json.h"
 #include "core/message_texts.h"
@@ -36,8 +37,12 @@ std::string OutcomeJson(const RequestOutcome& Outcome, std::size_t Line) {
                      : ErrorMessageText(Outcome.Result.Errors.empty() ? 0 : Outcome.Result.Errors.front());
         json = ErrorJson(dataFile ? ErrorCode::DataFile : ErrorCode::NoValue, message);
     }
-    if (Line != 0) json.insert(1, LineMember(Line) + ", ");
-    return json;
+    return Line != 0 ? WithLine(std::move(json), Line) : json;
+}
+
+std::string WithLine(std::string Json, std::size_t Line) {
+    Json.insert(1, LineMember(Line) + ", ");
+    return Json;
 }
 
 std::string LineErrorJson(std::size_t Line, std::string_view Code, std::string_view Message) {

@@ -23,5 +23,8 @@ RequestOutcome ComputeOutcome(const ComputeRequest& Request);
 // shown. `Line`, when not 0, goes first as "line" (a batch's line number).
 std::string OutcomeJson(const RequestOutcome& Outcome, std::size_t Line = 0);
 
+// An object of a batch's answer, with "line": N put first.
+std::string WithLine(std::string Json, std::size_t Line);
+
 // {"line": N, "error": {...}} for a batch line that is no request.
 std::string LineErrorJson(std::size_t Line, std::string_view Code, std::string_view Message);

@@ -1,7 +1,6 @@
 #include "core/class_listing.h"
 
 #include "catalogues/catalogue_tables.h"
-#include "core/class_request.h"
 #include "core/computed_result.h"
 #include "engine/proc.h"
 #include "engine/zamiana.h"
@@ -11,10 +10,9 @@ namespace {
 // Kind 1, as the single-field mode reports a size it cannot use.
 constexpr std::uint8_t SizeRefused = 1;
 
-bool HasValue(const std::string& sizeText, const std::string& designation) {
-    const auto request = ClassRequest(sizeText, designation);
-    if (!request) return false;
-    const ComputedResult result = ComputeResult(*request);
+// The request of the class alone, as pasmir-calc makes it for "50 H7".
+bool HasValue(const std::string& sizeText, std::uint8_t hole, const std::string& letter, const std::string& grade) {
+    const ComputedResult result = ComputeResult(SingleFieldRequest(sizeText, hole == 1, letter, grade));
     return result.Errors.empty() && (result.Hole || result.Shaft);
 }
 
@@ -30,7 +28,7 @@ ClassListing ListClasses(const std::string& SizeText) {
         std::vector<std::string>& listed = hole == 1 ? listing.Holes : listing.Shafts;
         for (const std::string& letter : DeviationLetters(hole, FilterLevel::Full)) {
             for (const std::string& grade : Grades(hole, FilterLevel::Full, letter)) {
-                if (HasValue(SizeText, letter + grade)) listed.push_back(letter + grade);
+                if (HasValue(SizeText, hole, letter, grade)) listed.push_back(letter + grade);
             }
         }
     }

@@ -110,10 +110,8 @@ std::vector<Candidate> SideCandidates(std::uint8_t hole, const std::vector<std::
             c.Hole = hole;
             c.Letter = letter;
             c.Grade = g;
-            c.FileUpper = record.Upper;
-            c.FileLower = record.Lower;
-            c.Upper = TenthsOfFileUnits(record.Upper, g);
-            c.Lower = TenthsOfFileUnits(record.Lower, g);
+            c.Upper = record.Upper * TenthsPerFileUnit(g);
+            c.Lower = record.Lower * TenthsPerFileUnit(g);
             std::string designation = c.Designation();
             candidates.push_back({std::move(c), std::move(designation), LevelOf(hole, letter, g)});
         }
@@ -233,11 +231,6 @@ std::optional<double> ParseFinderNumber(std::string_view Text) {
 }
 
 bool IsFinderSize(double Size) { return SmallestFinderSize <= Size && Size <= LargestFinderSize; }
-
-std::int64_t TenthsOfFileUnits(std::int32_t Value, std::uint8_t Grade) {
-    // Grades 1 to 4 are held in tenths of a micrometre, the others in micrometres.
-    return Grade <= 4 ? std::int64_t{Value} : std::int64_t{Value} * 10;
-}
 
 namespace {
 

@@ -41,9 +41,6 @@ bool IsFinderSize(double Size);
 // takes it; none for text that is not a number or lies beyond a double.
 std::optional<double> ParseFinderNumber(std::string_view Text);
 
-// A deviation in file units of a field of Grade, in tenths of a micrometre.
-std::int64_t TenthsOfFileUnits(std::int32_t Value, std::uint8_t Grade);
-
 // A bound of the window typed in millimetres, in tenths of a micrometre. A
 // bound of at most four decimals is taken exactly; one between two tenths is
 // taken inwards (the minimum up, the maximum down), so that every fit that
@@ -57,8 +54,6 @@ struct ClassAtSize {
     std::uint8_t Hole = 0;       // 1 hole, 0 shaft
     std::string Letter;          // "H", "js"
     std::uint8_t Grade = 0;      // 1 to 18
-    std::int32_t FileUpper = 0;  // the record's deviations, in file units
-    std::int32_t FileLower = 0;
     std::int64_t Upper = 0;      // the same in tenths of a micrometre
     std::int64_t Lower = 0;
 

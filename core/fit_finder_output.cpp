@@ -5,18 +5,16 @@
 
 namespace {
 
-std::string Member(std::string_view key, const std::string& value) { return JsonQuoted(key) + ": " + value; }
-
 std::string Millimetres(std::int64_t tenths) { return DecimalText(DecimalFromTenths(tenths)); }
 
 std::string FitJson(const FitCandidate& fit, const FitQuery& query, bool miss) {
-    std::string json = "{" + Member("fit", JsonQuoted(fit.Text)) + ", " +
-                       Member("group", JsonQuoted(GroupWord(fit.Group))) + ", " +
-                       Member("clearance_min", Millimetres(fit.ClearanceMin)) + ", " +
-                       Member("clearance_max", Millimetres(fit.ClearanceMax));
-    if (miss) json += ", " + Member("distance", Millimetres(fit.Distance));
-    return json + ", " + Member("hole", SideJson(fit.HoleClass.Designation(), SideValuesOf(fit.HoleClass, query))) +
-           ", " + Member("shaft", SideJson(fit.ShaftClass.Designation(), SideValuesOf(fit.ShaftClass, query))) + "}";
+    std::string json = "{" + JsonMember("fit", JsonQuoted(fit.Text)) + ", " +
+                       JsonMember("group", JsonQuoted(GroupWord(fit.Group))) + ", " +
+                       JsonMember("clearance_min", Millimetres(fit.ClearanceMin)) + ", " +
+                       JsonMember("clearance_max", Millimetres(fit.ClearanceMax));
+    if (miss) json += ", " + JsonMember("distance", Millimetres(fit.Distance));
+    return json + ", " + JsonMember("hole", SideJson(fit.HoleClass.Designation(), SideValuesOf(fit.HoleClass, query))) +
+           ", " + JsonMember("shaft", SideJson(fit.ShaftClass.Designation(), SideValuesOf(fit.ShaftClass, query))) + "}";
 }
 
 std::string FitsJson(const std::vector<FitCandidate>& fits, const FitQuery& query, bool miss) {
@@ -70,9 +68,9 @@ std::string FitAnswerText(const FitAnswer& Answer, std::string_view Separator) {
 
 std::string FitAnswerJson(const FitQuery& Query, const FitAnswer& Answer) {
     // The size exactly as typed, as pasmir-calc --json writes it.
-    return "{" + Member("size", DecimalText(NominalOf(Query.SizeText, Query.Size))) + ", " +
-           Member("min", Millimetres(Query.MinTenths)) + ", " + Member("max", Millimetres(Query.MaxTenths)) + ", " +
-           Member("system", JsonQuoted(SystemWord(Query.System))) + ", " +
-           Member("fits", FitsJson(Answer.Fits, Query, false)) + ", " +
-           Member("misses", FitsJson(Answer.Misses, Query, true)) + "}\n";
+    return "{" + JsonMember("size", DecimalText(NominalOf(Query.SizeText, Query.Size))) + ", " +
+           JsonMember("min", Millimetres(Query.MinTenths)) + ", " + JsonMember("max", Millimetres(Query.MaxTenths)) + ", " +
+           JsonMember("system", JsonQuoted(SystemWord(Query.System))) + ", " +
+           JsonMember("fits", FitsJson(Answer.Fits, Query, false)) + ", " +
+           JsonMember("misses", FitsJson(Answer.Misses, Query, true)) + "}\n";
 }

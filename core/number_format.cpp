@@ -1,45 +1,17 @@
 #include "core/number_format.h"
 
 #include <algorithm>
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
-#include <system_error>
 
 namespace {
-
-// A double's exact decimal expansion has at most 767 significant digits, so
-// asking for more than that yields every digit there is, with no rounding.
-constexpr int ExactDigits = 770;
 
 struct DecimalDigits {
     std::string digits;  // significant digits, the first one non-zero
     int exponent = 0;    // value = 0.d1d2... * 10^(exponent + 1), i.e. d1 stands at 10^exponent
 };
-
-// The first `kept` digits of a finite, positive value's exact expansion, read
-// from a scientific rendering; the digits beyond them cannot change the rounding.
-DecimalDigits ExactExpansion(double magnitude, std::size_t kept) {
-    std::array<char, ExactDigits + 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                            std::chars_format::scientific, ExactDigits);
-    (void)error;  // the buffer is large enough for any double
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t e = text.rfind('e');
-    const std::string_view mantissa = text.substr(0, e);
-    DecimalDigits result;
-    for (std::size_t i = 0; i < mantissa.size() && result.digits.size() < kept; ++i) {
-        if (mantissa[i] != '.') result.digits.push_back(mantissa[i]);
-    }
-    if (e != std::string_view::npos) {
-        const char* p = text.data() + e + 1;
-        if (p != end && *p == '+') ++p;
-        std::from_chars(p, end, result.exponent);
-    }
-    return result;
-}
 
 // Keeps `count` digits, rounding half away from zero on the digits dropped, and
 // strips trailing zeros. A carry out of the first digit raises the exponent.
@@ -127,12 +99,8 @@ std::string FormatGeneral(double Value, int SignificantDigits, int MinExponentDi
                           std::string_view DecimalSeparator) {
     if (std::isnan(Value)) return "NAN";
     if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
-    if (Value == 0.0) return "0";  // also negative zero
-
-    // One digit beyond those kept decides the rounding (half away from zero).
-    const int precision = SignificantDigits < 1 ? 1 : SignificantDigits;
-    return Rendered(Value < 0, ExactExpansion(std::fabs(Value), static_cast<std::size_t>(precision) + 1),
-                    SignificantDigits, MinExponentDigits, DecimalSeparator);
+    // Judged on the double's exact value, which is a finite decimal.
+    return FormatGeneral(DecimalFromDouble(Value), SignificantDigits, MinExponentDigits, DecimalSeparator);
 }
 
 std::string FormatGeneral(const ExactDecimal& Value, int SignificantDigits, int MinExponentDigits,

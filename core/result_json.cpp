@@ -8,11 +8,9 @@
 #include "core/panel_columns.h"
 #include "core/panel_texts.h"
 
-namespace {
-
-std::string Quoted(std::string_view text) {
+std::string JsonQuoted(std::string_view Text) {
     std::string quoted = "\"";
-    for (const char c : text) {
+    for (const char c : Text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             quoted += '\\';
@@ -28,6 +26,10 @@ std::string Quoted(std::string_view text) {
     return quoted + "\"";
 }
 
+std::string JsonMember(std::string_view Key, const std::string& Value) { return JsonQuoted(Key) + ": " + Value; }
+
+namespace {
+
 // A panel text written with a point, as a JSON number: without the "+" of a
 // deviation; a value that is no number at all (never from sound data) is null.
 std::string Number(const std::string& panelText) {
@@ -38,35 +40,27 @@ std::string Number(const std::string& panelText) {
     return numeric ? std::string(text) : "null";
 }
 
-}  // namespace
-
-std::string JsonQuoted(std::string_view Text) { return Quoted(Text); }
-
-namespace {
-
-std::string Member(std::string_view key, const std::string& value) { return Quoted(key) + ": " + value; }
-
 // The class, then every figure of the column that has a key, in the panel's
 // order, then the drawing's callout of the side.
 std::string SideObject(std::string_view designation, const SideTexts& sideTexts, const std::string& callout) {
     const SideColumn<std::string> texts = ColumnTexts(sideTexts);
-    std::string object = "{" + Member("class", Quoted(designation));
+    std::string object = "{" + JsonMember("class", JsonQuoted(designation));
     for (const SideFigure figure : kSideFigures) {
-        if (!JsonKey(figure).empty()) object += ", " + Member(JsonKey(figure), Number(texts[figure]));
+        if (!JsonKey(figure).empty()) object += ", " + JsonMember(JsonKey(figure), Number(texts[figure]));
     }
-    return object + ", " + Member("callout", Quoted(callout)) + "}";
+    return object + ", " + JsonMember("callout", JsonQuoted(callout)) + "}";
 }
 
 std::string FitObject(const FitValues& values) {
     const FitTexts t = FitTextsOf(values, ".");
     auto key = [](const std::string& caption) { return caption.substr(0, caption.find('=')); };
-    return "{" + Member(key(t.First.Caption), Number(t.First.Value)) + ", " +
-           Member(key(t.Second.Caption), Number(t.Second.Value)) + "}";
+    return "{" + JsonMember(key(t.First.Caption), Number(t.First.Value)) + ", " +
+           JsonMember(key(t.Second.Caption), Number(t.Second.Value)) + "}";
 }
 
 std::string Array(const std::vector<std::string>& entries) {
     std::string array = "[";
-    for (const std::string& entry : entries) array += (array.size() > 1 ? ", " : "") + Quoted(entry);
+    for (const std::string& entry : entries) array += (array.size() > 1 ? ", " : "") + JsonQuoted(entry);
     return array + "]";
 }
 
@@ -76,23 +70,23 @@ std::string ResultJson(const ComputedResult& Result, int Mode) {
     const std::optional<SideValues>& anySide = Result.Hole ? Result.Hole : Result.Shaft;
     if (!anySide) return {};
     // The size exactly as typed: a script must get back the number it gave.
-    std::string json = "{" + Member("size", DecimalText(anySide->Nominal));
+    std::string json = "{" + JsonMember("size", DecimalText(anySide->Nominal));
     if (Mode == ComputeMode::GeneralTolerance) {
-        json += ", " + Member("general", SideObject(Result.Designation, SideTextsOf(*anySide, "."), GeneralCallout(*anySide, ".")));
+        json += ", " + JsonMember("general", SideObject(Result.Designation, SideTextsOf(*anySide, "."), GeneralCallout(*anySide, ".")));
         return json + "}\n";
     }
     const std::string_view holeClass = HoleClassOf(Result.Designation);
     const std::string_view shaftClass = ShaftClassOf(Result.Designation);
-    if (Result.Hole) json += ", " + Member("hole", SideJson(holeClass, *Result.Hole));
-    if (Result.Shaft) json += ", " + Member("shaft", SideJson(shaftClass, *Result.Shaft));
-    if (Result.Fit) json += ", " + Member("fit", FitObject(*Result.Fit));
+    if (Result.Hole) json += ", " + JsonMember("hole", SideJson(holeClass, *Result.Hole));
+    if (Result.Shaft) json += ", " + JsonMember("shaft", SideJson(shaftClass, *Result.Shaft));
+    if (Result.Fit) json += ", " + JsonMember("fit", FitObject(*Result.Fit));
     return json + "}\n";
 }
 
 std::string ClassListingJson(const ClassListing& Listing) {
     if (Listing.Error != 0) return {};
-    return "{" + Member("size", DecimalText(Listing.Nominal)) + ", " +
-           Member("holes", Array(Listing.Holes)) + ", " + Member("shafts", Array(Listing.Shafts)) + "}\n";
+    return "{" + JsonMember("size", DecimalText(Listing.Nominal)) + ", " +
+           JsonMember("holes", Array(Listing.Holes)) + ", " + JsonMember("shafts", Array(Listing.Shafts)) + "}\n";
 }
 
 std::string SideJson(std::string_view Designation, const SideValues& Values) {

@@ -22,6 +22,8 @@ std::string ClassListingJson(const ClassListing& Listing);
 
 // Text as a JSON string, quotes included; control bytes as \u00XX.
 std::string JsonQuoted(std::string_view Text);
+// "key": value, with Value already JSON.
+std::string JsonMember(std::string_view Key, const std::string& Value);
 
 // A side's object, as a result's "hole" or "shaft": {"class": ..., "upper":
 // ..., "min": ..., "callout": ...}, for other objects that carry a side.

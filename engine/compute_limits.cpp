@@ -5,7 +5,6 @@ namespace {
 
 // Grades 1 to 4 are stored in tenths of a micrometre, the others in micrometres.
 double FileUnitsPerMillimetre(std::uint8_t grade) { return grade <= 4 ? 10000.0 : 1000.0; }
-std::int64_t TenthsPerFileUnit(std::uint8_t grade) { return grade <= 4 ? 1 : 10; }
 
 SideTenths TenthsOf(std::int64_t upper, std::int64_t lower, std::int64_t tolerance, std::int64_t perUnit) {
     return {upper * perUnit, lower * perUnit, tolerance * perUnit};

@@ -18,6 +18,10 @@ inline constexpr std::int32_t NoGeneralValue = 10000;
 // The mark NoValue is the upper end of this interval.
 inline constexpr std::int32_t DeviationLimit = 100000;
 
+// Grades 1 to 4 are held in tenths of a micrometre, the others in micrometres:
+// the tenths of a micrometre one file unit of a field of that grade stands for.
+inline constexpr std::int64_t TenthsPerFileUnit(int Grade) { return Grade <= 4 ? 1 : 10; }
+
 struct ToleranceRecord {
     std::uint8_t Hole = 0;          // offset 0: 1 hole, 0 shaft
     std::uint8_t Grade = 0;         // offset 1

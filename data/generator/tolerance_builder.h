@@ -27,7 +27,4 @@ struct ToleranceFileContents {
 // Throws DataError where the tables give a value that the file cannot hold.
 ToleranceFileContents BuildToleranceFile(const IsoTables& tables);
 
-// Grades 1..4 are stored in tenths of a micrometre, 5..18 in micrometres.
-inline constexpr std::int64_t TenthsPerFileUnit(int grade) { return grade <= 4 ? 1 : 10; }
-
 }  // namespace datagen

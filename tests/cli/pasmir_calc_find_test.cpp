@@ -137,6 +137,11 @@ TEST(PasmirCalcFind, AFailingDataFileIsItsMessageWithStatusOne) {
     EXPECT_EQ(missing.ExitStatus, 1);
     EXPECT_EQ(missing.Out, "");
     EXPECT_EQ(missing.Err, "File not found.\n");
+    // Asked for JSON, the failure is also its error object, as for every command.
+    const ProcessResult json = RunProcess(program.string(), {"--json", "--find", "50", "0", "0.1"}, PointLocale);
+    EXPECT_EQ(json.ExitStatus, 1);
+    EXPECT_EQ(json.Out, "{\"error\": {\"code\": \"data-file\", \"message\": \"File not found.\"}}\n");
+    EXPECT_EQ(json.Err, "File not found.\n");
 }
 
 // --- The documentation --------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "ui/window_routines.h"
 #include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/error_boundary.h"
+#include "ui/window_separator.h"
 
 FitFinderDialog* FitFinder = nullptr;
 
@@ -65,7 +66,8 @@ public:
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-std::string Separator() { return QLocale().decimalPoint().toStdString(); }
+// The window's one rule, so that these texts agree with the panel's.
+std::string Separator() { return WindowDecimalSeparator(); }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width) {
     auto* label = new QLabel(text, parent);

@@ -20,6 +20,7 @@
 #include "ui/sheet/sheet_file.h"
 #include "ui/sheet/sheet_print.h"
 #include "ui/toolkit/error_boundary.h"
+#include "ui/window_separator.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ PrinterChooser& PrintChooser() {
     return chooser;
 }
 
-std::string Separator() { return QLocale().decimalPoint().toStdString(); }
+// The window's one rule, so that these texts agree with the panel's.
+std::string Separator() { return WindowDecimalSeparator(); }
 
 // The name the dialog offers: the size and the classes, the fit's "/" (which
 // no file name may hold) made a "-": "50 H7-g6.svg".

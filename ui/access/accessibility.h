@@ -9,6 +9,6 @@ class TForm1;
 // before the window's accessibility tree is first read.
 void InstallAccessibility(TForm1& window);
 
-// Names the size box and the lists for the mode (the tab index) and, in the
+// Names the four lists for the mode (the tab index) and, in the
 // first modes, for the side the radio buttons choose.
 void NameTheInputs(TForm1& window, int mode);

@@ -12,7 +12,6 @@
 #include "ui/form1.h"
 #include "ui/results/diagram_shown.h"
 #include "ui/results/panel_labels.h"
-#include "ui/screen/scrolling.h"
 #include "ui/sheet/diagram_painter.h"
 
 void TForm1::BitBtn1Click(QObject*) {
@@ -20,9 +19,8 @@ void TForm1::BitBtn1Click(QObject*) {
     if (!State.DiagramOpen) {
         State.DiagramOpen = 1;
         // The tall window is 656 pixels high, which a scaled screen may not have:
-        // its lower part, with the diagram, would lie beyond the screen's bottom.
+        // SetClientHeight fits it to the screen (moved up, scrolling if need be).
         SetClientHeight(kTallClientHeight);
-        KeepOnScreen(*this);
         State.DiagramTop = State.InitialClientHeight;
         State.ExpandedClientHeight = ClientHeight();
         State.ZeroLineY =

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QString>
 #include <memory>
+#include <type_traits>
 
 #include "core/sheet_module.h"
 #include "ui/sheet/sheet_file.h"
@@ -37,3 +38,6 @@ extern "C" __attribute__((visibility("default"))) bool pasmir_write_sheet(const 
     qInstallMessageHandler(previous);
     return outcome.Written;
 }
+
+// The loader calls the entry through SheetModuleEntry: the two must not drift.
+static_assert(std::is_same_v<decltype(&pasmir_write_sheet), SheetModuleEntry>);

@@ -1,6 +1,8 @@
-// FindDeviations on a full tolerance file (41,328 records) for a record at the
-// start, the middle and the end, beside the floor: open, read the whole file
-// into memory once, close. The goal is the worst lookup within 3x the floor.
+// The scan of the file from the disk (ScanDeviations, the reference the copy in
+// memory is compared with) on a full tolerance file (41,328 records) for a
+// record at the start, the middle and the end, beside the floor: open, read the
+// whole file into memory once, close. The goal is the worst scan within 3x the
+// floor. Lookups from the copy are measured by bench_engine_data_copy_bench.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -117,7 +119,7 @@ void RunLookup(benchmark::State& state, std::size_t index) {
     FileMode = FileOpenMode::ReadOnly;
     State.ToleranceFile.Assign(TheFile().path);
     const Query q = QueryForRecord(index);
-    FindDeviations(q.hole, q.letter, q.grade, q.size);  // also warms the page cache
+    ScanDeviations(q.hole, q.letter, q.grade, q.size);  // also warms the page cache
     if (EncodeToleranceRecord(State.ToleranceBuffer) != [&] {
             ToleranceRecordBytes raw;
             std::copy_n(TheFile().bytes.begin() + static_cast<std::ptrdiff_t>(index * ToleranceRecordSize),
@@ -128,7 +130,7 @@ void RunLookup(benchmark::State& state, std::size_t index) {
         return;
     }
     for (auto _ : state) {
-        FindDeviations(q.hole, q.letter, q.grade, q.size);
+        ScanDeviations(q.hole, q.letter, q.grade, q.size);
         benchmark::DoNotOptimize(State.FoundUpper);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *

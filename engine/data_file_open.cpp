@@ -86,8 +86,8 @@ std::string_view BaseName(std::string_view path) {
     throw InOutError(IoErrorCode::FileTooLarge, InOutError::TextFor(IoErrorCode::FileTooLarge, BaseName(path)));
 }
 
-// A directory, a FIFO or a device is no data file: a directory is refused as the
-// platform refuses it, and the others could block, never end or act on being
+// A directory, a FIFO or a device is no data file: a directory is refused as
+// access denied, and the others could block, never end or act on being
 // opened. Closes `fd` before it raises.
 static void CheckIsDataFile(int fd, const std::string& path) {
     struct stat info {};

@@ -84,8 +84,8 @@ private:
 // While one lives, each data file is read in one version only: the first lookup
 // of a file in the scope takes its current contents, and every later lookup of
 // it in the scope uses those again, whatever happens to the file meanwhile. A
-// computation (both sides of a fit) or a whole search or batch holds one, so no
-// result mixes two versions of a file. Scopes nest; the outermost one counts.
+// computation (RunCompute: both sides of a fit) holds one, so no result mixes
+// two versions of a file; a search reads the file once and needs none. Scopes nest; the outermost one counts.
 // Like State, the copies and the scopes belong to one thread at a time.
 class DataSnapshotScope {
 public:

@@ -22,12 +22,11 @@
 
 namespace {
 
-// The state every lookup starts from, so that what it leaves untouched shows.
+// The state every lookup starts from, so that what it leaves untouched shows;
+// its upper deviation from the input, so that it takes any value.
 void SetEarlierState(const std::uint8_t* seed) {
+    EarlierLookup::Set();
     State.FoundUpper = LittleEndian32(seed);
-    State.FoundLower = -111;
-    State.FoundTolerance = 333;
-    State.ValueFound = 7;
     State.ToleranceBuffer = {};
     State.GeneralBuffer = {};
 }

@@ -181,7 +181,8 @@ PYBIND11_MODULE(pasmir, m) {
         "tolerance(size, tolerance_class) -> dict\n\n"
         "One class of a hole (\"H7\") or a shaft (\"g6\") at the nominal size in mm:\n"
         "{'size': 50, 'hole': {'class': 'H7', 'upper': 0.025, 'lower': 0, 'tolerance': 0.025,\n"
-        "'max': 50.025, 'min': 50}}. ValueError when there is no value (the window's message).");
+        "'max': 50.025, 'min': 50, 'callout': 'Ø50 H7 (+0.025/0)'}}. ValueError when there is no\n"
+        "value (the window's message).");
     m.def(
         "fit",
         [](py::object size, py::object hole, py::object shaft) {

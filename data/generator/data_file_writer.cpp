@@ -73,8 +73,10 @@ private:
     sigset_t saved_{};
 };
 
-[[noreturn]] void Fail(const fs::path& path, const std::string& what) {
-    throw DataError(path.string(), what + ": " + std::strerror(errno));
+// Error is the errno of the call that failed, kept before anything else (a
+// close) can change it.
+[[noreturn]] void Fail(const fs::path& path, const std::string& what, int error = errno) {
+    throw DataError(path.string(), what + ": " + std::strerror(error));
 }
 
 // Registered for the handler before it exists, so that no moment leaves one
@@ -95,15 +97,17 @@ void WriteAndSync(const fs::path& path, const std::vector<std::uint8_t>& bytes) 
         const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
+            const int error = written == 0 ? EIO : errno;  // a write of nothing sets no errno
             ::close(fd);
-            Fail(path, "cannot write the file");
+            Fail(path, "cannot write the file", error);
         }
         done += static_cast<std::size_t>(written);
     }
     // On the disk before its name can stand for it.
     if (::fsync(fd) != 0) {
+        const int error = errno;
         ::close(fd);
-        Fail(path, "cannot write the file to the disk");
+        Fail(path, "cannot write the file to the disk", error);
     }
     if (::close(fd) != 0) Fail(path, "cannot write the file");
 }
@@ -112,8 +116,9 @@ void SyncDirectory(const fs::path& directory) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) Fail(directory, "cannot open the directory");
     const int synced = ::fsync(fd);
+    const int error = errno;
     ::close(fd);
-    if (synced != 0) Fail(directory, "cannot write the directory to the disk");
+    if (synced != 0) Fail(directory, "cannot write the directory to the disk", error);
 }
 
 std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp"; }

@@ -70,7 +70,7 @@ void WriteHalfValues(std::ostringstream& out, const ToleranceFileContents& toler
 void WritePositions(std::ostringstream& out, const ToleranceFileContents& tolerance) {
     static const char* const Common[] = {"H7", "h6", "g6", "k6", "p6", "js6", "f7", "H8", "h9", "e8", "d9",
                                          "H11", "c11", "K7", "N7", "JS7", "S7", "F8", "u7", "A11", "ZC18", "a1"};
-    out << "\nWhere fields begin (a lookup reads this many records plus its range index):\n\n";
+    out << "\nWhere fields begin (a scan from the disk reads this many records plus its range index):\n\n";
     out << "| Field | First record |\n|---|---|\n";
     for (const char* name : Common) {
         for (std::size_t i = 0; i < tolerance.Records.size(); ++i) {

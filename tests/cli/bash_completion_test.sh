@@ -62,5 +62,11 @@ expect list-size    "--list "       =0
 expect after-dashes "-- 5 "         +m +H7
 expect minus-size   "-- -5 "        =0
 expect help         "--help "       =0
+expect new-options  "--"            +--find +--system +--limit +--callout +--output
+expect find-bounds  "--find 50 "    =0
+expect system-words "--find 50 0 1 --system " +hole +shaft +both =3
+expect limit-value  "--find 50 0 1 --limit " =0
+expect output-file  "--output s.pdf 50 H" +H7 ^H
+expect callout      "--callout 50 g" +g6 ^g
 
 exit $failures

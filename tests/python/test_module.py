@@ -110,9 +110,6 @@ class Classes(unittest.TestCase):
                 self.assertEqual(classes in side, listed)
 
 
-if __name__ == "__main__":
-    unittest.main()
-
 
 def run_find(*words):
     """pasmir-calc --json --find with the words; (exit status, standard output)."""
@@ -151,3 +148,7 @@ class FindFits(unittest.TestCase):
             with self.subTest(arguments=arguments, options=options):
                 with self.assertRaises(error):
                     pasmir.find_fits(*arguments, **options)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -13,6 +13,7 @@
 #include "engine/data_files.h"
 #include "engine/proc.h"
 #include "engine/wybor_zakresu.h"
+#include "support/earlier_lookup.h"
 #include "support/fixture_files.h"
 #include "support/lookup_outcome.h"
 
@@ -22,10 +23,7 @@ namespace {
 // the next one.
 template <class Lookup>
 LookupOutcome OutcomeOf(Lookup lookup) {
-    State.FoundUpper = 111;
-    State.FoundLower = -222;
-    State.FoundTolerance = 333;
-    State.ValueFound = 7;
+    EarlierLookup::Set();
     State.ToleranceBuffer = {};
     State.GeneralBuffer = {};
     const LookupOutcome o = LookupOutcomeOf(lookup);

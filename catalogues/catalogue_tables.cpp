@@ -1,5 +1,6 @@
 #include "catalogues/catalogue_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -14,6 +15,8 @@ struct Row {
 
 std::vector<std::string> SplitEntries(std::string_view entries) {
     std::vector<std::string> result;
+    // Sized at once: the class parser reads every list of the catalogue at its first use.
+    result.reserve(static_cast<std::size_t>(std::count(entries.begin(), entries.end(), ' ')) + 1);
     while (!entries.empty()) {
         const auto space = entries.find(' ');
         result.emplace_back(entries.substr(0, space));

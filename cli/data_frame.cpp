@@ -18,9 +18,9 @@ int FinishOutput(int Status) {
     return Status;
 }
 
-int RunWithDataFiles(const std::function<int()>& Command, bool Json) {
+int RunWithDataFiles(const std::function<int()>& Command, bool Json, DataReading Reading) {
     FileMode = FileOpenMode::ReadOnly;
-    BindDataFiles(ExecutableDirectory());
+    BindDataFiles(ExecutableDirectory(), Reading);
     int status = exit_status::NotComputed;
     try {
         status = Command();

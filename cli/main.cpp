@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
         Write(stdout, command.What == CalcCommand::Action::Help ? HelpText : "pasmir-calc " PASMIR_VERSION "\n");
         return FinishOutput(exit_status::Computed);
     }
+    // One request makes one or two lookups; the other commands make many.
+    const bool oneRequest = command.What == CalcCommand::Action::Compute;
     return RunWithDataFiles([&] {
         switch (command.What) {
             case CalcCommand::Action::Batch: return RunBatch();
@@ -111,5 +113,5 @@ int main(int argc, char** argv) {
             case CalcCommand::Action::Find: return RunFind(command, LocaleSeparator());
             default: return Run(command);
         }
-    }, command.Json);
+    }, command.Json, oneRequest ? DataReading::LookedUpBlocks : DataReading::WholeFile);
 }

@@ -7,12 +7,12 @@
 
 bool CheckBoundDataFiles = true;
 
-void BindDataFiles(const std::string& directory) {
+void BindDataFiles(const std::string& directory, DataReading reading) {
     State.ToleranceFile.Assign(directory.empty() ? std::string() : directory + ToleranceFileName);
     State.GeneralFile.Assign(directory.empty() ? std::string() : directory + GeneralFileName);
     if (directory.empty() || !CheckBoundDataFiles) return;
     struct stat marker {};
     if (::lstat((directory + FixtureDataMarkerName).c_str(), &marker) == 0) return;
-    State.ToleranceFile.Expect(BuiltToleranceFile);
-    State.GeneralFile.Expect(BuiltGeneralFile);
+    State.ToleranceFile.Expect(BuiltToleranceFile, reading);
+    State.GeneralFile.Expect(BuiltGeneralFile, reading);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
+#include "engine/record_keys.h"
 #include "engine/wybor_zakresu.h"
 
 namespace {
@@ -46,20 +47,6 @@ public:
     bool Possible() const { return possible_; }
     std::uint64_t Key() const { return key_; }
 
-    // The key of the queries a record matches: its first eight bytes masked
-    // as a query of its own letter length masks them. A record of no or of more
-    // than two letters matches no query.
-    static bool KeyOf(const std::uint8_t* record, std::uint64_t& key) {
-        const std::uint8_t length = record[2];
-        if (length != 1 && length != 2) return false;
-        const std::uint8_t maskBytes[8] = {0xFF, 0xFF, 0xFF, 0xFF, static_cast<std::uint8_t>(length == 2 ? 0xFF : 0x00), 0xFF, 0, 0};
-        std::uint64_t head, mask;
-        std::memcpy(&head, record, sizeof head);
-        std::memcpy(&mask, maskBytes, sizeof mask);
-        key = head & mask;
-        return true;
-    }
-
 private:
     bool possible_ = false;
     std::uint64_t key_ = 0;
@@ -95,11 +82,11 @@ void FindDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Gra
     const RecordSnapshot& copy = file.OpenSnapshot(ToleranceRecordSize);
     const RecordMatcher matcher(Hole, Letter, Grade, SizeRange(Size));
     const std::optional<std::size_t> match =
-        matcher.Possible() ? copy.FirstWithKey(matcher.Key(), RecordMatcher::KeyOf, ToleranceRecordSize)
+        matcher.Possible() ? copy.FirstWithKey(matcher.Key(), ToleranceKeyOf, ToleranceRecordSize)
                            : std::nullopt;
     ToleranceRecordBytes bytes;
     if (!match) {
-        const std::size_t records = copy.Bytes().size() / ToleranceRecordSize;
+        const std::size_t records = copy.Size() / ToleranceRecordSize;
         if (records > 0) {
             file.Skip(records - 1);
             file.Read(bytes.data());

@@ -2,6 +2,7 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
+#include "engine/record_keys.h"
 #include "engine/wybor_zakresu.h"
 
 namespace {
@@ -16,15 +17,6 @@ bool ClassMatches(const GeneralRecord& record, std::string_view classLetter) {
 
 bool Matches(const GeneralRecord& record, std::string_view classLetter, std::optional<std::uint8_t> range) {
     return range.has_value() && record.RangeIndex == *range && ClassMatches(record, classLetter);
-}
-
-// The key of the lookups a record matches: its range, length and letter. A
-// record whose class has more than one character matches none.
-bool GeneralKeyOf(const std::uint8_t* record, std::uint64_t& key) {
-    const std::uint8_t length = record[0];
-    if (length > 1) return false;
-    key = std::uint64_t{record[2]} << 16 | std::uint64_t{length} << 8 | (length == 1 ? record[1] : 0);
-    return true;
 }
 
 // The key of a lookup, when any record can match it.
@@ -64,7 +56,7 @@ void FindGeneralTolerance(std::string_view ClassLetter, double Size) {
         State.GeneralBuffer = DecodeGeneralRecord(bytes);
         TakeMatchedRecord(file);
     } else {
-        const std::size_t records = copy.Bytes().size() / GeneralRecordSize;
+        const std::size_t records = copy.Size() / GeneralRecordSize;
         if (records > 0) {
             file.Skip(records - 1);
             file.Read(bytes.data());

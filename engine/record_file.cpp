@@ -44,11 +44,13 @@ void RecordFile::Assign(const std::string& path) {
     Close();
     path_ = path;
     expected_.reset();
+    expectedReading_ = DataReading::WholeFile;
     copy_.reset();
 }
 
-void RecordFile::Expect(const ExpectedContent& content) {
+void RecordFile::Expect(const ExpectedContent& content, DataReading reading) {
     expected_ = content;
+    expectedReading_ = reading;
     copy_.reset();  // a copy read without the check is checked again
 }
 
@@ -96,7 +98,7 @@ void RecordFile::Refill() const {
 void RecordFile::FillForNextRecord() {
     if (pendingError_) throw *pendingError_;
     if (reading_ != nullptr) {
-        if (reading_->Bytes().size() - readingPos_ >= recordSize_) return;
+        if (reading_->Size() - readingPos_ >= recordSize_) return;
         // As a read of the disk does, a read beyond the end leaves the file
         // open until the next Reset, OpenSnapshot or Close.
         if (fd_ < 0) {
@@ -117,7 +119,7 @@ void RecordFile::FillForNextRecord() {
 void RecordFile::Read(void* record) {
     FillForNextRecord();
     if (reading_ != nullptr) {
-        std::memcpy(record, reading_->Bytes().data() + readingPos_, recordSize_);
+        std::memcpy(record, reading_->Bytes(readingPos_, recordSize_).data(), recordSize_);
         readingPos_ += recordSize_;
         return;
     }
@@ -128,8 +130,11 @@ void RecordFile::Read(void* record) {
 std::span<const std::uint8_t> RecordFile::PeekRecords() {
     FillForNextRecord();
     if (reading_ != nullptr) {
-        const std::size_t available = reading_->Bytes().size() - readingPos_;
-        return reading_->Bytes().subspan(readingPos_, available - available % recordSize_);
+        std::size_t available = reading_->Size() - readingPos_;
+        // A copy read by blocks gives a block's worth at a time, so that a scan
+        // reads the blocks it reaches and no further.
+        if (!reading_->ReadWhole()) available = std::min(available, std::max(CheckedBlockSize, recordSize_));
+        return reading_->Bytes(readingPos_, available - available % recordSize_);
     }
     const std::size_t available = bufferLen_ - bufferPos_;
     return {buffer_.data() + bufferPos_, available - available % recordSize_};
@@ -138,7 +143,7 @@ std::span<const std::uint8_t> RecordFile::PeekRecords() {
 void RecordFile::Skip(std::size_t count) {
     const std::size_t bytes = count * recordSize_;
     if (reading_ != nullptr) {
-        if (bytes / recordSize_ != count || bytes > reading_->Bytes().size() - readingPos_)
+        if (bytes / recordSize_ != count || bytes > reading_->Size() - readingPos_)
             throw std::logic_error("skipping records that are not there");
         readingPos_ += bytes;
         return;
@@ -151,7 +156,7 @@ void RecordFile::Skip(std::size_t count) {
 // reaches it reports the damaged file instead of ending as if nothing were there.
 bool RecordFile::Eof() const {
     if (pendingError_) throw *pendingError_;
-    if (reading_ != nullptr) return readingPos_ == reading_->Bytes().size();
+    if (reading_ != nullptr) return readingPos_ == reading_->Size();
     if (fd_ < 0) Raise(IoErrorCode::FileNotOpen);
     if (bufferLen_ - bufferPos_ < recordSize_) Refill();
     return bufferLen_ == bufferPos_;

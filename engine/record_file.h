@@ -12,10 +12,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/record_index.h"
 #include "engine/sha256.h"
 
 class InOutError : public std::runtime_error {
@@ -51,30 +53,63 @@ inline constexpr int InvalidData = 1004;    // that length, but not the bytes th
 }  // namespace IoErrorCode
 
 // What a data file must hold, byte for byte: the length and the SHA-256 digest
-// of the file the build made.
+// of the file the build made, with the digest of each of its blocks and where
+// the first record of each key lies in it (engine/record_index.h).
 struct ExpectedContent {
     std::uint64_t Size = 0;
     Sha256Digest Digest{};
+    std::span<const Sha256Digest> BlockDigests;
+    RecordIndex Index;
 };
 
-// Gives the key of a record by which a lookup finds it, or false when the
-// record can match no lookup at all.
-using RecordKeyFunction = bool (*)(const std::uint8_t* record, std::uint64_t& key);
+// How much of a file with an expected content is read: all of it, checked
+// against its digest, at its first lookup (a program that goes on to make many
+// lookups), or only the blocks its lookups reach, each checked against the
+// digest of that block as it is read (a program that makes one or two lookups
+// and ends: reading and checking the whole file would cost it more than the
+// rest of its run). Either way no figure comes from a byte the build did not
+// write; reading in blocks finds damage only in the blocks it reads.
+enum class DataReading : std::uint8_t { WholeFile, LookedUpBlocks };
 
-// A whole file as it was read at one moment. Lookups find the first record of a
-// key through an index, built once the copy has served a few lookups (a program
-// that makes one or two lookups and ends would only pay for building it).
+// A file as it was read at one moment: read whole, or block by block as its
+// lookups reach them. Lookups find the first record of a key through the
+// build's index of a file checked to be the build's, otherwise through an
+// index built once the copy has served a few lookups (a program that makes one
+// or two lookups and ends would only pay for building it).
 class RecordSnapshot {
 public:
-    RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size);
-    std::span<const std::uint8_t> Bytes() const { return {bytes_.get(), size_}; }
+    // A whole file, read; `index` describes it when it was checked to be the build's.
+    RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size, const RecordIndex& index = {});
+    // The file open as `fd` (which it takes over), of the expected length,
+    // read by blocks: each one the first time it is needed, and refused as
+    // "Invalid data in <name>" unless it is the block the build made.
+    RecordSnapshot(int fd, const ExpectedContent& content, std::string_view fileName);
+    ~RecordSnapshot();
+    RecordSnapshot(const RecordSnapshot&) = delete;
+    RecordSnapshot& operator=(const RecordSnapshot&) = delete;
+
+    std::size_t Size() const { return size_; }
+    bool ReadWhole() const { return fd_ < 0; }
+    // The `length` bytes at `offset` (within Size()), read and checked first
+    // where they have not been yet.
+    std::span<const std::uint8_t> Bytes(std::size_t offset, std::size_t length) const;
     // The position of the first whole record of `recordSize` bytes whose key,
     // as `keyOf` gives it, is `key`.
     std::optional<std::size_t> FirstWithKey(std::uint64_t key, RecordKeyFunction keyOf, std::size_t recordSize) const;
 
 private:
+    void ReadBlocks(std::size_t first, std::size_t last) const;
+
     std::unique_ptr<std::uint8_t[]> bytes_;
     std::size_t size_;
+    RecordIndex builtIndex_;
+    // Read by blocks: the file and the digests of its blocks; blockRead_ tells
+    // which of them bytes_ holds.
+    int fd_ = -1;
+    std::span<const Sha256Digest> blockDigests_;
+    std::string fileName_;
+    mutable std::vector<bool> blockRead_;
+
     mutable unsigned searches_ = 0;
     mutable RecordKeyFunction indexedBy_ = nullptr;
     mutable std::size_t indexedRecordSize_ = 0;
@@ -121,8 +156,9 @@ public:
     // From now on the file is refused unless it holds exactly `content`: a file
     // of another length as "Invalid size of <name>", one of other bytes as
     // "Invalid data in <name>". Checked whenever the file is read into memory,
-    // which is at its first lookup and again only when it has changed.
-    void Expect(const ExpectedContent& content);
+    // which is at its first lookup and again only when it has changed; read
+    // whole or by blocks as `reading` says.
+    void Expect(const ExpectedContent& content, DataReading reading = DataReading::WholeFile);
 
     // Opens for reading at the first record; a file still open is closed first.
     // Anything but a regular file is refused without being opened, and so is a
@@ -169,6 +205,8 @@ private:
         gid_t FsGroup = 0;
         bool operator==(const FileKey&) const = default;
     };
+    // What the copy would be read from now, for a file stated as `info`.
+    static FileKey KeyOfFile(const struct stat& info);
     // Makes copy_ the file's current contents, reading it when needed.
     void RefreshCopy();
     // Reads the file whole and checks it against the expected content.
@@ -190,6 +228,7 @@ private:
     mutable std::uint64_t bytesRead_ = 0;  // a file that grows while it is read stays bounded
 
     std::optional<ExpectedContent> expected_;
+    DataReading expectedReading_ = DataReading::WholeFile;
     std::unique_ptr<RecordSnapshot> copy_;
     FileKey copyKey_{};
     bool copyRecent_ = false;          // changed within the last moments: read again next time

@@ -133,15 +133,24 @@ const RecordSnapshot& RecordFile::OpenSnapshot(std::size_t recordSize) {
     return *copy_;
 }
 
+RecordFile::FileKey RecordFile::KeyOfFile(const struct stat& info) {
+    return {info.st_dev,
+            info.st_ino,
+            info.st_size,
+            Nanoseconds(info.st_mtim),
+            Nanoseconds(info.st_ctim),
+            FileMode,
+            FileSystemUser(),
+            FileSystemGroup()};
+}
+
 void RecordFile::RefreshCopy() {
     if (copy_ && !copyRecent_) {
         struct stat info {};
         // Anything the name no longer leads to as before is read afresh, which
         // also reports what is wrong with it exactly as opening it would.
         if (::stat(path_.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-            const FileKey now{info.st_dev,       info.st_ino, info.st_size,     Nanoseconds(info.st_mtim),
-                              Nanoseconds(info.st_ctim), FileMode,    FileSystemUser(), FileSystemGroup()};
-            if (now == copyKey_) return;
+            if (KeyOfFile(info) == copyKey_) return;
         }
     }
     ReadCopy();
@@ -161,6 +170,14 @@ void RecordFile::ReadCopy() {
             ::close(fd);
             throw InOutError(IoErrorCode::WrongSize, InOutError::TextFor(IoErrorCode::WrongSize, BaseName(path_)));
         }
+        if (expected_ && expectedReading_ == DataReading::LookedUpBlocks && !expected_->BlockDigests.empty()) {
+            // Every block is checked as it is read, so the copy holds the
+            // build's bytes whatever happens to the file meanwhile.
+            copy_ = std::make_unique<RecordSnapshot>(fd, *expected_, BaseName(path_));
+            copyKey_ = KeyOfFile(before);
+            copyRecent_ = false;
+            return;
+        }
         auto [bytes, size, readError] = ReadWhole(fd, static_cast<std::size_t>(before.st_size), path_);
         if (readError) {
             fd_ = fd;
@@ -170,8 +187,7 @@ void RecordFile::ReadCopy() {
         struct stat after {};
         const bool stated = ::fstat(fd, &after) == 0;
         ::close(fd);
-        const FileKey key{after.st_dev,       after.st_ino, after.st_size,    Nanoseconds(after.st_mtim),
-                          Nanoseconds(after.st_ctim), FileMode,     FileSystemUser(), FileSystemGroup()};
+        const FileKey key = KeyOfFile(after);
         const bool unchanged = stated && after.st_size == before.st_size &&
                                Nanoseconds(after.st_mtim) == Nanoseconds(before.st_mtim) &&
                                Nanoseconds(after.st_ctim) == Nanoseconds(before.st_ctim) &&
@@ -179,8 +195,8 @@ void RecordFile::ReadCopy() {
         if (!unchanged && attempt < 2) continue;
 
         const std::span<const std::uint8_t> read(bytes.get(), size);
-        const bool sameAsCopy = copy_ && copy_->Bytes().size() == size &&
-                                std::equal(read.begin(), read.end(), copy_->Bytes().begin());
+        const bool sameAsCopy = copy_ && copy_->ReadWhole() && copy_->Size() == size &&
+                                std::ranges::equal(read, copy_->Bytes(0, size));
         if (!sameAsCopy) {
             // The copy kept is the one checked; a file that fails keeps none.
             copy_.reset();
@@ -188,7 +204,8 @@ void RecordFile::ReadCopy() {
                 throw InOutError(IoErrorCode::WrongSize, InOutError::TextFor(IoErrorCode::WrongSize, BaseName(path_)));
             if (expected_ && Sha256(read) != expected_->Digest)
                 throw InOutError(IoErrorCode::InvalidData, InOutError::TextFor(IoErrorCode::InvalidData, BaseName(path_)));
-            copy_ = std::make_unique<RecordSnapshot>(std::move(bytes), size);
+            copy_ = std::make_unique<RecordSnapshot>(std::move(bytes), size,
+                                                     expected_ ? expected_->Index : RecordIndex{});
         }
         copyKey_ = key;
         copyRecent_ = !unchanged || ChangedRecently(key.ChangedNs);
@@ -203,12 +220,75 @@ namespace {
 constexpr unsigned SearchesBeforeIndex = 2;
 }  // namespace
 
-RecordSnapshot::RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size)
-    : bytes_(std::move(bytes)), size_(size) {}
+RecordSnapshot::RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size, const RecordIndex& index)
+    : bytes_(std::move(bytes)), size_(size), builtIndex_(index) {}
+
+RecordSnapshot::RecordSnapshot(int fd, const ExpectedContent& content, std::string_view fileName)
+    // Not zeroed: the pages of blocks never read are never touched.
+    : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(content.Size))),
+      size_(static_cast<std::size_t>(content.Size)),
+      builtIndex_(content.Index),
+      fd_(fd),
+      blockDigests_(content.BlockDigests),
+      fileName_(fileName),
+      blockRead_((size_ + CheckedBlockSize - 1) / CheckedBlockSize, false) {
+    if (blockDigests_.size() != blockRead_.size()) {
+        ::close(fd_);
+        throw std::invalid_argument("block digests that do not describe the file");
+    }
+}
+
+RecordSnapshot::~RecordSnapshot() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::span<const std::uint8_t> RecordSnapshot::Bytes(std::size_t offset, std::size_t length) const {
+    if (offset > size_ || length > size_ - offset) throw std::out_of_range("bytes beyond the copy of a data file");
+    if (!ReadWhole() && length > 0) ReadBlocks(offset / CheckedBlockSize, (offset + length - 1) / CheckedBlockSize);
+    return {bytes_.get() + offset, length};
+}
+
+void RecordSnapshot::ReadBlocks(std::size_t first, std::size_t last) const {
+    for (std::size_t block = first; block <= last; ++block) {
+        if (blockRead_[block]) continue;
+        const std::size_t start = block * CheckedBlockSize;
+        const std::size_t length = std::min(CheckedBlockSize, size_ - start);
+        std::size_t got = 0;
+        while (got < length) {
+            const ssize_t n = ::pread(fd_, bytes_.get() + start + got, length - got, static_cast<off_t>(start + got));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                RaiseSystemError(errno);
+            }
+            // Shortened since it was opened: no longer the length of the build's file.
+            if (n == 0) throw InOutError(IoErrorCode::WrongSize, InOutError::TextFor(IoErrorCode::WrongSize, fileName_));
+            got += static_cast<std::size_t>(n);
+        }
+        if (Sha256({bytes_.get() + start, length}) != blockDigests_[block])
+            throw InOutError(IoErrorCode::InvalidData, InOutError::TextFor(IoErrorCode::InvalidData, fileName_));
+        blockRead_[block] = true;
+    }
+}
 
 std::optional<std::size_t> RecordSnapshot::FirstWithKey(std::uint64_t key, RecordKeyFunction keyOf,
                                                         std::size_t recordSize) const {
     const std::size_t count = size_ / recordSize;
+    if (builtIndex_.Describes(keyOf, recordSize)) {
+        const std::optional<std::size_t> found = builtIndex_.FirstWithKey(key);
+        if (!found || *found >= count) return std::nullopt;
+        // The build's block, checked, holds the build's record of this key.
+        std::uint64_t recordKey = 0;
+        if (!keyOf(Bytes(*found * recordSize, recordSize).data(), recordKey) || recordKey != key)
+            throw InOutError(IoErrorCode::InvalidData, InOutError::TextFor(IoErrorCode::InvalidData, fileName_));
+        return found;
+    }
+    if (!ReadWhole()) {
+        // No index to go by: the records in turn, each block read as the search reaches it.
+        std::uint64_t recordKey = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            if (keyOf(Bytes(i * recordSize, recordSize).data(), recordKey) && recordKey == key) return i;
+        return std::nullopt;
+    }
     if (indexedBy_ != keyOf || indexedRecordSize_ != recordSize) {
         if (++searches_ <= SearchesBeforeIndex || count > UINT32_MAX) {
             std::uint64_t recordKey = 0;

@@ -61,4 +61,26 @@ TEST_P(PasmirCalcDataCheck, RefusesAFileThatIsNotTheBuildsOne) {
 INSTANTIATE_TEST_SUITE_P(Damages, PasmirCalcDataCheck, ::testing::ValuesIn(Damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One request reads and checks only the blocks it looks up, so damage elsewhere
+// leaves its figures (the build's own) alone; a command that reads the whole
+// file refuses it.
+TEST(PasmirCalcDataCheck, OneRequestChecksTheBlocksItReadsAndAListTheWholeFile) {
+    TempDir dir;
+    const fs::path program = CopyProgramInto(PASMIR_CALC, dir.Path(), true);
+    const ProcessResult before = RunProcess(program.string(), {"50", "H7"}, PointLocale);
+    ASSERT_EQ(before.ExitStatus, 0) << before.Err;
+
+    // The upper deviation of the file's last record, far from H7's block.
+    std::vector<std::uint8_t> bytes = ReadBytes(dir.File(ToleranceFileName));
+    bytes[bytes.size() - 8] ^= 0x01;
+    WriteBytes(dir.File(ToleranceFileName), bytes);
+    const ProcessResult request = RunProcess(program.string(), {"50", "H7"}, PointLocale);
+    EXPECT_EQ(request.ExitStatus, 0) << request.Err;
+    EXPECT_EQ(request.Out, before.Out);
+    const ProcessResult list = RunProcess(program.string(), {"--list", "50"}, PointLocale);
+    EXPECT_EQ(list.ExitStatus, 1);
+    EXPECT_EQ(list.Out, "");
+    EXPECT_EQ(list.Err, "Invalid data in pasmir.dan.\n");
+}
+
 }  // namespace

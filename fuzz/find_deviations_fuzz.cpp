@@ -1,7 +1,8 @@
 // Whatever "pasmir.dan" holds, the deviation lookup gives what a plain reading
 // of the record format gives: the first record of the field in the size's
 // range, checked before its values are used, or "Read beyond end of file" when
-// none is there; a failed lookup writes none of the found values.
+// none is there; a failed lookup writes none of the found values. So does the
+// lookup of the same file read by blocks through an index of its first records.
 //
 // Input: byte 0 the side (bit 0), a two-letter query (bit 1) and whether the
 // query is instead the field of the first record that follows (bit 2), byte 1
@@ -15,6 +16,8 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
+#include "engine/record_index.h"
+#include "engine/record_keys.h"
 #include "fuzz/lookup_fuzz.h"
 
 namespace {
@@ -76,19 +79,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     State.ToleranceFile.Assign(WriteFuzzFile("pasmir.dan", file));
     const Expected expected = ReadPlainly(file, hole, letter, grade, SizeRange(nominal));
 
-    EarlierLookup::Set();
-    CheckOutcome(expected.outcome, [&] { FindDeviations(hole, letter, grade, nominal); }, "pasmir.dan",
-                 State.ToleranceFile);
-    if (expected.outcome == LookupEnd::Found) {
-        Check(State.FoundUpper == expected.upper && State.FoundLower == expected.lower);
-        const bool value = expected.upper != 100000 && expected.lower != 100000;
-        Check(State.ValueFound == (value ? 1 : 0));
-        Check(State.FoundTolerance == (value ? expected.upper - expected.lower : EarlierLookup::Tolerance));
-        Check(State.FoundTolerance >= 0 && State.FoundTolerance <= 200000);
-        const ToleranceRecordBytes buffer = EncodeToleranceRecord(State.ToleranceBuffer);
-        Check(std::memcmp(buffer.data(), file.data() + expected.offset, buffer.size()) == 0);
-    } else {
-        Check(EarlierLookup::AllKept());
-    }
+    auto checkLookup = [&] {
+        EarlierLookup::Set();
+        CheckOutcome(expected.outcome, [&] { FindDeviations(hole, letter, grade, nominal); }, "pasmir.dan",
+                     State.ToleranceFile);
+        if (expected.outcome == LookupEnd::Found) {
+            Check(State.FoundUpper == expected.upper && State.FoundLower == expected.lower);
+            const bool value = expected.upper != 100000 && expected.lower != 100000;
+            Check(State.ValueFound == (value ? 1 : 0));
+            Check(State.FoundTolerance == (value ? expected.upper - expected.lower : EarlierLookup::Tolerance));
+            Check(State.FoundTolerance >= 0 && State.FoundTolerance <= 200000);
+            const ToleranceRecordBytes buffer = EncodeToleranceRecord(State.ToleranceBuffer);
+            Check(std::memcmp(buffer.data(), file.data() + expected.offset, buffer.size()) == 0);
+        } else {
+            Check(EarlierLookup::AllKept());
+        }
+    };
+    checkLookup();
+    // Read by blocks, as one request reads the build's own file: through the
+    // index of its first records, each block checked as it is read.
+    const std::vector<Sha256Digest> blocks = BlockDigestsOf(file);
+    const std::vector<KeyRun> runs = KeyRunsOf(file, ToleranceKeyOf, ToleranceRecordSize, ToleranceKeyRangeStep());
+    State.ToleranceFile.Expect(
+        {file.size(), Sha256(file), blocks, {ToleranceKeyOf, ToleranceRecordSize, ToleranceKeyRangeStep(), runs}},
+        DataReading::LookedUpBlocks);
+    checkLookup();
     return 0;
 }

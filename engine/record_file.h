@@ -78,8 +78,10 @@ enum class DataReading : std::uint8_t { WholeFile, LookedUpBlocks };
 // or two lookups and ends would only pay for building it).
 class RecordSnapshot {
 public:
-    // A whole file, read; `index` describes it when it was checked to be the build's.
-    RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size, const RecordIndex& index = {});
+    // A whole file, read; `index` describes it when it was checked to be the
+    // build's file of that name.
+    RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size, const RecordIndex& index = {},
+                   std::string_view fileName = {});
     // The file open as `fd` (which it takes over), of the expected length,
     // read by blocks: each one the first time it is needed, and refused as
     // "Invalid data in <name>" unless it is the block the build made.
@@ -181,11 +183,11 @@ public:
     bool IsOpen() const { return fd_ >= 0 || reading_ != nullptr; }
 
     // Opens the file for reading at its first record, as Reset does, but on its
-    // copy in memory: the file is read whole the first time, and again only when
-    // its identity (device, inode, size, modification and change times) or the
-    // way it is opened (the open mode, this thread's file-system user and group)
-    // differs, or when it had changed too recently to be told apart from a
-    // change made in the same clock tick. Fails as Reset does, and as the
+    // copy in memory: the file is read the first time (whole, or by blocks as
+    // Expect says), and again only when its identity (device, inode, size,
+    // modification and change times) or the way it is opened (the open mode,
+    // this thread's file-system user and group) differs, or when it had changed
+    // too recently to be told apart from a change made in the same clock tick. Fails as Reset does, and as the
     // expected content says. Read, PeekRecords, Skip and Eof then read the copy.
     const RecordSnapshot& OpenSnapshot(std::size_t recordSize);
     // Closes the file and raises "Invalid record in <file name>": the record just

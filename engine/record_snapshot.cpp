@@ -205,7 +205,7 @@ void RecordFile::ReadCopy() {
             if (expected_ && Sha256(read) != expected_->Digest)
                 throw InOutError(IoErrorCode::InvalidData, InOutError::TextFor(IoErrorCode::InvalidData, BaseName(path_)));
             copy_ = std::make_unique<RecordSnapshot>(std::move(bytes), size,
-                                                     expected_ ? expected_->Index : RecordIndex{});
+                                                     expected_ ? expected_->Index : RecordIndex{}, BaseName(path_));
         }
         copyKey_ = key;
         copyRecent_ = !unchanged || ChangedRecently(key.ChangedNs);
@@ -220,8 +220,9 @@ namespace {
 constexpr unsigned SearchesBeforeIndex = 2;
 }  // namespace
 
-RecordSnapshot::RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size, const RecordIndex& index)
-    : bytes_(std::move(bytes)), size_(size), builtIndex_(index) {}
+RecordSnapshot::RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size, const RecordIndex& index,
+                               std::string_view fileName)
+    : bytes_(std::move(bytes)), size_(size), builtIndex_(index), fileName_(fileName) {}
 
 RecordSnapshot::RecordSnapshot(int fd, const ExpectedContent& content, std::string_view fileName)
     // Not zeroed: the pages of blocks never read are never touched.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -75,18 +76,20 @@ std::vector<Figures> EveryLookup() {
         all.push_back(f);
     };
     const std::vector<std::uint8_t> bytes = ReadBytes(BuiltDir + ToleranceFileName);
-    std::map<std::tuple<std::uint8_t, std::string, std::uint8_t>, bool> classes;
+    std::set<std::tuple<std::uint8_t, std::string, std::uint8_t>> classes;
     for (std::size_t at = 0; at + ToleranceRecordSize <= bytes.size(); at += ToleranceRecordSize)
-        classes[{bytes[at], std::string(reinterpret_cast<const char*>(&bytes[at + 3]), bytes[at + 2]), bytes[at + 1]}] =
-            true;
-    classes[{1, "ZZ", 7}] = true;
-    classes[{0, "h", 19}] = true;
+        classes.insert({bytes[at], std::string(reinterpret_cast<const char*>(&bytes[at + 3]), bytes[at + 2]), bytes[at + 1]});
+    classes.insert({1, "ZZ", 7});
+    classes.insert({0, "h", 19});
     const double sizes[] = {0.5, 2, 4, 5, 8,   12,  15,  20,  28,  35,  45,  50,  60,  75,  90,  105,
                             115, 130, 145, 155, 170, 190, 210, 240, 270, 300, 330, 375, 425, 475, 530, 590,
                             650, 750, 850, 950, 1050, 1200, 1400, 1700, 1900, 2100, 2400, 2700, 3150};
-    for (const auto& [c, unused] : classes)
+    for (const auto& entry : classes)
         for (double size : sizes)
-            take([&] { FindDeviations(std::get<0>(c), std::get<1>(c), std::get<2>(c), size); });
+            take([&] {
+                const auto& [hole, letter, grade] = entry;
+                FindDeviations(hole, letter, grade, size);
+            });
     for (const char* general : {"f", "m", "c", "v", "x"})
         for (double size : {0.5, 3.0, 6.0, 30.0, 120.0, 400.0, 1000.0, 2000.0, 4000.0, 5000.0})
             take([&] { FindGeneralTolerance(general, size); });

@@ -75,9 +75,15 @@ check_hardening() {  # $1: the unpacked root
     programs=$((programs + 1))
     hardening-check --nocfprotection "$f" || fail "hardening-check: $f"
     built="$build/bin/$(basename "$f")"
-    # A program's main(), or the entry point of pasmir-calc's drawing module.
+    # A program's main(), or the entry point of a module: pasmir-calc's drawing
+    # module, the window's saving and printing.
     entry=main
-    case "$f" in *.so) entry=pasmir_write_sheet built="$build/bin/modules/$(basename "$f")" ;; esac
+    case "$f" in *.so) built="$build/bin/modules/$(basename "$f")" ;; esac
+    case "$f" in
+      */pasmir-sheet.so) entry=pasmir_write_sheet ;;
+      */pasmir-window-sheet.so) entry=pasmir_window_sheet ;;
+      *.so) fail "a module whose entry point is not known here: $f" ;;
+    esac
     if [ "$(uname -m)" = x86_64 ]; then
       objdump -d --no-show-raw-insn --disassemble=$entry "$built" | grep -A2 "<$entry>:" | grep -q endbr64 \
         || fail "$built: $entry() has no endbr64, not compiled with -fcf-protection"
@@ -104,6 +110,7 @@ case "$mode" in
   install)
     cmake --install "$build" --prefix "$work/prefix" >/dev/null
     for f in lib/pasmir/pasmir lib/pasmir/pasmir.dan lib/pasmir/t_ogolne.dan lib/pasmir/modules/pasmir-sheet.so \
+             lib/pasmir/modules/pasmir-window-sheet.so \
              share/applications/pasmir.desktop share/icons/hicolor/scalable/apps/pasmir.svg; do
       [ -e "$work/prefix/$f" ] || fail "missing after install: $f"
     done

@@ -5,7 +5,7 @@
 # AppStream metadata, the hardening of every program, Installed-Size, Depends)
 # and does the same with the package's contents.
 set -euo pipefail
-build=$1 hook=$2 mode=$3
+build=$1 hook=$2 mode=$3 sheet_hook=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -17,6 +17,20 @@ run_installed() {  # $1: path of the program's symlink
   # A point or a comma, whichever the locale gives; the values must be there.
   echo "$out" | grep -Eq '^Label2=\+0[.,]025$' || fail "hole ES not found: the data files were not found"
   echo "$out" | grep -Eq '^Label5=50[.,]025$' || fail "hole Nmax wrong"
+}
+
+# The installed program saves its sheet through the module beside it, loaded
+# only then (the sheet hook chooses "Zapisz…" and "Drukuj…").
+save_installed() {  # $1: path of the program's symlink
+  rm -f "$work/sheet.png"
+  out=$(cd "$work" && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LD_PRELOAD="$sheet_hook" \
+        PASMIR_HOOK_SAVE_AS="$work/sheet.png" timeout 60 "$1")
+  echo "$out"
+  echo "$out" | grep -qx 'at start: none' || fail "saving or printing loaded at start"
+  echo "$out" | grep -qx 'save dialog: Zapisz wyniki' || fail "no file dialog for Zapisz…"
+  echo "$out" | grep -qx 'print dialog: Drukuj wyniki' || fail "no print dialog for Drukuj…"
+  ! echo "$out" | grep -q '^box:' || fail "an error box when saving or printing"
+  [ "$(head -c 4 "$work/sheet.png" | od -An -c | tr -d ' ')" = '211PNG' ] || fail "no PNG saved"
 }
 
 # Every program in bin/ has its manual page; the documentation is there.
@@ -116,6 +130,7 @@ case "$mode" in
     done
     check_documents "$work/prefix"
     run_installed "$work/prefix/bin/pasmir"
+    save_installed "$work/prefix/bin/pasmir"
     ;;
   package)
     need_tools lintian hardening-check desktop-file-validate appstreamcli objdump
@@ -138,6 +153,10 @@ case "$mode" in
     check_desktop_and_metainfo "$work/root"
     check_hardening "$work/root"
     check_documents "$work/root/usr"
+    for f in pasmir-sheet.so pasmir-window-sheet.so; do
+      [ -f "$work/root/usr/lib/pasmir/modules/$f" ] || fail "not in the package: /usr/lib/pasmir/modules/$f"
+    done
     run_installed "$work/root/usr/bin/pasmir"
+    save_installed "$work/root/usr/bin/pasmir"
     ;;
 esac

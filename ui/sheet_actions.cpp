@@ -5,20 +5,18 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QShortcut>
 #include <QTabWidget>
 #include <string>
 
 #include "core/callout.h"
 #include "core/computed_result.h"
+#include "core/module_entry.h"
 #include "engine/calc_state.h"
 #include "ui/copy_results.h"
 #include "ui/form1.h"
 #include "ui/results/diagram_shown.h"
-#include "ui/sheet/sheet_file.h"
-#include "ui/sheet/sheet_print.h"
+#include "ui/sheet/scalable_look.h"
 #include "ui/toolkit/error_boundary.h"
 #include "ui/window_separator.h"
 
@@ -64,10 +62,20 @@ QString AskForPath(const QString& suggested) {
     return dialog.selectedFiles().front();
 }
 
-bool AskForPrinter(QPrinter& printer) {
-    QPrintDialog dialog(&printer, Form1);
-    dialog.setWindowTitle(QStringLiteral("Drukuj wyniki"));
-    return dialog.exec() == QDialog::Accepted;
+// The module's calls, loaded at the first save or print and kept; nullptr with
+// the error box shown, beginning with `what` failed, when it cannot be loaded
+// (it is tried again the next time).
+const WindowSheetCalls* SheetModule(const QString& what) {
+    static const WindowSheetCalls* calls = nullptr;
+    if (calls != nullptr) return calls;
+    std::string failure;
+    void* entry = LoadModuleEntry(WindowSheetModulePath, WindowSheetModuleEntryName, failure);
+    if (entry != nullptr) calls = reinterpret_cast<WindowSheetModuleEntry>(entry)();
+    if (calls == nullptr) {
+        ShowDefaultErrorBox(QStringLiteral("%1: nie można wczytać modułu zapisu i wydruku (%2)")
+                                .arg(what, QString::fromStdString(failure)));
+    }
+    return calls;
 }
 
 void AddItem(QMenu& menu, const QString& text, const QKeySequence& keys, bool enabled, void (*action)()) {
@@ -110,10 +118,13 @@ void CopyCallout() {
 
 void SaveSheet() {
     if (!PanelShowsResults()) return;
+    const WindowSheetCalls* module = SheetModule(QStringLiteral("Nie można zapisać wyników"));
+    if (module == nullptr) return;
     const QString suggested = SuggestedName();
     const QString path = SaveChooser() ? SaveChooser()(suggested) : AskForPath(suggested);
     if (path.isEmpty()) return;
-    const SheetWriteOutcome outcome = WriteSheetFile(path, ShownSheet(), WindowDiagramLook(*Form1));
+    const DiagramLook look = WindowDiagramLook(*Form1);
+    const SheetWriteOutcome outcome = module->Write(path, ShownSheet(), {look, ScalableLook(look)});
     if (outcome.Written) return;
     const QString reason = outcome.UnknownFormat
                                ? QStringLiteral("nieznany rodzaj pliku (zapisywane są pliki .svg, .png i .pdf)")
@@ -123,12 +134,12 @@ void SaveSheet() {
 
 void PrintSheetOfWindow() {
     if (!PanelShowsResults()) return;
-    QPrinter printer(QPrinter::HighResolution);
-    const bool chosen = PrintChooser() ? PrintChooser()(printer) : AskForPrinter(printer);
-    if (!chosen) return;
-    if (!PrintSheet(printer, ShownSheet(), WindowDiagramLook(*Form1))) {
-        ShowDefaultErrorBox(QStringLiteral("Nie można wydrukować wyników na %1").arg(
-            printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
+    const WindowSheetCalls* module = SheetModule(QStringLiteral("Nie można wydrukować wyników"));
+    if (module == nullptr) return;
+    const SheetPrintOutcome outcome =
+        module->Print(ShownSheet(), ScalableLook(WindowDiagramLook(*Form1)), Form1, PrintChooser());
+    if (outcome.Chosen && !outcome.Printed) {
+        ShowDefaultErrorBox(QStringLiteral("Nie można wydrukować wyników na %1").arg(outcome.Printer));
     }
 }
 

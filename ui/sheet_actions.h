@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "core/sheet_content.h"
+#include "ui/sheet/window_sheet_module.h"
 
 class QMenu;
-class QPrinter;
 class TForm1;
 
 // The shortcuts and the diagram's context menu; called once by the window's constructor.
@@ -24,7 +24,9 @@ void AddSheetItems(QMenu& Menu, bool PanelShowsResults);
 // as it is drawn (while the diagram is closed, as it would be drawn when opened).
 SheetContent ShownSheet();
 
-// Each does nothing while the panel is empty.
+// Each does nothing while the panel is empty. Saving and printing load their
+// module (ui/sheet/window_sheet_module.h) first; a module that cannot be
+// loaded is reported in the error box, and nothing is asked or written.
 void CopyCallout();
 void SaveSheet();
 void PrintSheetOfWindow();
@@ -32,7 +34,7 @@ void PrintSheetOfWindow();
 // The dialogs, replaceable so that the tests take the rest of the way as the
 // user does: a chooser of the file name (an empty name: cancelled) and one that
 // sets the printer up (false: cancelled).
+// PrinterChooser comes with the module, which runs it.
 using SavePathChooser = std::function<QString(const QString& SuggestedName)>;
-using PrinterChooser = std::function<bool(QPrinter& Printer)>;
 void SetSavePathChooser(SavePathChooser Chooser);  // an empty function: the file dialog again
 void SetPrinterChooser(PrinterChooser Chooser);    // an empty function: the print dialog again

@@ -5,7 +5,7 @@
 # AppStream metadata, the hardening of every program, Installed-Size, Depends)
 # and does the same with the package's contents.
 set -euo pipefail
-build=$1 hook=$2 mode=$3
+build=$1 hook=$2 mode=$3 sheet_hook=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -17,6 +17,20 @@ run_installed() {  # $1: path of the program's symlink
   # A point or a comma, whichever the locale gives; the values must be there.
   echo "$out" | grep -Eq '^Label2=\+0[.,]025$' || fail "hole ES not found: the data files were not found"
   echo "$out" | grep -Eq '^Label5=50[.,]025$' || fail "hole Nmax wrong"
+}
+
+# The installed program saves its sheet through the module beside it, loaded
+# only then (the sheet hook chooses "Zapisz…" and "Drukuj…").
+save_installed() {  # $1: path of the program's symlink
+  rm -f "$work/sheet.png"
+  out=$(cd "$work" && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LD_PRELOAD="$sheet_hook" \
+        PASMIR_HOOK_SAVE_AS="$work/sheet.png" timeout 60 "$1")
+  echo "$out"
+  echo "$out" | grep -qx 'at start: none' || fail "saving or printing loaded at start"
+  echo "$out" | grep -qx 'save dialog: Zapisz wyniki' || fail "no file dialog for Zapisz…"
+  echo "$out" | grep -qx 'print dialog: Drukuj wyniki' || fail "no print dialog for Drukuj…"
+  ! echo "$out" | grep -q '^box:' || fail "an error box when saving or printing"
+  [ "$(head -c 4 "$work/sheet.png" | od -An -c | tr -d ' ')" = '211PNG' ] || fail "no PNG saved"
 }
 
 # Every program in bin/ has its manual page; the documentation is there.
@@ -75,9 +89,15 @@ check_hardening() {  # $1: the unpacked root
     programs=$((programs + 1))
     hardening-check --nocfprotection "$f" || fail "hardening-check: $f"
     built="$build/bin/$(basename "$f")"
-    # A program's main(), or the entry point of pasmir-calc's drawing module.
+    # A program's main(), or the entry point of a module: pasmir-calc's drawing
+    # module, the window's saving and printing.
     entry=main
-    case "$f" in *.so) entry=pasmir_write_sheet built="$build/bin/modules/$(basename "$f")" ;; esac
+    case "$f" in *.so) built="$build/bin/modules/$(basename "$f")" ;; esac
+    case "$f" in
+      */pasmir-sheet.so) entry=pasmir_write_sheet ;;
+      */pasmir-window-sheet.so) entry=pasmir_window_sheet ;;
+      *.so) fail "a module whose entry point is not known here: $f" ;;
+    esac
     if [ "$(uname -m)" = x86_64 ]; then
       objdump -d --no-show-raw-insn --disassemble=$entry "$built" | grep -A2 "<$entry>:" | grep -q endbr64 \
         || fail "$built: $entry() has no endbr64, not compiled with -fcf-protection"
@@ -104,11 +124,13 @@ case "$mode" in
   install)
     cmake --install "$build" --prefix "$work/prefix" >/dev/null
     for f in lib/pasmir/pasmir lib/pasmir/pasmir.dan lib/pasmir/t_ogolne.dan lib/pasmir/modules/pasmir-sheet.so \
+             lib/pasmir/modules/pasmir-window-sheet.so \
              share/applications/pasmir.desktop share/icons/hicolor/scalable/apps/pasmir.svg; do
       [ -e "$work/prefix/$f" ] || fail "missing after install: $f"
     done
     check_documents "$work/prefix"
     run_installed "$work/prefix/bin/pasmir"
+    save_installed "$work/prefix/bin/pasmir"
     ;;
   package)
     need_tools lintian hardening-check desktop-file-validate appstreamcli objdump
@@ -131,6 +153,10 @@ case "$mode" in
     check_desktop_and_metainfo "$work/root"
     check_hardening "$work/root"
     check_documents "$work/root/usr"
+    for f in pasmir-sheet.so pasmir-window-sheet.so; do
+      [ -f "$work/root/usr/lib/pasmir/modules/$f" ] || fail "not in the package: /usr/lib/pasmir/modules/$f"
+    done
     run_installed "$work/root/usr/bin/pasmir"
+    save_installed "$work/root/usr/bin/pasmir"
     ;;
 esac

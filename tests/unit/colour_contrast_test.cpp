@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace {
 
 struct ContrastCase {
@@ -37,6 +40,27 @@ TEST(Luminance, SpansZeroToOneAndWeighsGreenMost) {
     EXPECT_GT(RelativeLuminance({255, 0, 0}), RelativeLuminance({0, 0, 255}));
     // The linear part near black: 10/255 lies below the knee.
     EXPECT_NEAR(RelativeLuminance({10, 10, 10}), 10 / 255.0 / 12.92, 1e-12);
+}
+
+// The written-out table is the formula, bit for bit, for every channel value
+// and in every channel.
+TEST(Luminance, IsTheSrgbFormulaForEveryChannelValue) {
+    auto linear = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    for (int v = 0; v < 256; ++v) {
+        for (int other : {0, 37, 128, 255}) {
+            const auto c = static_cast<std::uint8_t>(v);
+            const auto o = static_cast<std::uint8_t>(other);
+            EXPECT_EQ(RelativeLuminance({c, o, o}), 0.2126 * linear(v) + 0.7152 * linear(other) + 0.0722 * linear(other))
+                << v << " " << other;
+            EXPECT_EQ(RelativeLuminance({o, c, o}), 0.2126 * linear(other) + 0.7152 * linear(v) + 0.0722 * linear(other))
+                << v << " " << other;
+            EXPECT_EQ(RelativeLuminance({o, o, c}), 0.2126 * linear(other) + 0.7152 * linear(other) + 0.0722 * linear(v))
+                << v << " " << other;
+        }
+    }
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ std::optional<SheetFormat> SheetFormatOf(const QString& Path) {
     return std::nullopt;
 }
 
-SheetWriteOutcome WriteSheetFile(const QString& Path, const SheetContent& Sheet, const DiagramLook& Look) {
+SheetWriteOutcome WriteSheetFile(const QString& Path, const SheetContent& Sheet, const SheetLooks& Looks) {
     SheetWriteOutcome outcome;
     const std::optional<SheetFormat> format = SheetFormatOf(Path);
     if (!format) {
@@ -114,9 +114,9 @@ SheetWriteOutcome WriteSheetFile(const QString& Path, const SheetContent& Sheet,
         memory.open(QIODevice::WriteOnly);
         bool painted = false;
         switch (*format) {
-            case SheetFormat::Png: painted = PaintPng(memory, Sheet, Look); break;
-            case SheetFormat::Svg: painted = PaintSvg(memory, Sheet, ScalableLook(Look)); break;
-            case SheetFormat::Pdf: painted = PaintPdf(memory, Sheet, ScalableLook(Look)); break;
+            case SheetFormat::Png: painted = PaintPng(memory, Sheet, Looks.Screen); break;
+            case SheetFormat::Svg: painted = PaintSvg(memory, Sheet, Looks.Scalable); break;
+            case SheetFormat::Pdf: painted = PaintPdf(memory, Sheet, Looks.Scalable); break;
         }
         if (!painted || bytes.isEmpty()) {
             outcome.Reason = QStringLiteral("the picture could not be drawn");

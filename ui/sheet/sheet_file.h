@@ -19,6 +19,14 @@ struct SheetWriteOutcome {
     QString Reason;              // why it was not written, from the system, in English
 };
 
-// The look's font draws the texts of the PNG, which agrees with the screen
-// pixel for pixel; the vector formats take the window font's scalable face.
-SheetWriteOutcome WriteSheetFile(const QString& Path, const SheetContent& Sheet, const DiagramLook& Look);
+// The looks a sheet is drawn in: the window's own for the PNG, which agrees
+// with the screen pixel for pixel, and the same with the window font's
+// scalable face (ScalableLook) for the vector formats. Both are given by the
+// caller, whose window font they are: a module that writes the sheet has its
+// own copy of the font code, which has not read the window's font files.
+struct SheetLooks {
+    DiagramLook Screen;
+    DiagramLook Scalable;
+};
+
+SheetWriteOutcome WriteSheetFile(const QString& Path, const SheetContent& Sheet, const SheetLooks& Looks);

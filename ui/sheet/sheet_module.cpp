@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "core/sheet_module.h"
+#include "ui/sheet/scalable_look.h"
 #include "ui/sheet/sheet_file.h"
 #include "ui/toolkit/app_font.h"
 
@@ -33,7 +34,7 @@ extern "C" __attribute__((visibility("default"))) bool pasmir_write_sheet(const 
     UseApplicationStyle();
     const QPalette palette = QApplication::palette();
     const DiagramLook look{AppFont(8), palette.color(QPalette::Button), palette.color(QPalette::WindowText)};
-    const SheetWriteOutcome outcome = WriteSheetFile(QString::fromStdString(Path), Sheet, look);
+    const SheetWriteOutcome outcome = WriteSheetFile(QString::fromStdString(Path), Sheet, {look, ScalableLook(look)});
     if (!outcome.Written) Failure = outcome.Reason.toStdString();
     qInstallMessageHandler(previous);
     return outcome.Written;

@@ -5,20 +5,12 @@
 #include <QString>
 #include <algorithm>
 
-#include "ui/toolkit/app_font.h"
-
 namespace {
 
 constexpr int Margin = 8;
 constexpr int LineGap = 3;
 
 }  // namespace
-
-DiagramLook ScalableLook(const DiagramLook& Look) {
-    DiagramLook scalable = Look;
-    scalable.Font = AppScalableFont(8);
-    return scalable;
-}
 
 SheetLayout LayOutSheet(const SheetContent& Sheet, const QFont& Font) {
     const QFontMetrics metrics(Font);

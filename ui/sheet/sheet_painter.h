@@ -15,10 +15,6 @@ struct SheetLayout {
     QSize DiagramSize;
 };
 
-// The look with the window font's scalable face, for the formats read at any
-// scale (SVG, PDF, print).
-DiagramLook ScalableLook(const DiagramLook& Look);
-
 SheetLayout LayOutSheet(const SheetContent& Sheet, const QFont& Font);
 
 // Paints the sheet with its top-left corner at the painter's origin, one unit a

@@ -10,8 +10,7 @@ namespace {
 constexpr double ScreenDpi = 96.0;
 }
 
-bool PrintSheet(QPrinter& Printer, const SheetContent& Sheet, const DiagramLook& WindowLook) {
-    const DiagramLook Look = ScalableLook(WindowLook);
+bool PrintSheet(QPrinter& Printer, const SheetContent& Sheet, const DiagramLook& Look) {
     Printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&Printer)) return false;

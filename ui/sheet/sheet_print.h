@@ -7,5 +7,7 @@
 
 class QPrinter;
 
-// False when the printer cannot be started (its error is the printer's own).
+// Drawn in the look given, which is the window's with its scalable face
+// (ScalableLook). False when the printer cannot be started (its error is the
+// printer's own).
 bool PrintSheet(QPrinter& Printer, const SheetContent& Sheet, const DiagramLook& Look);

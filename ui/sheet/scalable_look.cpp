@@ -1,0 +1,9 @@
+#include "ui/sheet/scalable_look.h"
+
+#include "ui/toolkit/app_font.h"
+
+DiagramLook ScalableLook(const DiagramLook& Look) {
+    DiagramLook scalable = Look;
+    scalable.Font = AppScalableFont(8);
+    return scalable;
+}

@@ -16,7 +16,7 @@ struct RequestOutcome {
     bool Complete() const { return Result.Errors.empty() && Failure.empty(); }
 };
 
-// Computes on the bound data files; a failure of the platform is kept, not raised.
+// Computes on the bound data files; a failure of a data file or a conversion is kept, not raised.
 RequestOutcome ComputeOutcome(const ComputeRequest& Request);
 
 // The object --json writes: the result's, or {"error": ...} when nothing is

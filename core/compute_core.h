@@ -5,7 +5,7 @@
 // error box is modal and opens in the middle of the command). The window, the
 // clipboard and pasmir-calc are three sinks of this one command.
 //
-// Errors of the platform are not caught: a data file that is missing or broken
+// Errors of the file and conversion layer are not caught: a data file that is missing or broken
 // or lacks the record asked for raises InOutError, a grade text that is not a
 // whole number raises ConvertError, each at the point where it arises.
 #include <cstdint>

@@ -2,7 +2,7 @@
 // the request, and the command's steps are shown on the panel as they happen.
 // The same steps are also kept for the clipboard (copy_results.cpp).
 //
-// Errors of the platform (a missing or broken data file, a missing record, a
+// Errors of the file and conversion layer (a missing or broken data file, a missing record, a
 // grade text that is not a whole number) are deliberately not caught here: they
 // end the command where they arise, so the button stays enabled and the
 // diagram is not redrawn, and the window's error boundary reports them. What

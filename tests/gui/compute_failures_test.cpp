@@ -1,6 +1,6 @@
 // How the compute command fails: sizes a mode cannot use, grade texts that are
 // not whole numbers, and data files that are missing, empty, short or broken.
-// A platform error stops the command where it arises: no further lookup, and
+// A file or conversion error stops the command where it arises: no further lookup, and
 // the compute button stays enabled.
 #include <QComboBox>
 #include <QLabel>
@@ -145,7 +145,7 @@ protected:
     }
 };
 
-TEST_P(BrokenToleranceFileTest, ShowsThePlatformErrorAndKeepsTheButtonEnabled) {
+TEST_P(BrokenToleranceFileTest, ShowsTheFileErrorAndKeepsTheButtonEnabled) {
     const BrokenFileCase& c = GetParam();
     Break(c.how);
     user::ChooseTab(W(), c.mode);
@@ -214,7 +214,7 @@ TEST_F(WindowCase, ComputationAfterAMissingRecordWorksAgain) {
     EXPECT_FALSE(W().Button1->isEnabled());
 }
 
-TEST_F(WindowCase, GeneralFileMissingOrEmptyShowsThePlatformError) {
+TEST_F(WindowCase, GeneralFileMissingOrEmptyShowsTheFileError) {
     UseData({});
     BindDataFiles(TolerancePath(), MissingPath());
     user::ChooseTab(W(), 3);

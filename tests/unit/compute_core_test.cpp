@@ -1,6 +1,6 @@
 // The compute command without a window: which steps it shows, in which order,
-// with which figures, for each mode and each message; where a platform error
-// stops it; and the text the clipboard and pasmir-calc write from its result.
+// with which figures, for each mode and each message; where a file or conversion
+// error stops it; and the text the clipboard and pasmir-calc write from its result.
 #include <gtest/gtest.h>
 
 #include <optional>

@@ -74,7 +74,7 @@ TEST(GradeFromText, RefusesEverythingThatIsNotAWholeNumber) {
 }
 
 TEST(GradeFromText, ConversionErrorNamesTheText) {
-    // The grade of "H" alone is empty; the platform names the empty text.
+    // The grade of "H" alone is empty; the conversion error names the empty text.
     try {
         GradeFromText(SplitDesignation("H", "JS").GradeText);
         FAIL() << "no conversion error";

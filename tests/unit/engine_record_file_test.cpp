@@ -66,7 +66,7 @@ TEST(InOutErrorText, DamagedFileTextsNameTheFile) {
     EXPECT_EQ(InOutError::TextFor(IoErrorCode::FileTooLarge, "pasmir.dan"), "Invalid size of pasmir.dan (over 64 MiB)");
 }
 
-TEST(FileModeAtStart, IsReadWriteLikeThePlatform) { EXPECT_EQ(FileMode, FileOpenMode::ReadWrite); }
+TEST(FileModeAtStart, IsReadWriteUntilAFrontEndChoosesReadOnly) { EXPECT_EQ(FileMode, FileOpenMode::ReadWrite); }
 
 // Record sizes and counts that put records across the buffer's refill boundary.
 TEST_F(RecordFileTest, ReadsEveryRecordInOrderThenReportsTheEnd) {

@@ -6,7 +6,7 @@
 #include "ui/access/keyboard.h"
 
 // The caption is the application's title, which is the executable's name unless
-// the program names itself otherwise, as in the platform's own error box.
+// the program names itself otherwise, as a default error box is captioned.
 void ShowDefaultErrorBox(const QString& message) {
     const FocusReturn focusBack;
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),

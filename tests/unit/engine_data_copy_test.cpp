@@ -173,7 +173,7 @@ TEST_F(DataCopyTest, AnOldFileIsReadOnceAndEveryChangeOfItIsSeen) {
     EXPECT_LT(BytesReadByThisProcess() - before, fileSize / 4) << "the unchanged file was read again";
 
     records.back() = MakeToleranceRecord(1, 7, "H", Range40_50, 26, 0);
-    const std::vector<std::uint8_t> original = ReadBytes(path_);
+    const std::vector<std::uint8_t> asWritten = ReadBytes(path_);
     WriteToleranceFile(dir_.File("other"), records);
     const std::vector<std::uint8_t> changed = ReadBytes(dir_.File("other"));
     {
@@ -190,7 +190,7 @@ TEST_F(DataCopyTest, AnOldFileIsReadOnceAndEveryChangeOfItIsSeen) {
     EXPECT_EQ(UpperOfH7(), 26);
     EXPECT_GE(BytesReadByThisProcess() - before, fileSize);
 
-    WriteBytes(dir_.File("fresh"), original);
+    WriteBytes(dir_.File("fresh"), asWritten);
     fs::rename(dir_.File("fresh"), path_);
     EXPECT_EQ(UpperOfH7(), 25);
 }

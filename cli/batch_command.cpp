@@ -11,6 +11,7 @@
 
 #include "cli/arguments.h"
 #include "cli/json_request.h"
+#include "cli/data_frame.h"
 #include "cli/output.h"
 #include "cli/request_outcome.h"
 #include "core/error_json.h"
@@ -91,12 +92,12 @@ int RunBatch() {
     std::vector<char> buffer(ReadSize);
     for (;;) {
         // Output lost: the frame says so; reading on would answer no one.
-        if (!WriteAnswers(batch)) return 1;
+        if (!WriteAnswers(batch)) return exit_status::NotComputed;
         const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             Write(stderr, "pasmir-calc: cannot read standard input\n");
-            return 1;
+            return exit_status::NotComputed;
         }
         if (got == 0) break;
         std::string_view chunk(buffer.data(), static_cast<std::size_t>(got));
@@ -129,6 +130,6 @@ int RunBatch() {
         ++batch.lineNumber;
         Answer(batch, pending);
     }
-    if (!WriteAnswers(batch)) return 1;
-    return batch.allComplete ? 0 : 1;
+    if (!WriteAnswers(batch)) return exit_status::NotComputed;
+    return batch.allComplete ? exit_status::Computed : exit_status::NotComputed;
 }

@@ -1,5 +1,6 @@
 #include "cli/list_command.h"
 
+#include "cli/data_frame.h"
 #include "cli/output.h"
 #include "core/class_listing.h"
 #include "core/class_listing_text.h"
@@ -13,7 +14,7 @@ namespace {
 int Refuse(bool json, const std::string& message) {
     if (json) Write(stdout, ErrorJson(ErrorCode::NoValue, message));
     Write(stderr, message + "\n");
-    return 1;
+    return exit_status::NotComputed;
 }
 
 }  // namespace
@@ -22,5 +23,5 @@ int RunList(const std::string& SizeText, bool Json, std::string_view Separator) 
     const ClassListing listing = ListClasses(SizeText);
     if (listing.Error != 0) return Refuse(Json, std::string(ErrorMessageText(listing.Error)));
     Write(stdout, Json ? ClassListingJson(listing) : ClassListingText(listing, Separator));
-    return 0;
+    return exit_status::Computed;
 }

@@ -29,13 +29,18 @@ std::string LineMember(std::size_t line) { return "\"line\": " + std::to_string(
 
 std::string OutcomeJson(const RequestOutcome& Outcome, std::size_t Line) {
     std::string json = ResultJson(Outcome.Result, Outcome.Mode);
-    if (json.empty()) {
+    if (!Outcome.Complete()) {
         // The failure of a data file ended the command; otherwise its first message says why.
         const bool dataFile = !Outcome.Failure.empty();
         const std::string_view message =
             dataFile ? std::string_view(Outcome.Failure)
                      : ErrorMessageText(Outcome.Result.Errors.empty() ? 0 : Outcome.Result.Errors.front());
-        json = ErrorJson(dataFile ? ErrorCode::DataFile : ErrorCode::NoValue, message);
+        const std::string_view code = dataFile ? ErrorCode::DataFile : ErrorCode::NoValue;
+        // A fit shown in part keeps what it shows, and says why the rest is missing.
+        if (json.empty())
+            json = ErrorJson(code, message);
+        else
+            json.insert(json.rfind('}'), ", " + ErrorMember(code, message));
     }
     return Line != 0 ? WithLine(std::move(json), Line) : json;
 }

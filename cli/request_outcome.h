@@ -19,8 +19,8 @@ struct RequestOutcome {
 // Computes on the bound data files; a failure of a data file or a conversion is kept, not raised.
 RequestOutcome ComputeOutcome(const ComputeRequest& Request);
 
-// The object --json writes: the result's, or {"error": ...} when nothing is
-// shown. `Line`, when not 0, goes first as "line" (a batch's line number).
+// The object --json writes: the result's, with "error" last when a part of it
+// is missing, or {"error": ...} alone when nothing is shown. `Line`, when not 0, goes first as "line" (a batch's line number).
 std::string OutcomeJson(const RequestOutcome& Outcome, std::size_t Line = 0);
 
 // An object of a batch's answer, with "line": N put first.

@@ -24,6 +24,8 @@ ClassListing ListClasses(const std::string& SizeText) {
         listing.Error = SizeRefused;
         return listing;
     }
+    // One version of the data files for the whole listing, looked at once.
+    const DataSnapshotScope oneVersion;
     for (const std::uint8_t hole : {std::uint8_t{1}, std::uint8_t{0}}) {
         std::vector<std::string>& listed = hole == 1 ? listing.Holes : listing.Shafts;
         for (const std::string& letter : DeviationLetters(hole, FilterLevel::Full)) {

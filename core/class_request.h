@@ -1,5 +1,5 @@
 #pragma once
-// The classes of a request typed as text (pasmir-calc), turned into the request of the window
+// The classes of a request typed as text (pasmir-calc, the Python module), turned into the request of the window
 // mode that computes them: one class as the single-field mode ("H7" a hole,
 // "g6" a shaft), a fit as the arbitrary-fit mode ("H7/g6"), a general class
 // as the general-tolerance mode ("f", "m", "c", "v").

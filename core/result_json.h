@@ -1,6 +1,6 @@
 #pragma once
 // The result as one JSON object, numbers in millimetres with a point, rounded
-// as the panel shows them:
+// as the panel shows them, but the size as typed:
 //   {"size": 50, "hole": {"class": "H7", "upper": 0.025, "lower": 0, "tolerance": 0.025,
 //    "max": 50.025, "min": 50, "callout": "Ø50 H7 (+0.025/0)"}, "shaft": {...}, "fit": {"Lmax": 0.05, "Lmin": 0.009}}
 // The callout is the drawing's (core/callout.h), with a point like every figure here.

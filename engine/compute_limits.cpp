@@ -3,8 +3,7 @@
 
 namespace {
 
-// Grades 1 to 4 are stored in tenths of a micrometre, the others in micrometres.
-double FileUnitsPerMillimetre(std::uint8_t grade) { return grade <= 4 ? 10000.0 : 1000.0; }
+double FileUnitsPerMillimetre(std::uint8_t grade) { return 10000.0 / static_cast<double>(TenthsPerFileUnit(grade)); }
 
 SideTenths TenthsOf(std::int64_t upper, std::int64_t lower, std::int64_t tolerance, std::int64_t perUnit) {
     return {upper * perUnit, lower * perUnit, tolerance * perUnit};

@@ -10,13 +10,12 @@
 
 namespace {
 
-// The four match tests (side, grade, letter string, range) on the raw record.
-// They have no effect of their own, so they are made at once: the first eight
-// bytes of the record, masked to the bytes the tests look at, against the same
-// bytes of the query. The length byte takes part, so a record whose length is
-// 0 or above 2 never matches a query of one or two letters, and no byte beyond
-// the record's two letter bytes is looked at; the spare letter byte of a
-// one-letter record is masked out.
+// The four match tests (side, grade, letter string, range) on the raw record,
+// made at once: the query is keyed as a record of its own fields would be
+// (ToleranceKeyOf, the key the build's index is made with), and a record
+// matches when its key is the query's. The length byte takes part, so a record
+// whose length is 0 or above 2 never matches, and no byte beyond the record's
+// two letter bytes is looked at.
 class RecordMatcher {
 public:
     RecordMatcher(std::uint8_t hole, std::string_view letter, std::uint8_t grade, std::uint8_t range) {
@@ -24,23 +23,20 @@ public:
         // has no range, is the letter or range of no record.
         possible_ = !letter.empty() && letter.size() <= 2 && range != 0;
         if (!possible_) return;
-        const std::uint8_t keyBytes[8] = {hole,
-                                          grade,
-                                          static_cast<std::uint8_t>(letter.size()),
-                                          static_cast<std::uint8_t>(letter[0]),
-                                          static_cast<std::uint8_t>(letter.size() == 2 ? letter[1] : 0),
-                                          range,
-                                          0,
-                                          0};
-        const std::uint8_t maskBytes[8] = {0xFF, 0xFF, 0xFF, 0xFF, static_cast<std::uint8_t>(letter.size() == 2 ? 0xFF : 0x00), 0xFF, 0, 0};
-        std::memcpy(&key_, keyBytes, sizeof key_);
-        std::memcpy(&mask_, maskBytes, sizeof mask_);
+        const std::uint8_t head[8] = {hole,
+                                      grade,
+                                      static_cast<std::uint8_t>(letter.size()),
+                                      static_cast<std::uint8_t>(letter[0]),
+                                      static_cast<std::uint8_t>(letter.size() == 2 ? letter[1] : 0),
+                                      range,
+                                      0,
+                                      0};
+        ToleranceKeyOf(head, key_);
     }
 
     bool Matches(const std::uint8_t* record) const {
-        std::uint64_t head;
-        std::memcpy(&head, record, sizeof head);
-        return possible_ && (head & mask_) == key_;
+        std::uint64_t key = 0;
+        return possible_ && ToleranceKeyOf(record, key) && key == key_;
     }
 
     // Whether any record can match, and the key of the records that do.
@@ -50,7 +46,6 @@ public:
 private:
     bool possible_ = false;
     std::uint64_t key_ = 0;
-    std::uint64_t mask_ = 0;
 };
 
 // The record the lookup matched, now in the record buffer, gives the found

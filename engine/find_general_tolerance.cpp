@@ -22,8 +22,8 @@ bool Matches(const GeneralRecord& record, std::string_view classLetter, std::opt
 // The key of a lookup, when any record can match it.
 std::optional<std::uint64_t> QueryKey(std::string_view classLetter, std::optional<std::uint8_t> range) {
     if (!range || classLetter.size() > 1) return std::nullopt;
-    const std::uint64_t letter = classLetter.empty() ? 0 : static_cast<std::uint8_t>(classLetter[0]);
-    return std::uint64_t{*range} << 16 | std::uint64_t{classLetter.size()} << 8 | letter;
+    const std::uint8_t letter = classLetter.empty() ? 0 : static_cast<std::uint8_t>(classLetter[0]);
+    return GeneralKey(*range, static_cast<std::uint8_t>(classLetter.size()), letter);
 }
 
 // The matched record, now in the record buffer, gives the found values.

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/record_index.h"
@@ -73,9 +72,8 @@ enum class DataReading : std::uint8_t { WholeFile, LookedUpBlocks };
 
 // A file as it was read at one moment: read whole, or block by block as its
 // lookups reach them. Lookups find the first record of a key through the
-// build's index of a file checked to be the build's, otherwise through an
-// index built once the copy has served a few lookups (a program that makes one
-// or two lookups and ends would only pay for building it).
+// build's index of a file checked to be the build's, otherwise (a test's own
+// small file) by reading the records in turn.
 class RecordSnapshot {
 public:
     // A whole file, read; `index` describes it when it was checked to be the
@@ -111,11 +109,6 @@ private:
     std::span<const Sha256Digest> blockDigests_;
     std::string fileName_;
     mutable std::vector<bool> blockRead_;
-
-    mutable unsigned searches_ = 0;
-    mutable RecordKeyFunction indexedBy_ = nullptr;
-    mutable std::size_t indexedRecordSize_ = 0;
-    mutable std::unordered_map<std::uint64_t, std::uint32_t> first_;
 };
 
 // While one lives, each data file is read in one version only: the first lookup

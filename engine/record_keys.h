@@ -33,10 +33,15 @@ inline std::uint64_t ToleranceKeyRangeStep() {
 
 // "t_ogolne.dan": the range, the class's length and its letter. A record whose
 // class has more than one character matches none.
+// The key of a general record or query: its range, its class's length and letter.
+inline std::uint64_t GeneralKey(std::uint8_t range, std::uint8_t length, std::uint8_t letter) {
+    return std::uint64_t{range} << 16 | std::uint64_t{length} << 8 | letter;
+}
+
 inline bool GeneralKeyOf(const std::uint8_t* record, std::uint64_t& key) {
     const std::uint8_t length = record[0];
     if (length > 1) return false;
-    key = std::uint64_t{record[2]} << 16 | std::uint64_t{length} << 8 | (length == 1 ? record[1] : 0);
+    key = GeneralKey(record[2], length, length == 1 ? record[1] : 0);
     return true;
 }
 

@@ -121,7 +121,6 @@ const RecordSnapshot& RecordFile::OpenSnapshot(std::size_t recordSize) {
     const std::uint64_t scope = ActiveScope();
     if (!(scope != 0 && copy_ && copyScope_ == scope)) RefreshCopy();
     recordSize_ = recordSize;
-    readingPos_ = 0;
     if (pendingError_) {
         // Opened, but its reading failed: the first read meets the error.
         reading_ = &NothingRead();
@@ -129,7 +128,6 @@ const RecordSnapshot& RecordFile::OpenSnapshot(std::size_t recordSize) {
     }
     copyScope_ = scope;
     reading_ = copy_.get();
-    readingPos_ = 0;
     return *copy_;
 }
 
@@ -215,11 +213,6 @@ void RecordFile::ReadCopy() {
 
 // --- RecordSnapshot ----------------------------------------------------------------
 
-namespace {
-// Lookups of one copy made by a plain search before an index is built for it.
-constexpr unsigned SearchesBeforeIndex = 2;
-}  // namespace
-
 RecordSnapshot::RecordSnapshot(std::unique_ptr<std::uint8_t[]> bytes, std::size_t size, const RecordIndex& index,
                                std::string_view fileName)
     : bytes_(std::move(bytes)), size_(size), builtIndex_(index), fileName_(fileName) {}
@@ -275,37 +268,13 @@ std::optional<std::size_t> RecordSnapshot::FirstWithKey(std::uint64_t key, Recor
                                                         std::size_t recordSize) const {
     const std::size_t count = size_ / recordSize;
     if (builtIndex_.Describes(keyOf, recordSize)) {
+        // Read and checked where the lookup then reads the record.
         const std::optional<std::size_t> found = builtIndex_.FirstWithKey(key);
-        if (!found || *found >= count) return std::nullopt;
-        // The build's block, checked, holds the build's record of this key.
-        std::uint64_t recordKey = 0;
-        if (!keyOf(Bytes(*found * recordSize, recordSize).data(), recordKey) || recordKey != key)
-            throw InOutError(IoErrorCode::InvalidData, InOutError::TextFor(IoErrorCode::InvalidData, fileName_));
-        return found;
+        return found && *found < count ? found : std::nullopt;
     }
-    if (!ReadWhole()) {
-        // No index to go by: the records in turn, each block read as the search reaches it.
-        std::uint64_t recordKey = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            if (keyOf(Bytes(i * recordSize, recordSize).data(), recordKey) && recordKey == key) return i;
-        return std::nullopt;
-    }
-    if (indexedBy_ != keyOf || indexedRecordSize_ != recordSize) {
-        if (++searches_ <= SearchesBeforeIndex || count > UINT32_MAX) {
-            std::uint64_t recordKey = 0;
-            for (std::size_t i = 0; i < count; ++i)
-                if (keyOf(bytes_.get() + i * recordSize, recordKey) && recordKey == key) return i;
-            return std::nullopt;
-        }
-        first_.clear();
-        first_.reserve(count);
-        std::uint64_t recordKey = 0;
-        for (std::size_t i = 0; i < count; ++i)
-            if (keyOf(bytes_.get() + i * recordSize, recordKey)) first_.try_emplace(recordKey, static_cast<std::uint32_t>(i));
-        indexedBy_ = keyOf;
-        indexedRecordSize_ = recordSize;
-    }
-    const auto found = first_.find(key);
-    if (found == first_.end()) return std::nullopt;
-    return found->second;
+    // A file the build did not describe: the records in turn.
+    std::uint64_t recordKey = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (keyOf(Bytes(i * recordSize, recordSize).data(), recordKey) && recordKey == key) return i;
+    return std::nullopt;
 }

@@ -51,10 +51,10 @@ public:
         ::ClearResults();
         kept_.ClearResults();
     }
-    // The size box's own text, as it stands (the request holds it converted).
-    void ShowTypedSize(const std::string&) override { {
+    // The size box's own text, as it stands.
+    void ShowTypedSize(const std::string&) override {
         WritePanelText(ColumnLabels(*Form1, Side::Hole)[SideFigure::Nominal], Form1->Edit1->text());
-    } }
+    }
     void ShowHoleResult(std::uint8_t Show) override {
         ::ShowHoleResult(Show);
         kept_.ShowHoleResult(Show);

@@ -32,13 +32,10 @@ PrinterChooser& PrintChooser() {
     return chooser;
 }
 
-// The window's one rule, so that these texts agree with the panel's.
-std::string Separator() { return WindowDecimalSeparator(); }
-
 // The name the dialog offers: the size and the classes, the fit's "/" (which
 // no file name may hold) made a "-": "50 H7-g6.svg".
 QString SuggestedName() {
-    const std::vector<std::string> lines = SheetLines(ResultsOnPanel().Result(), Separator());
+    const std::vector<std::string> lines = SheetLines(ResultsOnPanel().Result(), WindowDecimalSeparator());
     QString name = lines.empty() ? QStringLiteral("wyniki") : QString::fromStdString(lines.front());
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     return name + QStringLiteral(".svg");
@@ -103,7 +100,7 @@ void ShowDiagramMenu(TForm1& window, const QPoint& position) {
 
 SheetContent ShownSheet() {
     SheetContent sheet;
-    sheet.Lines = SheetLines(ResultsOnPanel().Result(), Separator());
+    sheet.Lines = SheetLines(ResultsOnPanel().Result(), WindowDecimalSeparator());
     sheet.Diagram = ShownDiagramInputs(*Form1);
     sheet.Texts = ShownDiagramTexts(*Form1);
     return sheet;
@@ -112,7 +109,7 @@ SheetContent ShownSheet() {
 void CopyCallout() {
     if (!PanelShowsResults()) return;
     // The tab shown is the one computed: a change of tab empties the panel.
-    const std::string text = CalloutText(ResultsOnPanel().Result(), Form1->PageControl1->currentIndex(), Separator());
+    const std::string text = CalloutText(ResultsOnPanel().Result(), Form1->PageControl1->currentIndex(), WindowDecimalSeparator());
     if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -86,6 +87,8 @@ void Register(const fs::path& path) {
     if (TemporaryCount >= static_cast<sig_atomic_t>(MaxTemporaries) || text.size() >= sizeof TemporaryPaths[0])
         throw DataError(text, "too many or too long temporary names");
     std::memcpy(TemporaryPaths[TemporaryCount], text.c_str(), text.size() + 1);
+    // The handler must not see the count before the name it counts.
+    std::atomic_signal_fence(std::memory_order_release);
     TemporaryCount = TemporaryCount + 1;
 }
 

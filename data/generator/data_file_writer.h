@@ -3,7 +3,9 @@
 // that were there or the new ones, never a mix and never a temporary file: each
 // is written to a temporary file in the target directory and flushed to the
 // disk; then all of them are renamed over their names with the interrupting
-// signals held back, and the directory is flushed. SIGINT, SIGTERM, SIGHUP and
+// signals held back, and the directory is flushed. Only a run killed outright
+// between two renames, or a rename that fails, leaves a mix (the program's
+// digests refuse the file that does not belong). SIGINT, SIGTERM, SIGHUP and
 // SIGQUIT before that remove the temporary files and end the run as the signal
 // does. A run killed outright (SIGKILL, a crash) can leave a temporary file;
 // the next run removes those of runs no longer alive.

@@ -135,14 +135,16 @@ TEST(PasmirCalcJson, InterferenceFitIsKeyedByTheInterferenceCaptions) {
 }
 
 // As on the panel, a fit keeps the side that has a value: the object holds it
-// alone, still one whole JSON value, and the status tells the failure.
-TEST(PasmirCalcJson, FitWithoutTheShaftsValueHoldsTheHoleAlone) {
+// and, last, the error that says why the rest is missing; the status tells the failure.
+TEST(PasmirCalcJson, FitWithoutTheShaftsValueHoldsTheHoleAndTheError) {
     const ProcessResult r = RunCalc({"--json", "50", "H7/j9"});
     EXPECT_EQ(r.ExitStatus, 1);
     EXPECT_EQ(r.Err, "Brak wartosci\n");
     const JsonValue v = ParseJson(r.Out);
-    EXPECT_EQ(v.Order, (std::vector<std::string>{"size", "hole"}));
+    EXPECT_EQ(v.Order, (std::vector<std::string>{"size", "hole", "error"}));
     ExpectSide(v["hole"], "H7", {"0.025", "0", "0.025", "50.025", "50"});
+    EXPECT_EQ(v["error"]["code"].Text, "no-value");
+    EXPECT_EQ(v["error"]["message"].Text, "Brak wartosci");
 }
 
 // The panel's scientific notation is a JSON number as it stands; the size is

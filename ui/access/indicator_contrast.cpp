@@ -7,13 +7,9 @@
 #include <algorithm>
 
 #include "core/colour_contrast.h"
+#include "ui/toolkit/rgb8_of.h"
 
 namespace {
-
-Rgb8 Rgb8Of(const QColor& colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
 
 // The indicator is drawn with these roles around a box of the base colour.
 bool IndicatorIsFaint(const QPalette& palette) {

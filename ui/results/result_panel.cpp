@@ -20,8 +20,6 @@ namespace {
 bool batchActive = false;
 std::map<QLabel*, QString> keptTexts;
 
-std::string Separator() { return WindowDecimalSeparator(); }
-
 // One column: its figures in the order of its labels, or every label blanked.
 void ShowColumn(std::uint8_t show, Side side, const SideValues& values) {
     const SideColumn<QLabel*> labels = ColumnLabels(*Form1, side);
@@ -29,7 +27,7 @@ void ShowColumn(std::uint8_t show, Side side, const SideValues& values) {
         for (QLabel* label : labels) WritePanelText(label, QString());
         return;
     }
-    const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(values, Separator()));
+    const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(values, WindowDecimalSeparator()));
     for (const SideFigure figure : kSideFigures) WritePanelText(labels[figure], QString::fromStdString(texts[figure]));
 }
 
@@ -66,7 +64,7 @@ void ShowHoleResult(std::uint8_t Show) { ShowColumn(Show, Side::Hole, HoleValues
 void ShowShaftResult(std::uint8_t Show) { ShowColumn(Show, Side::Shaft, ShaftValues()); }
 
 void ShowFitResult() {
-    const FitTexts texts = FitTextsOf(ComputeFitValues(), Separator());
+    const FitTexts texts = FitTextsOf(ComputeFitValues(), WindowDecimalSeparator());
     const FitLineLabels labels = FitLabels(*Form1);
     ShowFitPart(texts.First, labels.FirstCaption, labels.First);
     ShowFitPart(texts.Second, labels.SecondCaption, labels.Second);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/colour_contrast.h"
+#include "ui/toolkit/rgb8_of.h"
 
 namespace {
 
@@ -49,11 +50,6 @@ void DrawZeroLine(QPainter& painter, const PixelPoint& from, const PixelPoint& t
     const int left = Clamped(std::min(from.X, to.X));
     const int right = Clamped(std::max(from.X, to.X));
     painter.fillRect(QRect(left, Clamped(from.Y), right - left + 1, 1), look.Text);
-}
-
-Rgb8 Rgb8Of(const QColor& colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
 }
 
 // A bar that hardly stands out from the face (the blue one on a dark theme)

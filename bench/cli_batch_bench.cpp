@@ -1,8 +1,10 @@
 // pasmir-calc --batch on one core: requests per second for a mix of single
-// classes and fits, beside a shell loop of one process per request and beside
-// the floor of reading both data files from the page cache. The goal is at
-// least 100,000 requests a second with each data file read once per batch; the
-// data files read per batch are counted from the process's own read total.
+// classes and fits, beside one process a request (each started with
+// posix_spawn, no shell) and beside the floor of reading both data files from
+// the page cache. The goal is at least 100,000 requests a second with each data
+// file read once per batch; the data files read per batch are counted from the
+// process's own read total. Every request of the mix has a value, so a batch
+// that does not exit 0 is an error of the bench, not a result.
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
@@ -31,16 +33,20 @@ const std::string Calc = PASMIR_CALC;
 const fs::path DataDirectory = fs::path(PASMIR_CALC).parent_path();
 
 constexpr int BatchRequests = 20000;
-constexpr int LoopRequests = 200;
+constexpr int ProcessRequests = 200;
 constexpr int Repeats = 5;
 
-// Sizes across the ranges, classes of both sides, fits and general classes.
+// Sizes across the ranges, classes of both sides, fits and general classes,
+// each with a value at its size: above 500 mm the tables hold no ZC nor c, so
+// there U11 stands for ZC11 and H11/d11 for H11/c11.
 std::vector<std::string> RequestMix(int count) {
     const char* sizes[] = {"3", "12,5", "50", "118", "250", "630", "1600", "3150"};
     const char* classes[] = {"H7", "g6", "H7/g6", "H8/f7", "JS6", "k6", "P7/h6", "m", "ZC11", "H11/c11"};
+    const char* classesAbove500[] = {"H7", "g6", "H7/g6", "H8/f7", "JS6", "k6", "P7/h6", "m", "U11", "H11/d11"};
     std::vector<std::string> requests;
     for (int i = 0; i < count; ++i) {
-        requests.push_back(std::string(sizes[i % 8]) + " " + classes[(i / 8 + i) % 10]);
+        const int size = i % 8, kind = (i / 8 + i) % 10;
+        requests.push_back(std::string(sizes[size]) + " " + (size >= 5 ? classesAbove500 : classes)[kind]);
     }
     return requests;
 }
@@ -48,6 +54,7 @@ std::vector<std::string> RequestMix(int count) {
 struct Run {
     double seconds = 0.0;
     long long bytesRead = 0;  // everything the process read, standard input included
+    int exitStatus = -1;      // the exit status, or -1 when a signal ended the process
 };
 
 // Starts the program with standard input from `input` and output to /dev/null,
@@ -70,9 +77,12 @@ Run RunProgram(const std::vector<std::string>& arguments, const std::string& inp
     }
     posix_spawn_file_actions_destroy(&actions);
     siginfo_t info{};
-    ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT);
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0) {
+        throw std::runtime_error("cannot wait for " + Calc);
+    }
     const auto end = Clock::now();
     Run run;
+    run.exitStatus = info.si_code == CLD_EXITED ? info.si_status : -1;
     run.seconds = std::chrono::duration<double>(end - start).count();
     std::ifstream io("/proc/" + std::to_string(pid) + "/io");
     for (std::string key; io >> key;) {
@@ -109,29 +119,37 @@ double ReadBothFilesSeconds() {
     return Median(times);
 }
 
-// The median time a request of one batch of `requests` takes; the data-file
-// bytes the batch read go to `dataRead`.
-double BatchSecondsPerRequest(const std::vector<std::string>& requests, long long* dataRead) {
+// The median time of one batch of `requests`, whole; the data-file bytes the
+// batch read go to `dataRead`. Throws when a batch does not exit 0.
+double BatchSeconds(const std::vector<std::string>& requests, long long* dataRead) {
     const fs::path input = fs::temp_directory_path() / ("pasmir-batch-bench-" + std::to_string(::getpid()));
     {
         std::ofstream out(input);
         for (const std::string& request : requests) out << request << "\n";
     }
     const long long inputBytes = static_cast<long long>(fs::file_size(input));
-    RunProgram({"--batch"}, input.string());  // warm the page cache
+    const auto batch = [&input] {
+        const Run run = RunProgram({"--batch"}, input.string());
+        if (run.exitStatus != 0) {
+            throw std::runtime_error(Calc + " --batch exited with " + std::to_string(run.exitStatus) +
+                                     ": a request of the batch has no answer");
+        }
+        return run;
+    };
+    batch();  // warm the page cache
     std::vector<double> times;
     for (int i = 0; i < Repeats; ++i) {
-        const Run run = RunProgram({"--batch"}, input.string());
+        const Run run = batch();
         times.push_back(run.seconds);
         if (dataRead != nullptr) *dataRead = run.bytesRead - inputBytes;
     }
     fs::remove(input);
-    return Median(times) / static_cast<double>(requests.size());
+    return Median(times);
 }
 
 }  // namespace
 
-int main() {
+int main() try {
     // One core, for the child processes too.
     cpu_set_t one;
     CPU_ZERO(&one);
@@ -141,22 +159,27 @@ int main() {
     const long long dataBytes = static_cast<long long>(fs::file_size(DataDirectory / "pasmir.dan") +
                                                        fs::file_size(DataDirectory / "t_ogolne.dan"));
     long long batchRead = 0;
-    const double batchPerRequest = BatchSecondsPerRequest(RequestMix(BatchRequests), &batchRead);
+    const double batchSeconds = BatchSeconds(RequestMix(BatchRequests), &batchRead);
+    const double batchPerRequest = batchSeconds / BatchRequests;
     // The general classes' file holds 32 records: what is left is the cost of
     // everything around the lookups (reading, parsing, formatting, writing).
     std::vector<std::string> general;
     for (int i = 0; i < BatchRequests; ++i) general.push_back(std::to_string(1 + i % 1000) + " " + "fmcv"[i % 4]);
-    const double generalPerRequest = BatchSecondsPerRequest(general, nullptr);
+    const double generalPerRequest = BatchSeconds(general, nullptr) / BatchRequests;
 
-    std::vector<double> loopTimes;
-    const std::vector<std::string> mix = RequestMix(LoopRequests);
+    std::vector<double> processTimes;
+    const std::vector<std::string> mix = RequestMix(ProcessRequests);
     for (const std::string& request : mix) {
         std::istringstream words(request);
         std::vector<std::string> arguments;
         for (std::string word; words >> word;) arguments.push_back(word);
-        loopTimes.push_back(RunProgram(arguments, "").seconds);
+        const Run run = RunProgram(arguments, "");
+        if (run.exitStatus != 0) {
+            throw std::runtime_error(Calc + " " + request + " exited with " + std::to_string(run.exitStatus));
+        }
+        processTimes.push_back(run.seconds);
     }
-    const double loopPerRequest = Median(loopTimes);
+    const double processPerRequest = Median(processTimes);
     const double floor = ReadBothFilesSeconds();
 
     const double perSecond = 1.0 / batchPerRequest;
@@ -168,10 +191,14 @@ int main() {
                 static_cast<double>(batchRead) / static_cast<double>(dataBytes), dataBytes);
     std::printf("  general classes alone (a 384-byte file): %.0f requests/s, the cost around the lookups\n",
                 1.0 / generalPerRequest);
-    std::printf("  shell loop:   %10.0f requests/s  (one process a request, median of %d)\n", 1.0 / loopPerRequest,
-                LoopRequests);
+    std::printf("  one process a request: %10.0f requests/s  (posix_spawn, no shell; median of %d)\n",
+                1.0 / processPerRequest, ProcessRequests);
     std::printf("  floor:        %10.3f us to read both data files from the page cache\n", floor * 1e6);
-    std::printf("  ratio shell loop / batch, per request: %.1fx\n", loopPerRequest / batchPerRequest);
-    std::printf("  ratio batch request / floor (reading both files once): %.3fx\n", batchPerRequest / floor);
+    std::printf("  ratio one process a request / batch, per request: %.1fx\n", processPerRequest / batchPerRequest);
+    std::printf("  ratio whole batch of %d / floor (reading both files once): %.1fx\n", BatchRequests,
+                batchSeconds / floor);
     return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "bench_cli_batch: %s\n", error.what());
+    return 1;
 }

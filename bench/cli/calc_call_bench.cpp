@@ -6,8 +6,10 @@
 // instructions of one run of each are counted as well (callgrind): a figure the
 // load of the machine does not move, though valgrind hides the processor's SHA
 // instructions, so the digests of the blocks read count as portable rounds. A
-// fit of classes near the end of the tolerance file is timed too: through the
-// build's index it reads no more of the file than H7/g6.
+// fit of classes near the end of the tolerance file is timed too, its place in
+// each round turning from first to last, and of both fits the bytes each call
+// reads (rchar of /proc/PID/io, read before the process is reaped) are printed:
+// through the build's index the late fit should read no more than H7/g6.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -39,8 +41,14 @@ long long NowNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Runs the command with standard output and error to /dev/null; its exit status.
-int Run(const std::vector<std::string>& command) {
+struct Outcome {
+    int exitStatus = -1;       // -1 when it could not start or a signal ended it
+    long long bytesRead = -1;  // rchar of /proc/PID/io; -1 when it cannot be read
+};
+
+// Runs the command with standard output and error to /dev/null; its exit status
+// and, read between its end and its reaping, everything it read.
+Outcome RunCounted(const std::vector<std::string>& command) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -51,33 +59,56 @@ int Run(const std::vector<std::string>& command) {
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
+    Outcome outcome;
+    if (spawned != 0) return outcome;
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) == 0) {
+        std::ifstream io("/proc/" + std::to_string(child) + "/io");
+        for (std::string key; io >> key;) {
+            long long value = 0;
+            io >> value;
+            if (key == "rchar:") outcome.bytesRead = value;
+        }
+    }
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
 }
 
-double SecondsOf(const std::vector<std::string>& command) {
+int Run(const std::vector<std::string>& command) { return RunCounted(command).exitStatus; }
+
+// The wall time of one run; what the run read goes to `bytesRead` when given.
+double SecondsOf(const std::vector<std::string>& command, std::vector<double>* bytesRead = nullptr) {
     const long long start = NowNs();
-    if (Run(command) != 0) throw std::runtime_error(command.front() + " failed");
-    return static_cast<double>(NowNs() - start) / 1e9;
+    const Outcome outcome = RunCounted(command);
+    const long long end = NowNs();
+    if (outcome.exitStatus != 0) throw std::runtime_error(command.front() + " failed");
+    if (bytesRead != nullptr) bytesRead->push_back(static_cast<double>(outcome.bytesRead));
+    return static_cast<double>(end - start) / 1e9;
 }
 
 std::vector<double> calcSeconds, oneLineSeconds, lateSeconds;
+std::vector<double> calcBytes, lateBytes;
 
 void BM_CalcCallBesideOneLineProgram(benchmark::State& state) {
     bool oneLineFirst = true;
+    bool lateFirst = true;
     for (auto _ : state) {
+        if (lateFirst) lateSeconds.push_back(SecondsOf(kLateCall, &lateBytes));
         double ours = 0;
         if (oneLineFirst) {
             oneLineSeconds.push_back(SecondsOf(kOneLine));
-            ours = SecondsOf(kCalcCall);
+            ours = SecondsOf(kCalcCall, &calcBytes);
         } else {
-            ours = SecondsOf(kCalcCall);
+            ours = SecondsOf(kCalcCall, &calcBytes);
             oneLineSeconds.push_back(SecondsOf(kOneLine));
         }
         calcSeconds.push_back(ours);
-        lateSeconds.push_back(SecondsOf(kLateCall));
+        if (!lateFirst) lateSeconds.push_back(SecondsOf(kLateCall, &lateBytes));
+        // The one-line program turns every round, the late fit every two, so
+        // that each of the four orders comes as often.
+        if (!oneLineFirst) lateFirst = !lateFirst;
         oneLineFirst = !oneLineFirst;
         state.SetIterationTime(ours);
     }
@@ -116,8 +147,17 @@ int main(int argc, char** argv) {
         std::printf("per call, median wall time: pasmir-calc 50 H7/g6 %.0f us, one-line program %.0f us, ratio %.3f "
                     "(goal <= 1.3)\n",
                     ours * 1e6, theirs * 1e6, ours / theirs);
-        std::printf("per call, median wall time: pasmir-calc 200 ZC4/zc4 %.0f us, ratio %.3f\n",
+        std::printf("per call, median wall time: pasmir-calc 200 ZC4/zc4 %.0f us, ratio %.3f (run first in half "
+                    "the rounds, last in the other half)\n",
                     Median(lateSeconds) * 1e6, Median(lateSeconds) / theirs);
+        const double early = Median(calcBytes), late = Median(lateBytes);
+        if (early >= 0 && late >= 0) {
+            std::printf("per call, median bytes read (rchar): pasmir-calc 50 H7/g6 %.0f, pasmir-calc 200 ZC4/zc4 "
+                        "%.0f (%s)\n",
+                        early, late, late <= early ? "the late fit reads no more" : "the late fit reads MORE");
+        } else {
+            std::printf("bytes read not counted: /proc/PID/io cannot be read\n");
+        }
     }
     const long long ours = Instructions(kCalcCall), theirs = Instructions(kOneLine);
     if (ours > 0 && theirs > 0) {

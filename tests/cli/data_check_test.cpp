@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/data_files.h"
+#include "engine/wybor_zakresu.h"
 #include "support/fixture_files.h"
 #include "support/run_process.h"
 
@@ -27,10 +28,7 @@ struct Damage {
 
 // The upper deviation of H7 over 40 up to 50 mm, 25 um, changed to 26: a value
 // no record check can tell from a sound one.
-void ChangeH7At50(std::vector<std::uint8_t>& b) {
-    for (std::size_t at = 0; at + 16 <= b.size(); at += 16)
-        if (b[at] == 1 && b[at + 1] == 7 && b[at + 2] == 1 && b[at + 3] == 'H' && b[at + 5] == 9) b[at + 8] = 26;
-}
+void ChangeH7At50(std::vector<std::uint8_t>& b) { b[OffsetOfToleranceRecord(b, 1, 7, "H", SizeRange(50)) + 8] = 26; }
 
 const Damage Damages[] = {
     {"value_within_bounds", ToleranceFileName, "H7/g6", ChangeH7At50, "Invalid data in pasmir.dan.\n"},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/data_files.h"
+#include "engine/wybor_zakresu.h"
 #include "gui/compute_fixture.h"
 
 namespace {
@@ -36,10 +37,8 @@ TEST_F(DataCheckWindowTest, AChangedValueIsRefusedByNameWithNoFigure) {
     ASSERT_EQ(HoleColumn(W()), H7At50Column);
 
     Bytes changed = sound_;
-    for (std::size_t at = 0; at + ToleranceRecordSize <= changed.size(); at += ToleranceRecordSize)
-        if (changed[at] == 1 && changed[at + 1] == 7 && changed[at + 2] == 1 && changed[at + 3] == 'H' &&
-            changed[at + 5] == Range40_50)
-            changed[at + 8] = 26;  // +25 um becomes +26 um, a value no record check can refuse
+    // +25 um becomes +26 um, a value no record check can refuse.
+    changed[OffsetOfToleranceRecord(changed, 1, 7, "H", SizeRange(50)) + 8] = 26;
     ASSERT_NE(changed, sound_);
     WriteBytes(TolerancePath(), changed);
     ComputeAgain();

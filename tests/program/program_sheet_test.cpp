@@ -69,11 +69,17 @@ TEST(ProgramSheet, WithoutItsModuleSaysSoInTheErrorBox) {
         const char* moduleBeside;  // copied in as modules/pasmir-window-sheet.so; nullptr: none
         bool lendTheBuiltOne;      // run from the build directory, with it on the library path
         const char* why;
+        // What of the sheet's libraries is loaded at the end. pasmir-calc's
+        // module opens, and stays loaded with the SVG library it links,
+        // though it has no entry point for the window; print support is never
+        // loaded.
+        const char* atEnd;
     };
     const Case cases[] = {
-        {"no module", nullptr, false, "cannot open shared object file"},
-        {"the built one elsewhere", nullptr, true, "cannot open shared object file"},
-        {"pasmir-calc's module", "pasmir-sheet.so", false, "has no entry point pasmir_window_sheet"},
+        {"no module", nullptr, false, "cannot open shared object file", "none"},
+        {"the built one elsewhere", nullptr, true, "cannot open shared object file", "none"},
+        {"pasmir-calc's module", "pasmir-sheet.so", false, "has no entry point pasmir_window_sheet",
+         "libQt6Svg pasmir-window-sheet.so"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +105,7 @@ TEST(ProgramSheet, WithoutItsModuleSaysSoInTheErrorBox) {
             EXPECT_EQ(line.substr(line.size() - 2), ").") << line;
         }
         EXPECT_EQ(run.Out.find("dialog:"), std::string::npos) << run.Out;
-        EXPECT_TRUE(Has(run.Out, "at end: none") || c.moduleBeside != nullptr) << run.Out;
+        EXPECT_TRUE(Has(run.Out, std::string("at end: ") + c.atEnd)) << run.Out;
         EXPECT_FALSE(fs::exists(png));
     }
 }

@@ -68,6 +68,22 @@ GeneralRecord MakeGeneralRecord(char classLetter, std::uint8_t range, std::int32
     return record;
 }
 
+std::size_t OffsetOfToleranceRecord(const std::vector<std::uint8_t>& bytes, std::uint8_t hole, std::uint8_t grade,
+                                    const std::string& letter, std::uint8_t range) {
+    for (std::size_t at = 0; at + ToleranceRecordSize <= bytes.size(); at += ToleranceRecordSize) {
+        const std::uint8_t* r = bytes.data() + at;
+        if (r[0] != hole || r[1] != grade || r[2] != letter.size() || r[5] != range) continue;
+        bool sameLetter = letter.size() <= 2;
+        for (std::size_t i = 0; sameLetter && i < letter.size(); ++i)
+            sameLetter = r[3 + i] == static_cast<std::uint8_t>(letter[i]);
+        if (sameLetter) return at;
+    }
+    const std::string which = std::string(hole == 1 ? "hole " : "shaft ") + letter + std::to_string(grade) +
+                              " in range " + std::to_string(range);
+    ADD_FAILURE() << "no record of " << which << " among " << bytes.size() / ToleranceRecordSize << " records";
+    throw std::out_of_range("no record of " + which);
+}
+
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

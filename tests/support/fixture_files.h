@@ -30,6 +30,13 @@ ToleranceRecord MakeToleranceRecord(std::uint8_t hole, std::uint8_t grade, const
                                     std::uint8_t range, std::int32_t upper, std::int32_t lower);
 GeneralRecord MakeGeneralRecord(char classLetter, std::uint8_t range, std::int32_t deviation);
 
+// Where the record of the given class and range lies in the bytes of a
+// tolerance file, found by the records' byte layout (hole, grade, letter length,
+// letter, range); the test fails, and std::out_of_range is thrown, when no
+// record matches.
+std::size_t OffsetOfToleranceRecord(const std::vector<std::uint8_t>& bytes, std::uint8_t hole, std::uint8_t grade,
+                                    const std::string& letter, std::uint8_t range);
+
 void WriteToleranceFile(const std::string& path, const std::vector<ToleranceRecord>& records);
 void WriteGeneralFile(const std::string& path, const std::vector<GeneralRecord>& records);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

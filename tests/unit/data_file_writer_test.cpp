@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,18 +111,55 @@ TEST(DataFileWriter, RemovesTheTemporaryFilesOfRunsNoLongerAliveOnly) {
     EXPECT_EQ(ReadBytes(dir.File("t_ogolne.dan")), NewGeneral);
 }
 
-// The handlers are the caller's again afterwards.
+// A handler of the caller's, to be told from the default and from the writer's.
+extern "C" void CallersHandler(int) {}
+
+// The handlers and the mask are the caller's again afterwards: before the call
+// the caller has a handler of its own on each interrupting signal and SIGHUP
+// blocked, so a writer that only set the defaults back, or unblocked all it had
+// blocked, would be seen.
 TEST(DataFileWriter, GivesTheSignalsBackAsItFoundThem) {
     TempDir dir;
-    struct sigaction before {};
-    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &before), 0);
+    const int interrupting[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    struct sigaction originals[std::size(interrupting)] {};
+    sigset_t originalMask;
+    ASSERT_EQ(::sigprocmask(SIG_SETMASK, nullptr, &originalMask), 0);
+    struct sigaction callers {};
+    callers.sa_handler = CallersHandler;
+    callers.sa_flags = SA_RESTART;
+    sigemptyset(&callers.sa_mask);
+    for (std::size_t i = 0; i < std::size(interrupting); ++i) {
+        ASSERT_EQ(::sigaction(interrupting[i], &callers, &originals[i]), 0);
+    }
+    sigset_t hup;
+    sigemptyset(&hup);
+    sigaddset(&hup, SIGHUP);
+    ASSERT_EQ(::sigprocmask(SIG_BLOCK, &hup, nullptr), 0);
+    struct Restore {
+        const int* signals;
+        const struct sigaction* actions;
+        std::size_t count;
+        const sigset_t* mask;
+        ~Restore() {
+            ::sigprocmask(SIG_SETMASK, mask, nullptr);
+            for (std::size_t i = 0; i < count; ++i) ::sigaction(signals[i], &actions[i], nullptr);
+        }
+    } restore{interrupting, originals, std::size(interrupting), &originalMask};
+
     datagen::WriteDataFiles(dir.Path().string(), {{"pasmir.dan", NewTolerance}});
-    struct sigaction after {};
-    ASSERT_EQ(::sigaction(SIGTERM, nullptr, &after), 0);
-    EXPECT_EQ(after.sa_handler, before.sa_handler);
+
+    for (int signal : interrupting) {
+        struct sigaction after {};
+        ASSERT_EQ(::sigaction(signal, nullptr, &after), 0);
+        EXPECT_EQ(after.sa_handler, &CallersHandler) << "signal " << signal;
+        EXPECT_TRUE(after.sa_flags & SA_RESTART) << "signal " << signal;
+    }
     sigset_t blocked;
     ASSERT_EQ(::sigprocmask(SIG_SETMASK, nullptr, &blocked), 0);
-    EXPECT_FALSE(sigismember(&blocked, SIGTERM));
+    EXPECT_TRUE(sigismember(&blocked, SIGHUP));
+    for (int signal : {SIGINT, SIGTERM, SIGQUIT}) {
+        EXPECT_EQ(sigismember(&blocked, signal), sigismember(&originalMask, signal)) << "signal " << signal;
+    }
 }
 
 }  // namespace

@@ -130,18 +130,28 @@ TEST_F(BlockReadingTest, GivesWhatTheWholeFileGivesWithOrWithoutTheIndex) {
 }
 
 TEST_F(BlockReadingTest, RefusesDamageInTheBlocksItReadsAndOnlyThere) {
-    // A deviation of h16 in the last block, within its bounds.
+    // The last block begins with record 768 (16 bytes each, 256 a block): the
+    // record of H14 in range 31, whose upper deviation is changed, within its
+    // bounds. The record of h16 at 50 mm lies in the same block, so its lookup
+    // reads the damaged block and the block's digest refuses it.
     const std::size_t lastBlock = 3 * CheckedBlockSize;
+    ASSERT_EQ(OffsetOfToleranceRecord(bytes_, 1, 14, "H", 31), lastBlock);
+    ASSERT_EQ(OffsetOfToleranceRecord(bytes_, 0, 16, "h", SizeRange(50)) / CheckedBlockSize, 3u);
+    ASSERT_LT(OffsetOfToleranceRecord(bytes_, 1, 5, "H", SizeRange(50)), CheckedBlockSize);
     Damage(lastBlock + 8);
-    Bind(DataReading::LookedUpBlocks);
-    EXPECT_EQ(Look({1, "H", 5, 50}).Error, 0);
-    EXPECT_EQ(State.FoundUpper, 500 + SizeRange(50));
-    EXPECT_EQ(Look({0, "h", 16, 50}).Error, IoErrorCode::InvalidData);
-    // A missing class reads the last record, in the damaged block.
-    EXPECT_EQ(Look({1, "JS", 7, 50}).Error, IoErrorCode::InvalidData);
-    // Read whole, the same file is refused at its first lookup.
-    Bind(DataReading::WholeFile);
-    EXPECT_EQ(Look({1, "H", 5, 50}).Error, IoErrorCode::InvalidData);
+    for (bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "with the index" : "without the index");
+        ResetCalcState();
+        Bind(DataReading::LookedUpBlocks, indexed);
+        EXPECT_EQ(Look({1, "H", 5, 50}).Error, 0);
+        EXPECT_EQ(State.FoundUpper, 500 + SizeRange(50));
+        EXPECT_EQ(Look({0, "h", 16, 50}).Error, IoErrorCode::InvalidData);
+        // A missing class reads the last record, in the damaged block.
+        EXPECT_EQ(Look({1, "JS", 7, 50}).Error, IoErrorCode::InvalidData);
+        // Read whole, the same file is refused at its first lookup.
+        Bind(DataReading::WholeFile, indexed);
+        EXPECT_EQ(Look({1, "H", 5, 50}).Error, IoErrorCode::InvalidData);
+    }
 }
 
 TEST_F(BlockReadingTest, RefusesAFileOfAnotherLengthOrShortenedWhileOpen) {

@@ -19,6 +19,7 @@
 #include "engine/data_files.h"
 #include "engine/proc.h"
 #include "engine/wybor_zakresu.h"
+#include "support/earlier_lookup.h"
 #include "support/fixture_files.h"
 
 namespace fs = std::filesystem;
@@ -199,12 +200,7 @@ TEST_F(DataCopyTest, AnOldFileIsReadOnceAndEveryChangeOfItIsSeen) {
 
 // The record of H7 in the range of 50 mm in the real tolerance file.
 std::size_t OffsetOfH7At50(const std::vector<std::uint8_t>& bytes) {
-    for (std::size_t at = 0; at + ToleranceRecordSize <= bytes.size(); at += ToleranceRecordSize) {
-        const std::uint8_t* r = bytes.data() + at;
-        if (r[0] == 1 && r[1] == 7 && r[2] == 1 && r[3] == 'H' && r[5] == Range40_50) return at;
-    }
-    ADD_FAILURE() << "no H7 record for 50 mm";
-    return 0;
+    return OffsetOfToleranceRecord(bytes, 1, 7, "H", Range40_50);
 }
 
 class BoundDataCheckTest : public ::testing::Test {
@@ -254,33 +250,44 @@ TEST_F(BoundDataCheckTest, TheFilesTheBuildMadeGiveTheirFigures) {
 struct Damage {
     const char* name;
     const char* file;
-    int code;
+    int code;  // while the bound file is checked
     void (*apply)(std::vector<std::uint8_t>& bytes);
+    // Read as it is, beside the fixture marker: the lookup's error number, and
+    // when it found its record (0), the upper deviation it found. The lookup of
+    // H7 or m at 50 mm reads records from the start up to its own, so a damage
+    // beyond it, or a file cut beyond it, gives the file's figure.
+    int codeAsIs;
+    std::int32_t upperAsIs;
 };
 
 const Damage Damages[] = {
     // Within the bounds every record check allows: only the digest sees it.
     {"value_within_its_bounds", ToleranceFileName, IoErrorCode::InvalidData,
-     [](std::vector<std::uint8_t>& b) { b[OffsetOfH7At50(b) + 8] = 26; }},
-    {"reserved_byte", ToleranceFileName, IoErrorCode::InvalidData, [](std::vector<std::uint8_t>& b) { b[6] = 1; }},
-    {"last_byte", ToleranceFileName, IoErrorCode::InvalidData, [](std::vector<std::uint8_t>& b) { b.back() ^= 1; }},
+     [](std::vector<std::uint8_t>& b) { b[OffsetOfH7At50(b) + 8] = 26; }, 0, 26},
+    {"reserved_byte", ToleranceFileName, IoErrorCode::InvalidData, [](std::vector<std::uint8_t>& b) { b[6] = 1; }, 0,
+     25},
+    {"last_byte", ToleranceFileName, IoErrorCode::InvalidData, [](std::vector<std::uint8_t>& b) { b.back() ^= 1; },
+     0, 25},
     {"cut_mid_record", ToleranceFileName, IoErrorCode::WrongSize,
-     [](std::vector<std::uint8_t>& b) { b.resize(b.size() / 2 + 5); }},
+     [](std::vector<std::uint8_t>& b) { b.resize(b.size() / 2 + 5); }, 0, 25},
     {"one_record_short", ToleranceFileName, IoErrorCode::WrongSize,
-     [](std::vector<std::uint8_t>& b) { b.resize(b.size() - ToleranceRecordSize); }},
+     [](std::vector<std::uint8_t>& b) { b.resize(b.size() - ToleranceRecordSize); }, 0, 25},
     {"one_record_more", ToleranceFileName, IoErrorCode::WrongSize,
-     [](std::vector<std::uint8_t>& b) { b.insert(b.end(), b.begin(), b.begin() + ToleranceRecordSize); }},
-    {"empty", ToleranceFileName, IoErrorCode::WrongSize, [](std::vector<std::uint8_t>& b) { b.clear(); }},
+     [](std::vector<std::uint8_t>& b) { b.insert(b.end(), b.begin(), b.begin() + ToleranceRecordSize); }, 0, 25},
+    // No record to reach: the plain read's error of reading past the end.
+    {"empty", ToleranceFileName, IoErrorCode::WrongSize, [](std::vector<std::uint8_t>& b) { b.clear(); },
+     IoErrorCode::ReadBeyondEnd, 0},
     {"general_truncated", GeneralFileName, IoErrorCode::WrongSize,
-     [](std::vector<std::uint8_t>& b) { b.resize(b.size() - GeneralRecordSize); }},
+     [](std::vector<std::uint8_t>& b) { b.resize(b.size() - GeneralRecordSize); }, 0, 300},
     {"general_value_changed", GeneralFileName, IoErrorCode::InvalidData,
-     [](std::vector<std::uint8_t>& b) { b[4] ^= 1; }},
+     [](std::vector<std::uint8_t>& b) { b[4] ^= 1; }, 0, 300},
 };
 
 class DamagedBoundFile : public BoundDataCheckTest, public ::testing::WithParamInterface<Damage> {};
 
 // Refused with the file's name and no figure, checked again once the file is
-// put right, and read as it is where the fixture marker lies.
+// put right, and read as it is where the fixture marker lies: then the lookup
+// gives what the damaged bytes themselves give.
 TEST_P(DamagedBoundFile, IsRefusedUntilItIsTheBuildsAgain) {
     const Damage& d = GetParam();
     const bool isTolerance = d.file == std::string(ToleranceFileName);
@@ -291,14 +298,10 @@ TEST_P(DamagedBoundFile, IsRefusedUntilItIsTheBuildsAgain) {
     std::vector<std::uint8_t> damaged = sound;
     d.apply(damaged);
     WriteBytes(dir_.File(d.file), damaged);
-    State.FoundUpper = 111;
-    State.FoundLower = -222;
-    State.ValueFound = 7;
+    EarlierLookup::Set();
     EXPECT_EQ(LookUp(d.file), d.code);
     EXPECT_EQ(LookUp(d.file), d.code) << "accepted at the second lookup";
-    EXPECT_EQ(State.FoundUpper, 111);
-    EXPECT_EQ(State.FoundLower, -222);
-    EXPECT_EQ(State.ValueFound, 7);
+    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
     EXPECT_FALSE((isTolerance ? State.ToleranceFile : State.GeneralFile).IsOpen());
 
     WriteBytes(dir_.File(d.file), sound);
@@ -312,7 +315,13 @@ TEST_P(DamagedBoundFile, IsRefusedUntilItIsTheBuildsAgain) {
     // Beside the fixture marker, a test's own file is read as it is.
     WriteBytes(dir_.File(FixtureDataMarkerName), {});
     Bind();
-    EXPECT_NE(LookUp(d.file), d.code);
+    EarlierLookup::Set();
+    EXPECT_EQ(LookUp(d.file), d.codeAsIs);
+    if (d.codeAsIs == 0) {
+        EXPECT_EQ(State.FoundUpper, d.upperAsIs);
+    } else {
+        EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedBoundFile, ::testing::ValuesIn(Damages),

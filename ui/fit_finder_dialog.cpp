@@ -226,11 +226,12 @@ FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     connect(SearchButton, &QAbstractButton::clicked, this, [this] { Guarded([this] { SearchClick(); }); });
     connect(ApplyButton, &QAbstractButton::clicked, this, [this] { Guarded([this] { ApplyClick(); }); });
     // Enter searches from anywhere in the dialog, as the default button of a
-    // dialog would. A shortcut takes the key only in the active window; a box
+    // dialog would, but for a focused push button or the table shown (see
+    // EnterPress). A shortcut takes the key only in the active window; a box
     // that has the key otherwise takes it itself, so the search runs once.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* enter = new QShortcut(QKeySequence(key), this);
-        connect(enter, &QShortcut::activated, this, [this] { Guarded([this] { SearchClick(); }); });
+        connect(enter, &QShortcut::activated, this, [this] { Guarded([this] { EnterPress(); }); });
     }
     for (QLineEdit* edit : {SizeEdit, MinEdit, MaxEdit}) {
         connect(edit, &QLineEdit::returnPressed, this, [this] { Guarded([this] { SearchClick(); }); });
@@ -256,10 +257,11 @@ void FitFinderDialog::SearchClick() {
         ShowErrorText(typed.Problem);
         return;
     }
-    ShowAnswer(FindFits(*typed.Query), *typed.Query);
+    ShowAnswer(FindFits(*typed.Query), *typed.Query, SizeEdit->text());
 }
 
-void FitFinderDialog::ShowAnswer(const FitAnswer& answer, const FitQuery& query) {
+void FitFinderDialog::ShowAnswer(const FitAnswer& answer, const FitQuery& query, const QString& sizeText) {
+    shownSizeText_ = sizeText;
     const bool none = answer.Fits.empty();
     if (none) {
         StatusLabel->setText(QStringLiteral("Żadne pasowanie nie spełnia warunku. Najbliższe:"));
@@ -275,6 +277,25 @@ void FitFinderDialog::ShowAnswer(const FitAnswer& answer, const FitQuery& query)
     FitsTable->setVisible(!none);
     MissesTable->setVisible(none);
     ApplyButton->setEnabled(false);
+}
+
+// The shortcut has the key before the focused control sees it, so a button's
+// own answer to Enter (InstallEnterClicks, as the main window's buttons have)
+// would never run: the focused push button is clicked here, as it is there.
+// The table shown applies its current row, as a double-click on it would; any
+// other control (a box, a radio button of the system) searches.
+void FitFinderDialog::EnterPress() {
+    QWidget* focused = focusWidget();
+    if (auto* button = qobject_cast<QPushButton*>(focused)) {
+        button->click();
+        return;
+    }
+    QTableWidget* table = ShownTable();
+    if (focused == table && table->currentRow() >= 0) {
+        ApplyRow(table, table->currentRow());
+        return;
+    }
+    SearchClick();
 }
 
 void FitFinderDialog::ApplyClick() {
@@ -294,7 +315,7 @@ void FitFinderDialog::ApplyRow(QTableWidget* table, int row) {
         }
         f.ZmianaInterfejsu(Form1);
     }
-    f.Edit1->setText(SizeEdit->text());
+    f.Edit1->setText(shownSizeText_);
     Select(f.ComboBox1, first->data(HoleLetterRole).toString());
     Select(f.ComboBox2, QString::number(first->data(HoleGradeRole).toInt()));
     Select(f.ComboBox3, first->data(ShaftLetterRole).toString());

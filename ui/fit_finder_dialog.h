@@ -38,12 +38,18 @@ public:
     void SearchClick();
     // "Zastosuj": the selected row of the table shown.
     void ApplyClick();
-    // Puts the fit of `row` of `table` into "pas. dowolne" and runs "Przelicz".
+    // Puts the fit of `row` of `table` into "pas. dowolne" and runs "Przelicz"
+    // at the size the table was searched for, whatever the size box holds since.
     void ApplyRow(QTableWidget* table, int row);
 
 private:
-    void ShowAnswer(const FitAnswer& answer, const FitQuery& query);
+    void ShowAnswer(const FitAnswer& answer, const FitQuery& query, const QString& sizeText);
     QTableWidget* ShownTable() const;
+    // Enter: what the control with the focus offers.
+    void EnterPress();
+
+    // The size box's text of the search whose answer the tables show.
+    QString shownSizeText_;
 };
 
 // The dialog while it is open, or null.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -214,6 +215,131 @@ TEST_F(FitFinderWindow, ApplyTakesTheSelectedRowOfTheSortedTable) {
     // Interference on the panel: the row's limits under the panel's captions.
     EXPECT_EQ(f.StaticText12->text() + f.Label14->text(), Cell(d.FitsTable, 0, 1));
     EXPECT_EQ(f.StaticText11->text() + f.Label13->text(), Cell(d.FitsTable, 0, 2));
+}
+
+// The table answers the search that filled it: a size typed (or refused) since
+// then does not change where its fits are applied.
+TEST_F(FitFinderWindow, AFitIsAppliedAtTheSizeItsTableWasSearchedFor) {
+    FitFinderDialog& d = Open();
+    Search(d, QStringLiteral("50"), QStringLiteral("0,009"), QStringLiteral("0,05"), d.HoleBasisButton);
+    ASSERT_GE(d.FitsTable->rowCount(), 1);
+    ASSERT_EQ(Cell(d.FitsTable, 0, 0), QStringLiteral("H7/g6"));
+    struct Case {
+        const char* typed;
+        bool searched;     // Enter in the size box, which the finder refuses
+        bool doubleClick;  // else a click on the row and "Zastosuj"
+    };
+    for (const Case& c : {Case{"2000", false, false}, Case{"2000", false, true}, Case{"", false, false},
+                          Case{"abc", false, true}, Case{"0,4", true, false}}) {
+        SCOPED_TRACE(testing::Message() << '"' << c.typed << "\" searched=" << c.searched
+                                        << " doubleClick=" << c.doubleClick);
+        // The key goes where the focus is: the user clicks into the box first
+        // (back in the dialog after an error box of the main window, if one came).
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&d] { return QApplication::activeWindow() == &d; }, 2000));
+        QTest::mouseClick(d.SizeEdit, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), d.SizeEdit);
+        d.SizeEdit->selectAll();
+        QTest::keyClick(d.SizeEdit, Qt::Key_Delete);
+        QTest::keyClicks(d.SizeEdit, QString::fromUtf8(c.typed));
+        if (c.searched) {
+            ModalBoxWatcher watcher;
+            QTest::keyClick(d.SizeEdit, Qt::Key_Return);
+            EXPECT_EQ(watcher.Texts().size(), 1u) << "the size is refused";
+        }
+        ASSERT_EQ(Cell(d.FitsTable, 0, 0), QStringLiteral("H7/g6"));
+        Main().Edit1->setText(QStringLiteral("10"));
+        const QPoint cell = d.FitsTable->visualItemRect(d.FitsTable->item(0, 0)).center();
+        ModalBoxWatcher watcher;  // a size the main window refuses would bring its error box
+        QTest::mouseClick(d.FitsTable->viewport(), Qt::LeftButton, {}, cell);
+        if (c.doubleClick) {
+            QTest::mouseDClick(d.FitsTable->viewport(), Qt::LeftButton, {}, cell);
+        } else {
+            ASSERT_TRUE(d.ApplyButton->isEnabled());
+            QTest::mouseClick(d.ApplyButton, Qt::LeftButton);
+        }
+        EXPECT_EQ(watcher.Texts(), std::vector<QString>{});
+        TForm1& f = Main();
+        EXPECT_EQ(f.Edit1->text(), QStringLiteral("50"));
+        EXPECT_EQ(f.ComboBox3->currentText() + f.ComboBox4->currentText(), QStringLiteral("g6"));
+        // The row's own limits, as the table promised them.
+        EXPECT_EQ(f.StaticText11->text() + f.Label13->text(), QStringLiteral("Lmax=0,05"));
+        EXPECT_EQ(f.StaticText12->text() + f.Label14->text(), QStringLiteral("Lmin=0,009"));
+        EXPECT_EQ(d.SizeEdit->text(), QString::fromUtf8(c.typed)) << "the box keeps what was typed";
+    }
+}
+
+// Enter does what the focused control offers: a push button is clicked, the
+// table shown applies its current row, and elsewhere the window is searched.
+TEST_F(FitFinderWindow, EnterDoesWhatTheFocusedControlOffers) {
+    FitFinderDialog& d = Open();
+    enum Target { Apply, Search_, Fits, Misses, MinBox, HoleBasis };  // as `targets` below lists them
+    struct Case {
+        Target focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool applies;  // else it searches
+    };
+    const std::vector<Case> cases = {
+        {Apply, Qt::Key_Return, Qt::NoModifier, true},       {Apply, Qt::Key_Enter, Qt::KeypadModifier, true},
+        {Fits, Qt::Key_Return, Qt::NoModifier, true},        {Fits, Qt::Key_Enter, Qt::KeypadModifier, true},
+        {Misses, Qt::Key_Return, Qt::NoModifier, true},      {Search_, Qt::Key_Return, Qt::NoModifier, false},
+        {Search_, Qt::Key_Enter, Qt::KeypadModifier, false}, {MinBox, Qt::Key_Return, Qt::NoModifier, false},
+        {HoleBasis, Qt::Key_Return, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        QWidget* const targets[] = {d.ApplyButton, d.SearchButton, d.FitsTable,
+                                    d.MissesTable, d.MinEdit,      d.HoleBasisButton};
+        QWidget* target = targets[c.focus];
+        SCOPED_TRACE(testing::Message() << "focus on " << target->metaObject()->className() << " "
+                                        << target->objectName().toStdString() << ", "
+                                        << QKeySequence(c.key).toString().toStdString()
+                                        << (c.modifiers ? " (keypad)" : ""));
+        // The table shown answers one window; the boxes then hold another, which
+        // a search would list instead.
+        const bool misses = c.focus == Misses;
+        if (misses) {
+            Search(d, QStringLiteral("50"), QStringLiteral("0,01"), QStringLiteral("0,011"), d.BothButton);
+        } else {
+            Search(d, QStringLiteral("50"), QStringLiteral("0,009"), QStringLiteral("0,05"), d.HoleBasisButton);
+        }
+        QTableWidget* shown = misses ? d.MissesTable : d.FitsTable;
+        ASSERT_TRUE(shown->isVisibleTo(&d));
+        ASSERT_GE(shown->rowCount(), 1);
+        const QString listed = Cell(shown, 0, 0);
+        for (auto [edit, text] : {std::pair{d.MinEdit, QStringLiteral("-0,059")}, {d.MaxEdit, QStringLiteral("-0,018")}}) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, text);
+        }
+        QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
+                          shown->visualItemRect(shown->item(0, 1)).center());
+        ASSERT_EQ(shown->currentRow(), 0);
+        ASSERT_TRUE(d.ApplyButton->isEnabled());
+        Main().Edit1->setText(QStringLiteral("10"));
+
+        target->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), target);
+        ModalBoxWatcher watcher;
+        QTest::keyClick(target, c.key, c.modifiers);
+        EXPECT_EQ(watcher.Texts(), std::vector<QString>{});
+
+        TForm1& f = Main();
+        if (c.applies) {
+            const QString applied = f.ComboBox1->currentText() + f.ComboBox2->currentText() + QLatin1Char('/') +
+                                    f.ComboBox3->currentText() + f.ComboBox4->currentText();
+            EXPECT_EQ(applied, listed);
+            EXPECT_EQ(f.Edit1->text(), QStringLiteral("50"));
+            EXPECT_TRUE(shown->isVisibleTo(&d)) << "not searched";
+            ASSERT_GE(shown->rowCount(), 1) << "not searched";
+            EXPECT_EQ(Cell(shown, 0, 0), listed) << "not searched";
+        } else {
+            EXPECT_EQ(f.Edit1->text(), QStringLiteral("10")) << "nothing applied";
+            ASSERT_TRUE(d.FitsTable->isVisibleTo(&d));
+            ASSERT_GE(d.FitsTable->rowCount(), 1);
+            EXPECT_EQ(Cell(d.FitsTable, 0, 0), QStringLiteral("H7/s6")) << "the boxes' window is listed";
+        }
+    }
 }
 
 TEST_F(FitFinderWindow, NoFitShowsTheNearestMissesApart) {

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/callout.h"
 #include "core/panel_columns.h"
+#include "core/provisional_values.h"
 #include "engine/calc_state.h"
 
 void RecordingSink::Begin(std::string Designation) {
@@ -69,6 +71,10 @@ std::string ResultText(const ComputedResult& Result, std::string_view Separator)
     text += Result.Designation + "\n";
     if (Result.Hole) text += SideLine(Side::Hole, *Result.Hole, Separator);
     if (Result.Shaft) text += SideLine(Side::Shaft, *Result.Shaft, Separator);
+    if ((Result.Hole && IsProvisionalSide(HoleClassOf(Result.Designation), *Result.Hole)) ||
+        (Result.Shaft && IsProvisionalSide(ShaftClassOf(Result.Designation), *Result.Shaft))) {
+        text += std::string(ProvisionalNote) + "\n";
+    }
     if (Result.Fit) {
         const FitTexts fit = FitTextsOf(*Result.Fit, Separator);
         text += std::string(kFitLineHeading) + " " + fit.First.Caption + fit.First.Value + " " + fit.Second.Caption +

@@ -12,6 +12,7 @@
 #include "core/exact_decimal.h"
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
+#include "engine/record_value.h"
 #include "engine/wybor_zakresu.h"
 #include "engine/zamiana.h"
 
@@ -94,7 +95,7 @@ struct Candidate {
 // record carries a value. Raises for a damaged record of a class looked at,
 // and for a side without a single record.
 std::vector<Candidate> SideCandidates(std::uint8_t hole, const std::vector<std::string>& letters,
-                                      const std::map<ClassKey, ToleranceRecord>& first) {
+                                      const std::map<ClassKey, ToleranceRecord>& first, const ExactDecimal& size) {
     std::vector<Candidate> candidates;
     bool anyRecord = false;
     for (const std::string& letter : letters) {
@@ -105,13 +106,15 @@ std::vector<Candidate> SideCandidates(std::uint8_t hole, const std::vector<std::
             anyRecord = true;
             const ToleranceRecord& record = found->second;
             if (!IsSoundToleranceRecord(record)) RaiseFileError(IoErrorCode::InvalidRecord);
-            if (record.Upper == NoValue || record.Lower == NoValue) continue;
+            // Read as the one-class lookup reads it (engine/record_value.h).
+            const RecordValue value = ValueOfRecord(record, size);
+            if (!value.Found) continue;
             ClassAtSize c;
             c.Hole = hole;
             c.Letter = letter;
             c.Grade = g;
-            c.Upper = record.Upper * TenthsPerFileUnit(g);
-            c.Lower = record.Lower * TenthsPerFileUnit(g);
+            c.Upper = record.Upper * TenthsPerFileUnit(g) + value.HalfTenths;
+            c.Lower = record.Lower * TenthsPerFileUnit(g) - value.HalfTenths;
             std::string designation = c.Designation();
             candidates.push_back({std::move(c), std::move(designation), LevelOf(hole, letter, g)});
         }
@@ -283,7 +286,7 @@ std::vector<ToleranceRecord> ReadRangeRecords(RecordFile& File, std::uint8_t Ran
 }
 
 FitAnswer FindFits(const FitQuery& Query) {
-    return FindFitsAmong(Query, ReadRangeRecords(State.ToleranceFile, SizeRange(Query.Size)));
+    return FindFitsAmong(Query, ReadRangeRecords(State.ToleranceFile, SizeRangeOf(Query.SizeText, Query.Size)));
 }
 
 FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord>& RangeRecords) {
@@ -292,10 +295,11 @@ FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord
     const bool shaftBasis = Query.System != FitSystem::HoleBasis;
     // A side's letters are all free in the other side's system, and only the
     // basic letter where its own system alone is searched.
+    const ExactDecimal size = ExactSizeOf(Query.SizeText, Query.Size);
     const std::vector<Candidate> holes =
-        SideCandidates(Hole, shaftBasis ? AllLetters(Hole) : std::vector<std::string>{"H"}, first);
+        SideCandidates(Hole, shaftBasis ? AllLetters(Hole) : std::vector<std::string>{"H"}, first, size);
     const std::vector<Candidate> shafts =
-        SideCandidates(Shaft, holeBasis ? AllLetters(Shaft) : std::vector<std::string>{"h"}, first);
+        SideCandidates(Shaft, holeBasis ? AllLetters(Shaft) : std::vector<std::string>{"h"}, first, size);
 
     // Every pair of the systems once (H7/h6 belongs to both), the qualifying
     // ones alone unless none qualifies.

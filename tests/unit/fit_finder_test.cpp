@@ -154,6 +154,7 @@ class LookupAgreement : public BuiltData, public ::testing::WithParamInterface<c
 
 struct LookedUp {
     std::int32_t upper, lower;
+    std::int32_t half;  // js, JS: the half file unit of ±ITn/2, in tenths
 };
 
 // The lookup of one class, as the compute command makes it; none without a value.
@@ -164,7 +165,7 @@ std::optional<LookedUp> LookUp(std::uint8_t hole, const std::string& letter, int
         return std::nullopt;
     }
     if (!State.ValueFound) return std::nullopt;
-    return LookedUp{State.FoundUpper, State.FoundLower};
+    return LookedUp{State.FoundUpper, State.FoundLower, State.FoundHalfTenths};
 }
 
 std::int64_t Tenths(std::int32_t value, int grade) { return grade <= 4 ? value : std::int64_t{value} * 10; }
@@ -195,8 +196,10 @@ TEST_P(LookupAgreement, EveryFitIsTheComputeCommandsFitAndNoneIsMissing) {
     for (const Class& h : holes) {
         for (const Class& s : shafts) {
             if (h.letter != "H" && s.letter != "h") continue;
-            const std::int64_t min = Tenths(h.values.lower, h.grade) - Tenths(s.values.upper, s.grade);
-            const std::int64_t max = Tenths(h.values.upper, h.grade) - Tenths(s.values.lower, s.grade);
+            const std::int64_t min =
+                Tenths(h.values.lower, h.grade) - h.values.half - (Tenths(s.values.upper, s.grade) + s.values.half);
+            const std::int64_t max =
+                Tenths(h.values.upper, h.grade) + h.values.half - (Tenths(s.values.lower, s.grade) - s.values.half);
             if (min >= query.MinTenths && max <= query.MaxTenths) expected[h.designation + "/" + s.designation] = {min, max};
         }
     }

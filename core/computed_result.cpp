@@ -71,14 +71,15 @@ std::string ResultText(const ComputedResult& Result, std::string_view Separator)
     text += Result.Designation + "\n";
     if (Result.Hole) text += SideLine(Side::Hole, *Result.Hole, Separator);
     if (Result.Shaft) text += SideLine(Side::Shaft, *Result.Shaft, Separator);
-    if ((Result.Hole && IsProvisionalSide(HoleClassOf(Result.Designation), *Result.Hole)) ||
-        (Result.Shaft && IsProvisionalSide(ShaftClassOf(Result.Designation), *Result.Shaft))) {
-        text += std::string(ProvisionalNote) + "\n";
-    }
     if (Result.Fit) {
         const FitTexts fit = FitTextsOf(*Result.Fit, Separator);
         text += std::string(kFitLineHeading) + " " + fit.First.Caption + fit.First.Value + " " + fit.Second.Caption +
                 fit.Second.Value + "\n";
+    }
+    // Last, so that the lines above stay where scripts read them.
+    if ((Result.Hole && IsProvisionalSide(HoleClassOf(Result.Designation), *Result.Hole)) ||
+        (Result.Shaft && IsProvisionalSide(ShaftClassOf(Result.Designation), *Result.Shaft))) {
+        text += std::string(ProvisionalNote) + "\n";
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -237,26 +238,51 @@ bool IsFinderSize(double Size) { return SmallestFinderSize <= Size && Size <= La
 
 namespace {
 
-// The bound in tenths, and whether it lies exactly on a tenth: a decimal of four
-// places is never exact in binary, so "on a tenth" allows for the last bits.
-std::pair<double, bool> BoundTenths(double millimetres) {
-    const double tenths = std::clamp(millimetres * 10000.0, -BoundLimitTenths, BoundLimitTenths);
-    const double nearest = std::nearbyint(tenths);
-    const bool onTenth = std::fabs(tenths - nearest) <= 1e-9 * std::max(1.0, std::fabs(nearest));
-    return {onTenth ? nearest : tenths, onTenth};
+// The bound in tenths of a micrometre, rounded down, and whether it lies on a
+// tenth. A double bound stands for the decimal it was typed as: the shortest
+// text that reads back as it ("0.04999999999", never the binary expansion
+// 0.0499999999899999...), so a bound is on a tenth exactly when its digits
+// say so, and one a hair inside a tenth is not snapped onto it.
+struct FlooredTenths {
+    std::int64_t Floor = 0;
+    bool OnTenth = true;
+};
+
+FlooredTenths BoundTenths(double millimetres) {
+    if (!(std::fabs(millimetres) * 10000.0 < BoundLimitTenths)) {
+        return {static_cast<std::int64_t>(millimetres > 0 ? BoundLimitTenths : -BoundLimitTenths), true};
+    }
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, millimetres);
+    (void)error;  // 32 characters hold any double's shortest form
+    ExactDecimal value;
+    DecimalFromNumberText(std::string_view(text, static_cast<std::size_t>(end - text)), value);
+    if (value.IsZero()) return {};
+    // value * 10^4 = Digits * 10^(Exponent + 4); within the limit, the whole
+    // part has at most 13 digits.
+    const std::int64_t exponent = value.Exponent + 4;
+    std::int64_t whole = 0;
+    bool onTenth = true;
+    if (exponent >= 0) {
+        whole = std::stoll(value.Digits + std::string(static_cast<std::size_t>(exponent), '0'));
+    } else {
+        const auto length = static_cast<std::int64_t>(value.Digits.size());
+        // Normalised digits end in a non-zero digit: any digit below the tenths is a fraction.
+        onTenth = false;
+        if (length + exponent > 0) whole = std::stoll(value.Digits.substr(0, static_cast<std::size_t>(length + exponent)));
+    }
+    if (value.Negative) return {onTenth ? -whole : -whole - 1, onTenth};
+    return {whole, onTenth};
 }
 
 }  // namespace
 
 std::int64_t WindowMinimumTenths(double Millimetres) {
-    const auto [tenths, onTenth] = BoundTenths(Millimetres);
-    return static_cast<std::int64_t>(onTenth ? tenths : std::ceil(tenths));
+    const FlooredTenths tenths = BoundTenths(Millimetres);
+    return tenths.OnTenth ? tenths.Floor : tenths.Floor + 1;
 }
 
-std::int64_t WindowMaximumTenths(double Millimetres) {
-    const auto [tenths, onTenth] = BoundTenths(Millimetres);
-    return static_cast<std::int64_t>(onTenth ? tenths : std::floor(tenths));
-}
+std::int64_t WindowMaximumTenths(double Millimetres) { return BoundTenths(Millimetres).Floor; }
 
 std::vector<ToleranceRecord> ReadRangeRecords(RecordFile& File, std::uint8_t Range) {
     std::vector<ToleranceRecord> records;

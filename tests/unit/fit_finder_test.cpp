@@ -124,6 +124,17 @@ TEST_F(BuiltData, JustOverARangeBoundTheNextRangesValuesDecide) {
     ASSERT_NE(Find(wider.Fits, "H7/g6"), nullptr);
 }
 
+TEST_F(BuiltData, ABoundJustInsideATenthLeavesTheFitThatReachesItOut) {
+    // H7/g6 at 50 mm reaches 0,050 mm exactly: a largest clearance typed a hair
+    // below it keeps the fit out, whatever the digits.
+    const FitAnswer answer =
+        FindFits(Query(50, WindowMinimumTenths(0.009), WindowMaximumTenths(0.04999999999), FitSystem::HoleBasis));
+    EXPECT_EQ(Find(answer.Fits, "H7/g6"), nullptr);
+    EXPECT_NE(Find(FindFits(Query(50, WindowMinimumTenths(0.009), WindowMaximumTenths(0.05), FitSystem::HoleBasis)).Fits,
+                   "H7/g6"),
+              nullptr);
+}
+
 TEST_F(BuiltData, ATenthInsideTheBoundLeavesTheFitOut) {
     // H2/h2 at 50 mm reaches exactly 0,005 mm.
     EXPECT_EQ(Find(FindFits(Query(50, 0, 49, FitSystem::HoleBasis)).Fits, "H2/h2"), nullptr);
@@ -403,7 +414,13 @@ TEST(FitWindow, BoundsOfFourDecimalsAreExactAndOthersAreTakenInwards) {
                                                      {0, 0, 0},
                                                      {0.00005, 1, 0},
                                                      {-0.00005, 0, -1},
-                                                     {0.01234567, 124, 123}}) {
+                                                     {0.01234567, 124, 123},
+                                                     // Within 1e-9 of a tenth, yet not on it: inwards.
+                                                     {0.04999999999, 500, 499},
+                                                     {0.05000000001, 501, 500},
+                                                     {0.0090000000001, 91, 90},
+                                                     {-0.0599999999999, -599, -600},
+                                                     {123.4999999999999, 1235000, 1234999}}) {
         EXPECT_EQ(WindowMinimumTenths(c.millimetres), c.minimum) << c.millimetres;
         EXPECT_EQ(WindowMaximumTenths(c.millimetres), c.maximum) << c.millimetres;
     }

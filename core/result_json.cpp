@@ -7,6 +7,7 @@
 #include "core/callout.h"
 #include "core/panel_columns.h"
 #include "core/panel_texts.h"
+#include "core/provisional_values.h"
 
 std::string JsonQuoted(std::string_view Text) {
     std::string quoted = "\"";
@@ -90,6 +91,7 @@ std::string ClassListingJson(const ClassListing& Listing) {
 }
 
 std::string SideJson(std::string_view Designation, const SideValues& Values) {
-    const SideTexts texts = SideTextsOf(Values, ".");
-    return SideObject(Designation, texts, SideCallout(texts, Designation));
+    std::string object = SideObject(Designation, SideTextsOf(Values, "."), SideCallout(Values, Designation, "."));
+    if (IsProvisionalSide(Designation, Values)) object.insert(object.size() - 1, ", " + JsonMember("provisional", "true"));
+    return object;
 }

@@ -170,7 +170,7 @@ TEST(PasmirCalcJson, OneClassAndAGeneralClass) {
     const JsonValue s = ParseJson(single.Out);
     EXPECT_EQ(s.Order, (std::vector<std::string>{"size", "shaft"}));
     EXPECT_EQ(s["size"].Text, "12.3456789");
-    ExpectSide(s["shaft"], "js6", {"0.005", "-0.005", "0.01", "12.350679", "12.340679"});
+    ExpectSide(s["shaft"], "js6", {"0.0055", "-0.0055", "0.011", "12.351179", "12.340179"});
 
     const ProcessResult general = RunProcess(Calc, {"--json", "100", "c"}, environment);
     ASSERT_EQ(general.ExitStatus, 0);

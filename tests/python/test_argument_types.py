@@ -3,6 +3,7 @@ ValueError for a value that is no class, system, size or limit (a text with a
 lone surrogate, an int too large for a double or for a count), a TypeError for
 a wrong type; never a RuntimeError of the binding or an OverflowError. A large
 limit that pasmir-calc --limit takes is taken."""
+import os
 import subprocess
 import unittest
 
@@ -55,8 +56,10 @@ class ArgumentTypes(unittest.TestCase):
 
     @staticmethod
     def calc_status(limit):
+        # A sanitizer run-time preloaded into the interpreter is not pasmir-calc's.
+        environment = {name: value for name, value in os.environ.items() if name != "LD_PRELOAD"}
         run = subprocess.run([CALC, "--find", "50", "-0.1", "0.1", "--limit", str(limit)],
-                             capture_output=True, check=False)
+                             capture_output=True, env=environment, check=False)
         return run.returncode
 
 

@@ -133,11 +133,18 @@ TEST(PasmirCalcBatch, ALineWithoutAResultIsAnErrorObjectAndTheBatchGoesOn) {
         {"{\"size\": 50, \"class\": \"H7\", \"grade\": 7}", "usage", "unknown key \"grade\""},
         {"{\"size\": 50, \"size\": 60, \"class\": \"H7\"}", "usage", "\"size\" is given twice"},
         {"{\"size\": [50], \"class\": \"H7\"}", "usage", "\"size\" is a number or a string"},
-        {"{\"size\": 50, \"class\": \"H7\"} 60", "usage", "the line goes on after its JSON object"},
+        {"{\"size\": 50, \"class\": \"H7\"} 60", "usage", "the text goes on after its JSON value"},
         {"{\"size\": 050, \"class\": \"H7\"}", "usage", "a JSON number begins with 0"},
-        {"{\"size\": 50, \"class\": \"H\\u0037\"", "usage", "a ',' or '}' is missing*"},
-        {"{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":1}}}}}}}}}}", "usage",
-         "the JSON object is nested too deeply"},
+        {"{\"size\": 50, \"class\": \"H\\u0037\"", "usage", "the JSON object ends too early"},
+        {"{\"size\": 50 \"class\": \"H7\"}", "usage", "a ',' or '}' is missing*"},
+        {"{\"size\": 50, \"class\": \"H7\xe9\"}", "usage", "a JSON string is not valid UTF-8"},
+        // Deeper than the reader reads by recursion.
+        {[] {
+             std::string deep;
+             for (int i = 0; i < 70; ++i) deep += "{\"a\":";
+             return deep + "1" + std::string(70, '}');
+         }(),
+         "usage", "the JSON object is nested too deeply"},
     };
     std::string input;
     for (const BadLine& b : bad) input += b.line + "\n50 H7\n";
@@ -187,6 +194,37 @@ TEST(PasmirCalcBatch, AnOverlongLineIsRefusedAndTheNextOneAnswered) {
     EXPECT_EQ(ParseJson(answers[1])["hole"]["class"].Text, "H7");
     EXPECT_EQ(ParseJson(answers[2])["line"].Number, 3.0);
     EXPECT_EQ(ParseJson(answers[2])["error"]["code"].Text, "usage");
+}
+
+// A line of the longest kind, with thousands of keys: each key is told from
+// every other (a name given again after 7,399 others is found), and a line of
+// as many distinct keys is answered with the first key it does not know.
+TEST(PasmirCalcBatch, ALineOfThousandsOfKeysIsReadWhole) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::vector<std::string> keys;
+    for (const char a : letters)
+        for (const char b : letters)
+            for (const char c : letters) {
+                if (keys.size() < 7400) keys.push_back(std::string{a, b, c});
+            }
+    auto lineOf = [](const std::vector<std::string>& names) {
+        std::string line = "{\"size\": 50, \"class\": \"H7\"";
+        for (const std::string& name : names) line += ",\"" + name + "\":0";
+        line.resize(64 * 1024 - 1, ' ');  // blanks up to the longest line a batch reads
+        return line + "}";
+    };
+    std::vector<std::string> twice(keys.begin(), keys.end() - 1);
+    twice.push_back(twice.front());
+    const std::string repeated = lineOf(twice);
+    const std::string distinct = lineOf(keys);
+    ASSERT_EQ(repeated.size(), 64u * 1024);
+    const ProcessResult r = RunBatch(repeated + "\n" + distinct + "\n50 H7\n");
+    EXPECT_EQ(r.ExitStatus, 1);
+    const std::vector<std::string> answers = Lines(r.Out);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(ParseJson(answers[0])["error"]["message"].Text, "\"" + keys.front() + "\" is given twice");
+    EXPECT_EQ(ParseJson(answers[1])["error"]["message"].Text, "unknown key \"" + keys.front() + "\"");
+    EXPECT_EQ(ParseJson(answers[2])["hole"]["class"].Text, "H7");
 }
 
 TEST(PasmirCalcBatch, DataFileFailureAnswersEveryLineThatNeedsIt) {

@@ -13,8 +13,8 @@ try:
 except ImportError:  # FreeCAD's Python without python3-pasmir: the program itself
     _module = None
 
-# Where pasmir-calc is looked for when the module cannot be imported: the
-# variable PASMIR_CALC, then PATH, then where the package pasmir installs it.
+# Where pasmir-calc is looked for when the module cannot be imported: on
+# PATH, then where the package pasmir and an install into /usr/local put it.
 _PROGRAM_PLACES = ("/usr/bin/pasmir-calc", "/usr/local/bin/pasmir-calc")
 
 
@@ -26,9 +26,6 @@ def source():
 
 
 def _program():
-    named = os.environ.get("PASMIR_CALC")
-    if named:
-        return named
     found = shutil.which("pasmir-calc")
     if found:
         return found

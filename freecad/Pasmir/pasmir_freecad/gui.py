@@ -17,6 +17,7 @@ ICON = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
 CAPTION = "Pasmir"
 TRANSACTION = "Pasmir: tolerancja wymiaru"
 
+SIDE_NAMES = {"hole": "otwór", "shaft": "wałek"}
 NO_DIMENSION = "Zaznacz jeden wymiar na rysunku TechDraw (długość lub średnicę)."
 
 
@@ -141,7 +142,11 @@ class FitDialog(QtWidgets.QDialog):
             else:
                 result = figures.tolerance(self.size, text)
             side = self.side() if self.side() in result else next(key for key in ("hole", "shaft") if key in result)
-            self.limits.setText("%s\n%s" % (result[side]["callout"], _figures_line(side, result[side])))
+            lines = [result[side]["callout"], _figures_line(side, result[side])]
+            if "fit" in result:
+                lines.insert(0, "Pasowanie %s, %s: %s" % (text, SIDE_NAMES[side], " ".join(
+                    "%s=%r" % item for item in result["fit"].items())))
+            self.limits.setText("\n".join(lines))
         except (ValueError, OSError, StopIteration) as error:
             self.limits.setText(str(error))
 

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Runs a suite of tests/freecad in real FreeCAD with the add-on installed as a
-# user installs it by hand: the folder freecad/Pasmir in the user Mod folder
-# of a home of its own. usage: run.sh SUITE SOURCE_DIR MODULE_DIR [hidden]
+# user installs it by hand: the add-on's folder (freecad/Pasmir, or the one a
+# package installs) in the user Mod folder of a home of its own.
+# usage: run.sh SUITE ADD_ON_DIR MODULE_DIR [hidden]
 # (hidden: the module pasmir cannot be imported, the figures come from
 # pasmir-calc on PATH; the window's suite imports it before any test can hide it); PASMIR_CALC names the built pasmir-calc.
 set -euo pipefail
-suite=$1 source_dir=$2 module_dir=$3 mode=${4:-module}
+suite=$1 add_on=$2 module_dir=$3 mode=${4:-module}
 here=$(cd "$(dirname "$0")" && pwd)
 command -v freecadcmd >/dev/null || { echo "FAIL: freecadcmd is missing (./dev test installs freecad-python3)"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home/.local/share/FreeCAD/Mod"
-ln -s "$source_dir/freecad/Pasmir" "$work/home/.local/share/FreeCAD/Mod/Pasmir"
+ln -s "$add_on" "$work/home/.local/share/FreeCAD/Mod/Pasmir"
 # The built module pasmir: FreeCAD's window empties PYTHONPATH, but it puts
 # every folder of the user Mod folder on its module path.
 ln -s "$module_dir" "$work/home/.local/share/FreeCAD/Mod/pasmir-build"

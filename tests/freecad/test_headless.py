@@ -62,6 +62,9 @@ class Drawing(unittest.TestCase):
 class FiguresSource(unittest.TestCase):
     def test_the_module_or_pasmir_calc(self):
         self.assertEqual(source.source() == "module", not HIDDEN)
+        if not HIDDEN:
+            import pasmir
+            self.assertTrue(os.path.samefile(os.path.dirname(pasmir.__file__), os.environ["PASMIR_TEST_MODULE_DIR"]))
 
 
 class ApplyFit(Drawing):

@@ -10,10 +10,10 @@ namespace {
 constexpr std::uint64_t Golden = 0x9E3779B97F4A7C15ULL;
 
 // splitmix64 (Steele, Lea and Flood, "Fast splittable pseudorandom number
-// generators", OOPSLA 2014): one step from State.
-std::uint64_t SplitMix(std::uint64_t& State) {
-    State += Golden;
-    std::uint64_t z = State;
+// generators", OOPSLA 2014): one step from Counter.
+std::uint64_t SplitMix(std::uint64_t& Counter) {
+    Counter += Golden;
+    std::uint64_t z = Counter;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);

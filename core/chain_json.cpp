@@ -41,25 +41,49 @@ std::string Share(const std::optional<double>& share) {
     return OrNull(share, [](double s) { return RoundedText(s, ShareDecimals); });
 }
 
-std::string Range(const std::string& min, const std::string& max) {
-    return "{" + JsonMember("min", min) + ", " + JsonMember("max", max) + "}";
+// Appends "key": value; the keys are plain words, written as they are.
+void Member(std::string& out, std::string_view key, std::string_view value, bool first = false) {
+    if (!first) out += ", ";
+    out += '"';
+    out += key;
+    out += "\": ";
+    out += value;
 }
 
-std::string MonteCarloJson(const MonteCarloFigures& mc) {
-    return "{" + JsonMember("samples", std::to_string(mc.Samples)) + ", " + JsonMember("seed", std::to_string(mc.Seed)) +
-           ", " + JsonMember("mean", Figure(mc.Mean)) + ", " + JsonMember("std", Figure(mc.Std)) + ", " +
-           JsonMember("q_low", Figure(mc.QuantileLow)) + ", " + JsonMember("q_high", Figure(mc.QuantileHigh)) + ", " +
-           JsonMember("min", Figure(mc.Min)) + ", " + JsonMember("max", Figure(mc.Max)) + ", " +
-           JsonMember("below_min", OrNull(mc.BelowMin, Shortest)) + ", " +
-           JsonMember("above_max", OrNull(mc.AboveMax, Shortest)) + "}";
+void Range(std::string& out, std::string_view key, const std::string& min, const std::string& max) {
+    Member(out, key, "{");
+    out += "\"min\": ";
+    out += min;
+    out += ", \"max\": ";
+    out += max;
+    out += '}';
 }
 
-std::string RowJson(const ChainRowFigures& row) {
-    return "{" + JsonMember("name", JsonQuoted(row.Name)) + ", " + JsonMember("nominal", DecimalText(row.Nominal)) +
-           ", " + JsonMember("upper", DecimalText(row.Upper)) + ", " + JsonMember("lower", DecimalText(row.Lower)) +
-           ", " + JsonMember("mean", DecimalText(row.Mean)) + ", " +
-           JsonMember("contribution_worst_case", Share(row.ContributionWorstCase)) + ", " +
-           JsonMember("contribution_rss", Share(row.ContributionRss)) + "}";
+void MonteCarloJson(std::string& out, const MonteCarloFigures& mc) {
+    Member(out, "monte_carlo", "{");
+    Member(out, "samples", std::to_string(mc.Samples), true);
+    Member(out, "seed", std::to_string(mc.Seed));
+    Member(out, "mean", Figure(mc.Mean));
+    Member(out, "std", Figure(mc.Std));
+    Member(out, "q_low", Figure(mc.QuantileLow));
+    Member(out, "q_high", Figure(mc.QuantileHigh));
+    Member(out, "min", Figure(mc.Min));
+    Member(out, "max", Figure(mc.Max));
+    Member(out, "below_min", OrNull(mc.BelowMin, Shortest));
+    Member(out, "above_max", OrNull(mc.AboveMax, Shortest));
+    out += '}';
+}
+
+void RowJson(std::string& out, const ChainRowFigures& row) {
+    out += '{';
+    Member(out, "name", JsonQuoted(row.Name), true);
+    Member(out, "nominal", DecimalText(row.Nominal));
+    Member(out, "upper", DecimalText(row.Upper));
+    Member(out, "lower", DecimalText(row.Lower));
+    Member(out, "mean", DecimalText(row.Mean));
+    Member(out, "contribution_worst_case", Share(row.ContributionWorstCase));
+    Member(out, "contribution_rss", Share(row.ContributionRss));
+    out += '}';
 }
 
 // A text with a point, written with the separator.
@@ -89,13 +113,24 @@ std::string ShareText(const std::optional<double>& share, std::string_view separ
 }  // namespace
 
 std::string ChainJson(const ChainFigures& Figures) {
-    std::string json = "{" + JsonMember("nominal", DecimalText(Figures.Nominal)) + ", " +
-                       JsonMember("mean", DecimalText(Figures.Mean)) + ", " +
-                       JsonMember("worst_case", Range(DecimalText(Figures.WorstMin), DecimalText(Figures.WorstMax))) +
-                       ", " + JsonMember("rss", Range(Figure(Figures.RssMin), Figure(Figures.RssMax))) + ", " +
-                       JsonMember("monte_carlo", OrNull(Figures.MonteCarlo, MonteCarloJson)) + ", \"rows\": [";
-    for (std::size_t i = 0; i < Figures.Rows.size(); ++i) json += (i ? ", " : "") + RowJson(Figures.Rows[i]);
-    return json + "]}\n";
+    std::string json;
+    json.reserve(256 + 200 * Figures.Rows.size());
+    json += '{';
+    Member(json, "nominal", DecimalText(Figures.Nominal), true);
+    Member(json, "mean", DecimalText(Figures.Mean));
+    Range(json, "worst_case", DecimalText(Figures.WorstMin), DecimalText(Figures.WorstMax));
+    Range(json, "rss", Figure(Figures.RssMin), Figure(Figures.RssMax));
+    if (Figures.MonteCarlo)
+        MonteCarloJson(json, *Figures.MonteCarlo);
+    else
+        Member(json, "monte_carlo", "null");
+    json += ", \"rows\": [";
+    for (std::size_t i = 0; i < Figures.Rows.size(); ++i) {
+        if (i) json += ", ";
+        RowJson(json, Figures.Rows[i]);
+    }
+    json += "]}\n";
+    return json;
 }
 
 std::string ChainText(const ChainFigures& Figures, std::string_view Separator) {

@@ -261,6 +261,8 @@ std::variant<ChainInputs, ChainError> ChainInputsOfJson(const JsonValue& Object)
     if (Object.Type != JsonValue::Kind::Object) return Usage("a chain is a JSON object with \"rows\"");
     ChainInputs inputs;
     const JsonValue* rows = nullptr;
+    if (const JsonValue* given = Object.Find("rows"); given && given->Type == JsonValue::Kind::Array)
+        inputs.Rows.reserve(given->Items.size());
     for (const auto& [key, value] : Object.Members) {
         if (key == "rows") {
             rows = &value;
@@ -286,12 +288,14 @@ std::variant<ChainInputs, ChainError> ChainInputsOfJson(const JsonValue& Object)
         const JsonValue& row = rows->Items[i];
         if (row.Type != JsonValue::Kind::Object) return Error(ChainError::Kind::Usage, i + 1, RowCalled(i + 1, "") + " is not an object");
         ChainRowInputs rowInputs;
-        const JsonValue* name = row.Find("name");
-        const std::string called = RowCalled(i + 1, name && name->Type == JsonValue::Kind::String ? name->Text : "");
+        rowInputs.Values.reserve(row.Members.size());
         for (const auto& [key, value] : row.Members) {
-            const std::optional<std::string> text = TextOf(value);
-            if (!text) return Error(ChainError::Kind::Usage, i + 1, called + ": " + Quoted(key) + " is neither a number nor a text");
-            rowInputs.Values.push_back({key, *text});
+            if (value.Type != JsonValue::Kind::Number && value.Type != JsonValue::Kind::String) {
+                const JsonValue* name = row.Find("name");
+                const std::string called = RowCalled(i + 1, name && name->Type == JsonValue::Kind::String ? name->Text : "");
+                return Error(ChainError::Kind::Usage, i + 1, called + ": " + Quoted(key) + " is neither a number nor a text");
+            }
+            rowInputs.Values.push_back({key, value.Text});
         }
         inputs.Rows.push_back(std::move(rowInputs));
     }

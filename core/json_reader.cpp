@@ -46,6 +46,9 @@ std::size_t Utf8SequenceLength(std::string_view Text, std::size_t Start) {
     return length;
 }
 
+// Up to this many members an object's names are compared one by one.
+constexpr std::size_t SmallObject = 16;
+
 class Reader {
 public:
     explicit Reader(std::string_view Text) : Text_(Text) {}
@@ -236,8 +239,15 @@ private:
             } else if (C < 0x20) {
                 Refuse("a JSON string holds a control character");
             } else if (C < 0x80) {
-                Out += static_cast<char>(C);
-                ++Position_;
+                // A run of plain characters at once.
+                std::size_t End = Position_ + 1;
+                while (End < Text_.size()) {
+                    const unsigned char D = static_cast<unsigned char>(Text_[End]);
+                    if (D == '"' || D == '\\' || D < 0x20 || D >= 0x80) break;
+                    ++End;
+                }
+                Out.append(Text_.data() + Position_, End - Position_);
+                Position_ = End;
             } else {
                 CopyMultibyte(Out);
             }
@@ -254,6 +264,7 @@ private:
         ++Position_;
         JsonValue Value;
         Value.Type = JsonValue::Kind::Array;
+        Value.Items.reserve(8);
         SkipBlanks();
         if (Peek() == ']') {
             ++Position_;
@@ -277,20 +288,30 @@ private:
         ++Position_;
         JsonValue Value;
         Value.Type = JsonValue::Kind::Object;
+        Value.Members.reserve(8);
         SkipBlanks();
         if (Peek() == '}') {
             ++Position_;
             return Value;
         }
-        // Names seen so far; a hash set keeps the check linear in the members.
+        // Names seen so far: a small object compares with its few members, a
+        // larger one looks its names up in a hash set, so the check stays
+        // linear in the members.
         std::unordered_set<std::string> Names;
         for (;;) {
             SkipBlanks();
             if (Peek() != '"') Refuse(AtEnd() ? "the JSON object ends too early" : "a key of the JSON object is not a string");
             const std::size_t NameOffset = Position_;
             std::string Name = ReadString();
-            if (!Names.insert(Name).second)
-                RefuseAt(NameOffset, "\"" + Name + "\" is given twice");
+            bool Twice = false;
+            if (Value.Members.size() < SmallObject) {
+                for (const auto& Member : Value.Members) Twice = Twice || Member.first == Name;
+            } else {
+                if (Names.empty())
+                    for (const auto& Member : Value.Members) Names.insert(Member.first);
+                Twice = !Names.insert(Name).second;
+            }
+            if (Twice) RefuseAt(NameOffset, "\"" + Name + "\" is given twice");
             SkipBlanks();
             Expect(':', "a ':' is missing after \"" + Name + "\"");
             SkipBlanks();

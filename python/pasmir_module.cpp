@@ -16,6 +16,7 @@
 #include "python/exit_gate.h"
 #include "python/guarded_calls.h"
 #include "python/module_location.h"
+#include "python/stack_function.h"
 
 namespace py = pybind11;
 
@@ -309,4 +310,5 @@ PYBIND11_MODULE(pasmir, m) {
         "interference), as pasmir-calc --find --json writes them: 'fits' (recommended\n"
         "first, coarser grades first) and, when none qualifies, the nearest 'misses'.\n"
         "system: 'hole', 'shaft' or 'both'; limit 0 keeps every fit.");
+    DefineStack(m);
 }

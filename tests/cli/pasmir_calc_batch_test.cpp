@@ -154,7 +154,7 @@ TEST(PasmirCalcBatch, ALineWithoutAResultIsAnErrorObjectAndTheBatchGoesOn) {
     ASSERT_EQ(answers.size(), 2 * bad.size());
     for (std::size_t i = 0; i < bad.size(); ++i) {
         const JsonValue answer = ParseJson(answers[2 * i]);
-        EXPECT_EQ(answer.Order, (std::vector<std::string>{"line", "error"})) << bad[i].line;
+        EXPECT_EQ(answer.Order, (std::vector<std::string>{"line", "schema", "error"})) << bad[i].line;
         EXPECT_EQ(answer["line"].Number, static_cast<double>(2 * i + 1));
         EXPECT_EQ(answer["error"].Order, (std::vector<std::string>{"code", "message"}));
         EXPECT_EQ(answer["error"]["code"].Text, bad[i].code) << bad[i].line;
@@ -237,7 +237,7 @@ TEST(PasmirCalcBatch, DataFileFailureAnswersEveryLineThatNeedsIt) {
     ASSERT_EQ(answers.size(), 3u);
     for (const std::size_t i : {0u, 2u}) {
         EXPECT_EQ(answers[i], "{\"line\": " + std::to_string(i + 1) +
-                                  ", \"error\": {\"code\": \"data-file\", \"message\": \"File not found.\"}}");
+                                  ", \"schema\": 2, \"error\": {\"code\": \"data-file\", \"message\": \"File not found.\"}}");
     }
     EXPECT_EQ(ParseJson(answers[1])["general"]["upper"].Text, "0.3");
 }
@@ -313,16 +313,16 @@ TEST(PasmirCalcJsonErrors, ARequestWithoutAResultWritesItsErrorObject) {
         std::string err;
     } cases[] = {
         {Calc, {"--json", "0,3", "m"}, 1,
-         R"({"error": {"code": "no-value", "message": "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie"}})",
+         R"({"schema": 2, "error": {"code": "no-value", "message": "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie"}})",
          "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie\n"},
-        {Calc, {"--json", "50", "J9/j9"}, 1, R"({"error": {"code": "no-value", "message": "Brak wartosci"}})",
+        {Calc, {"--json", "50", "J9/j9"}, 1, R"({"schema": 2, "error": {"code": "no-value", "message": "Brak wartosci"}})",
          "Brak wartosci\nBrak wartosci\n"},
         {program.string(), {"--json", "50", "H7"}, 1,
-         R"({"error": {"code": "data-file", "message": "File not found."}})", "File not found.\n"},
+         R"({"schema": 2, "error": {"code": "data-file", "message": "File not found."}})", "File not found.\n"},
         {Calc, {"--json", "50", "Q9"}, 2,
-         R"({"error": {"code": "usage", "message": "'Q9' is not a class, a fit (HOLE/SHAFT) or a general class"}})",
+         R"({"schema": 2, "error": {"code": "usage", "message": "'Q9' is not a class, a fit (HOLE/SHAFT) or a general class"}})",
          "pasmir-calc: 'Q9' is not a class, a fit (HOLE/SHAFT) or a general class\nTry 'pasmir-calc --help'.\n"},
-        {Calc, {"--json", "H7"}, 2, R"({"error": {"code": "usage", "message": "a size is needed before 'H7'"}})",
+        {Calc, {"--json", "H7"}, 2, R"({"schema": 2, "error": {"code": "usage", "message": "a size is needed before 'H7'"}})",
          "pasmir-calc: a size is needed before 'H7'\nTry 'pasmir-calc --help'.\n"},
         // Without --json the output stays empty.
         {Calc, {"50", "Q9"}, 2, "",
@@ -359,7 +359,7 @@ TEST(PasmirCalcList, ListsExactlyTheClassesWithAValueInCatalogueOrder) {
         const ProcessResult json = RunProcess(Calc, {"--json", "--list", size}, PointLocale);
         ASSERT_EQ(json.ExitStatus, 0) << size;
         const JsonValue v = ParseJson(json.Out);
-        EXPECT_EQ(v.Order, (std::vector<std::string>{"size", "holes", "shafts"}));
+        EXPECT_EQ(v.Order, (std::vector<std::string>{"schema", "size", "holes", "shafts"}));
         const ProcessResult text = RunProcess(Calc, {"--list", size}, PointLocale);
         ASSERT_EQ(text.ExitStatus, 0);
         const std::vector<std::string> lines = Lines(text.Out);
@@ -406,7 +406,7 @@ TEST(PasmirCalcList, TakesTheSeparatorOfTheTextAndRefusesWhatTheWindowRefuses) {
     for (const char* size : {"0", "3150,5", "abc", "50 "}) {
         const ProcessResult r = RunProcess(Calc, {"--json", "--list", size}, PointLocale);
         EXPECT_EQ(r.ExitStatus, 1) << size;
-        EXPECT_EQ(r.Out, R"({"error": {"code": "no-value", "message": "Brak wartosci lub błędna wartosc"}})" "\n");
+        EXPECT_EQ(r.Out, R"({"schema": 2, "error": {"code": "no-value", "message": "Brak wartosci lub błędna wartosc"}})" "\n");
         EXPECT_EQ(r.Err, "Brak wartosci lub błędna wartosc\n");
     }
     TempDir dir;

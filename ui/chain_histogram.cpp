@@ -49,7 +49,7 @@ void ChainHistogram::Show(const std::optional<ChainFigures>& Figures) {
 
 void ChainHistogram::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRectF area = QRectF(rect()).adjusted(6, 6, -6, -20);
+    const QRectF area = QRectF(rect()).adjusted(6, 20, -6, -20);
     painter.setPen(Qt::gray);
     painter.drawLine(area.bottomLeft(), area.bottomRight());
     if (!marks_) return;
@@ -87,6 +87,6 @@ void ChainHistogram::paintEvent(QPaintEvent*) {
     };
     painter.drawText(legend, Qt::AlignLeft | Qt::AlignVCenter, number(low_));
     painter.drawText(legend, Qt::AlignRight | Qt::AlignVCenter, number(high_));
-    painter.drawText(legend, Qt::AlignHCenter | Qt::AlignVCenter,
+    painter.drawText(QRectF(area.left(), 2, area.width(), 16), Qt::AlignHCenter | Qt::AlignVCenter,
                      QStringLiteral("granice (czerwone), najgorszy przypadek (niebieskie), RSS (zielone)"));
 }

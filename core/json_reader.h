@@ -12,16 +12,26 @@
 #include <variant>
 #include <vector>
 
+struct JsonObjectMember;
+
 struct JsonValue {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind Type = Kind::Null;
     bool Bool = false;
     std::string Text;  // a number as written ("0.050"), or a string's contents (UTF-8)
-    std::vector<JsonValue> Items;                             // an array's values
-    std::vector<std::pair<std::string, JsonValue>> Members;  // an object's members, as written
+    std::vector<JsonValue> Items;           // an array's values
+    std::vector<JsonObjectMember> Members;  // an object's members, as written
 
     // The member of that name, or none.
     const JsonValue* Find(std::string_view Name) const;
+};
+
+// A member of an object. Not a std::pair: a pair of a type still being
+// defined is refused by some standard libraries, and a member holds a value.
+struct JsonObjectMember {
+    JsonObjectMember(std::string Name, JsonValue Value) : first(std::move(Name)), second(std::move(Value)) {}
+    std::string first;   // the name
+    JsonValue second;    // the value
 };
 
 // Why a text is not one JSON value: one sentence, and the byte offset it was found at.

@@ -7,6 +7,7 @@
 #include "core/callout.h"
 #include "core/panel_columns.h"
 #include "core/panel_texts.h"
+#include "core/provisional_values.h"
 #include "core/utf8_sequence.h"
 
 std::string JsonQuoted(std::string_view Text) {
@@ -113,6 +114,7 @@ std::string ClassListingJson(const ClassListing& Listing) {
 }
 
 std::string SideJson(std::string_view Designation, const SideValues& Values) {
-    const SideTexts texts = SideTextsOf(Values, ".");
-    return SideObject(Designation, Values, SideCallout(texts, Designation));
+    std::string object = SideObject(Designation, Values, SideCallout(Values, Designation, "."));
+    if (IsProvisionalSide(Designation, Values)) object.insert(object.size() - 1, ", " + JsonMember("provisional", "true"));
+    return object;
 }

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, ExactFigures,
     ::testing::Values(
         // ISO 286-2, js6 over 10 to 18 mm: IT6 = 11 µm; the data file holds ±5 µm (see the data notes).
-        ExactCase{{"12.3456789", "js6"}, "shaft", "0.005", "-0.005", "0.01", "12.3506789", "12.3406789"},
+        ExactCase{{"12.3456789", "js6"}, "shaft", "0.0055", "-0.0055", "0.011", "12.3511789", "12.3401789"},
         // Just over 50 mm lies in the range 50 to 65 mm: H7 +30 µm / 0 (ISO 286-2, table 2).
         ExactCase{{"50.00000001", "H7"}, "hole", "0.03", "0", "0.03", "50.03000001", "50.00000001"},
         ExactCase{{"123,456789012", "H7"}, "hole", "0.04", "0", "0.04", "123.496789012", "123.456789012"},

@@ -177,8 +177,8 @@ TEST(PasmirCalcJson, OneClassAndAGeneralClass) {
     const JsonValue s = ParseJson(single.Out);
     EXPECT_EQ(s.Order, (std::vector<std::string>{"schema", "size", "shaft"}));
     EXPECT_EQ(s["size"].Text, "12.3456789");
-    // Exactly the size typed plus the deviation (the panel shows 12,350679).
-    ExpectSide(s["shaft"], "js6", {"0.005", "-0.005", "0.01", "12.3506789", "12.3406789"});
+    // Exactly the size typed plus the deviation (the panel shows 12,351179).
+    ExpectSide(s["shaft"], "js6", {"0.0055", "-0.0055", "0.011", "12.3511789", "12.3401789"});
 
     const ProcessResult general = RunProcess(Calc, {"--json", "100", "c"}, environment);
     ASSERT_EQ(general.ExitStatus, 0);

@@ -66,8 +66,10 @@ private:
         }
     }
 
-    void Expect(char C, std::string Message) {
-        if (Peek() != C) Refuse(std::move(Message));
+    // The message is made only when it is needed.
+    template <class Message>
+    void Expect(char C, Message&& Make) {
+        if (Peek() != C) Refuse(Make());
         ++Position_;
     }
 
@@ -262,7 +264,9 @@ private:
                 ++Position_;
                 continue;
             }
-            Expect(']', AtEnd() ? "the JSON object ends too early" : "a ',' or ']' is missing in a JSON array");
+            Expect(']', [&] {
+                return std::string(AtEnd() ? "the JSON object ends too early" : "a ',' or ']' is missing in a JSON array");
+            });
             return Value;
         }
     }
@@ -297,7 +301,7 @@ private:
             }
             if (Twice) RefuseAt(NameOffset, "\"" + Name + "\" is given twice");
             SkipBlanks();
-            Expect(':', "a ':' is missing after \"" + Name + "\"");
+            Expect(':', [&] { return "a ':' is missing after \"" + Name + "\""; });
             SkipBlanks();
             JsonValue Member = ReadValue(Depth);
             Value.Members.emplace_back(std::move(Name), std::move(Member));
@@ -306,7 +310,10 @@ private:
                 ++Position_;
                 continue;
             }
-            Expect('}', AtEnd() ? "the JSON object ends too early" : "a ',' or '}' is missing in the JSON object");
+            Expect('}', [&] {
+                return std::string(AtEnd() ? "the JSON object ends too early"
+                                           : "a ',' or '}' is missing in the JSON object");
+            });
             return Value;
         }
     }

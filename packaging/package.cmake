@@ -36,6 +36,20 @@ endforeach()
 pasmir_gzip(${PASMIR_PACKAGING_DIR}/changelog ${PASMIR_COMPRESSED_DIR}/changelog.Debian.gz)
 list(APPEND PASMIR_COMPRESSED_FILES ${PASMIR_COMPRESSED_DIR}/changelog.Debian.gz)
 add_custom_target(pasmir_compressed_docs ALL DEPENDS ${PASMIR_COMPRESSED_FILES})
+# What the install rules take from the build: the programs with their data
+# files and modules (the window saves and prints through its module,
+# pasmir-calc draws through its own) and the compressed pages, so that
+# `cmake --install` after `./dev run` installs everything it names.
+add_dependencies(pasmir_programs pasmir_sheet_module pasmir_window_sheet_module pasmir_compressed_docs)
+# What the packages hold, without the tests: what `./dev package` builds.
+add_custom_target(pasmir_packaged)
+add_dependencies(pasmir_packaged pasmir_programs)
+if(TARGET pasmir_python)
+  add_dependencies(pasmir_packaged pasmir_python)
+endif()
+# `cmake --install` and cpack install what was built and build nothing
+# themselves (cpack would otherwise build every test first, on one core).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The README (with its pictures, so that its links work where it is installed),
 # the Debian changelog and the copyright file.

@@ -58,8 +58,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PASMIR_PACKAGING_DIR}/copyright
         DESTINATION ${PASMIR_DOC_DIR})
 # What lintian is told to let pass, each with its reason (see the README).
 install(FILES ${PASMIR_PACKAGING_DIR}/lintian/pasmir DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots DESTINATION ${PASMIR_DOC_DIR}/docs
-        FILES_MATCHING PATTERN "*.png")
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots ${PROJECT_SOURCE_DIR}/docs/freecad
+        DESTINATION ${PASMIR_DOC_DIR}/docs FILES_MATCHING PATTERN "*.png")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pasmir)

@@ -116,6 +116,22 @@ class Dialog(unittest.TestCase):
         self.assertEqual((self.dim.OverTolerance.Value, self.dim.UnderTolerance.Value, self.dim.FormatSpec),
                          (fit["hole"]["upper"], fit["hole"]["lower"], "⌀%.2w " + fit["hole"]["class"]))
 
+    def test_the_finder_searches_the_system_chosen_and_the_side_takes_its_class(self):
+        dialog = gui.FitDialog(self.dim)
+        dialog.shaft.setChecked(True)
+        dialog.systems["both"].setChecked(True)
+        dialog.clearance_min.setText("-0.06")
+        dialog.clearance_max.setText("-0.03")
+        dialog.search.click()
+        _, found = calc_json("--find", "50", "-0.06", "-0.03", "--system", "both", "--limit", "0")
+        self.assertEqual([dialog.fits.item(i).text().split()[0] for i in range(dialog.fits.count())],
+                         [fit["fit"] for fit in found["fits"]])
+        fit = found["fits"][-1]
+        dialog.fits.setCurrentRow(len(found["fits"]) - 1)
+        dialog.apply.click()
+        self.assertEqual((self.dim.OverTolerance.Value, self.dim.UnderTolerance.Value, self.dim.FormatSpec),
+                         (fit["shaft"]["upper"], fit["shaft"]["lower"], "⌀%.2w " + fit["shaft"]["class"]))
+
     def test_refusals(self):
         command = gui.FitCommand()
         self.assertEqual(message_of(command.Activated), gui.NO_DIMENSION)      # nothing selected

@@ -18,6 +18,8 @@ CAPTION = "Pasmir"
 TRANSACTION = "Pasmir: tolerancja wymiaru"
 
 SIDE_NAMES = {"hole": "otwór", "shaft": "wałek"}
+# The finder's systems, as the program's "Dobór pasowania" names them.
+SYSTEMS = (("hole", "Stały otwór"), ("shaft", "Stały wałek"), ("both", "oba"))
 NO_DIMENSION = "Zaznacz jeden wymiar na rysunku TechDraw (długość lub średnicę)."
 
 
@@ -80,6 +82,15 @@ class FitDialog(QtWidgets.QDialog):
         self.clearance_max.setObjectName("MaxEdit")
         finder_layout.addRow("Luz min [mm]:", self.clearance_min)
         finder_layout.addRow("Luz max [mm]:", self.clearance_max)
+        systems = QtWidgets.QHBoxLayout()
+        self.systems = {}
+        for system, text in SYSTEMS:
+            radio = QtWidgets.QRadioButton(text)
+            radio.setObjectName("System_" + system)
+            systems.addWidget(radio)
+            self.systems[system] = radio
+        self.systems["hole"].setChecked(True)
+        finder_layout.addRow("System:", systems)
         self.search = QtWidgets.QPushButton("Szukaj")
         self.search.setObjectName("SearchButton")
         finder_layout.addRow(self.search)
@@ -158,8 +169,8 @@ class FitDialog(QtWidgets.QDialog):
             self._refuse("Luz min i luz max muszą być liczbami (w milimetrach)")
             return
         try:
-            found = figures.find_fits(self.size, bounds[0], bounds[1],
-                                      system="hole" if self.side() == "hole" else "shaft", limit=0)
+            system = next(name for name, radio in self.systems.items() if radio.isChecked())
+            found = figures.find_fits(self.size, bounds[0], bounds[1], system=system, limit=0)
         except (ValueError, OSError) as error:
             self._refuse(str(error))
             return

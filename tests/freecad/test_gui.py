@@ -11,6 +11,7 @@ import FreeCADGui as Gui
 from PySide2 import QtCore, QtWidgets
 
 import drawing
+import pasmir_freecad
 import pasmir_freecad.gui as gui
 from calc import calc_json, figures
 
@@ -18,6 +19,22 @@ from calc import calc_json, figures
 def pump():
     for _ in range(5):
         QtWidgets.QApplication.processEvents()
+
+
+def drawn_texts(page):
+    """The texts the page's view draws (its dimensions' numbers and tolerances)."""
+    import shiboken2
+    page.ViewObject.doubleClicked()
+    pump()
+    window = Gui.getMainWindow().findChild(QtWidgets.QMdiArea).activeSubWindow()
+    texts = []
+    for view in window.widget().findChildren(QtWidgets.QGraphicsView):
+        for item in view.scene().items():
+            # TechDraw's own text items, which PySide knows only as graphics items.
+            if item.type() == QtWidgets.QGraphicsItem.UserType + 130:
+                text = shiboken2.wrapInstance(shiboken2.getCppPointer(item)[0], QtWidgets.QGraphicsTextItem)
+                texts.append(text.toPlainText())
+    return texts
 
 
 def message_of(call):
@@ -69,6 +86,42 @@ class InTechDraw(unittest.TestCase):
         Gui.activateWorkbench("TechDrawWorkbench")
         pump()
         self.assertTrue(self.window.findChild(QtWidgets.QToolBar, gui.TOOLBAR).isVisible())
+
+
+class OnThePage(unittest.TestCase):
+    """What the page shows is the program's callout: the size and class, and
+    its deviations as it writes them."""
+
+    def test_the_page_shows_the_programs_figures(self):
+        # size, designation, side, the size as TechDraw's "⌀%.2w" writes it
+        for size, designation, side, drawn in ((50, "H7", None, "50"), (50, "g6", None, "50"),
+                                               (50, "H1/zc1", "shaft", "50"), (18, "H7/k6", "shaft", "18"),
+                                               (1234.5678, "F8", None, "1234.57")):
+            with self.subTest(size=size, designation=designation):
+                document, page, dim = drawing.diameter_drawing(size)
+                try:
+                    result = pasmir_freecad.apply_fit(dim, designation, side)
+                    document.recompute()
+                    chosen = result[side or ("hole" if designation[0].isupper() else "shaft")]
+                    over, _, under = chosen["callout"].rstrip(")").partition(" (")[2].partition("/")
+                    texts = drawn_texts(page)
+                    self.assertIn(over, texts)
+                    self.assertIn(under, texts)
+                    # The number is TechDraw's own (its format's digits), the class the program's.
+                    self.assertEqual([text for text in texts if text.startswith("⌀")],
+                                     ["⌀%s %s" % (drawn, chosen["class"])])
+                finally:
+                    App.closeDocument(document.Name)
+
+    def test_a_general_tolerance_shows_as_plus_minus(self):
+        document, page, dim = drawing.diameter_drawing(50)
+        try:
+            pasmir_freecad.apply_general(page, "m")
+            document.recompute()
+            _, _, tolerance = figures(50, "m")["general"]["callout"].partition(" ")
+            self.assertIn(tolerance.replace("±", "± "), [text.split("⌀50 ")[-1] for text in drawn_texts(page)])
+        finally:
+            App.closeDocument(document.Name)
 
 
 class Dialog(unittest.TestCase):

@@ -78,6 +78,13 @@ class InTechDraw(unittest.TestCase):
         self.assertEqual((action.objectName(), action.text()), (gui.COMMAND, "Tolerancja ISO 286 (Pasmir)…"))
         self.assertFalse(action.icon().isNull())
         self.assertTrue(os.path.isfile(gui.ICON))
+        # The entry runs the command: with nothing selected, its refusal.
+        App.newDocument("Empty")
+        try:
+            Gui.Selection.clearSelection()
+            self.assertEqual(message_of(action.trigger), gui.NO_DIMENSION)
+        finally:
+            App.closeDocument("Empty")
 
     def test_the_toolbar_goes_with_the_workbench(self):
         Gui.activateWorkbench("PartWorkbench")

@@ -241,7 +241,9 @@ def _techdraw_menu(window):
 
 
 def _command_action(window):
-    """The QAction of the command: FreeCAD's own where it gives it."""
+    """One action for the menu and the toolbar, kept by the main window,
+    that runs the command through FreeCAD (FreeCAD 0.20 makes a Python
+    command's own action only for its own menus and toolbars)."""
     action = window.findChild(QtWidgets.QAction, COMMAND)
     if action is None:
         action = QtWidgets.QAction(QtGui.QIcon(ICON), FitCommand().GetResources()["MenuText"], window)

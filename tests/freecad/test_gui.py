@@ -192,6 +192,22 @@ class Dialog(unittest.TestCase):
         self.assertEqual((self.dim.OverTolerance.Value, self.dim.UnderTolerance.Value, self.dim.FormatSpec),
                          (fit["shaft"]["upper"], fit["shaft"]["lower"], "⌀%.2w " + fit["shaft"]["class"]))
 
+    def test_the_limits_say_when_the_values_are_provisional(self):
+        import subprocess
+        text = subprocess.run([os.environ["PASMIR_CALC"], "600", "H5"], capture_output=True, text=True, check=True,
+                              env=dict(os.environ, LC_ALL="C.UTF-8")).stdout
+        self.assertIn(gui.PROVISIONAL, text.splitlines())  # the program's own line
+        document, page, dim = drawing.diameter_drawing(600)
+        try:
+            dialog = gui.FitDialog(dim)
+            for designation, provisional in (("H5", True), ("H7", False)):
+                with self.subTest(designation=designation):
+                    dialog.classes.setCurrentText(designation)
+                    self.assertEqual(figures(600, designation)["hole"].get("provisional", False), provisional)
+                    self.assertEqual(gui.PROVISIONAL in dialog.limits.text(), provisional)
+        finally:
+            App.closeDocument(document.Name)
+
     def test_refusals(self):
         command = gui.FitCommand()
         self.assertEqual(message_of(command.Activated), gui.NO_DIMENSION)      # nothing selected

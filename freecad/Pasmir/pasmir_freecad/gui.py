@@ -20,6 +20,8 @@ TRANSACTION = "Pasmir: tolerancja wymiaru"
 SIDE_NAMES = {"hole": "otwór", "shaft": "wałek"}
 # The finder's systems, as the program's "Dobór pasowania" names them.
 SYSTEMS = (("hole", "Stały otwór"), ("shaft", "Stały wałek"), ("both", "oba"))
+# The program's own line for the values ISO 286 gives as provisional.
+PROVISIONAL = "Uwaga: wartości tymczasowe (IT1–IT5 powyżej 500 mm)"
 NO_DIMENSION = "Zaznacz jeden wymiar na rysunku TechDraw (długość lub średnicę)."
 
 
@@ -154,6 +156,8 @@ class FitDialog(QtWidgets.QDialog):
                 result = figures.tolerance(self.size, text)
             side = self.side() if self.side() in result else next(key for key in ("hole", "shaft") if key in result)
             lines = [result[side]["callout"], _figures_line(side, result[side])]
+            if result[side].get("provisional"):
+                lines.append(PROVISIONAL)
             if "fit" in result:
                 lines.insert(0, "Pasowanie %s, %s: %s" % (text, SIDE_NAMES[side], " ".join(
                     "%s=%r" % item for item in result["fit"].items())))

@@ -24,16 +24,23 @@ def pump():
 def drawn_texts(page):
     """The texts the page's view draws (its dimensions' numbers and tolerances)."""
     import shiboken2
+    import time
     page.ViewObject.doubleClicked()
-    pump()
-    window = Gui.getMainWindow().findChild(QtWidgets.QMdiArea).activeSubWindow()
     texts = []
-    for view in window.widget().findChildren(QtWidgets.QGraphicsView):
-        for item in view.scene().items():
-            # TechDraw's own text items, which PySide knows only as graphics items.
-            if item.type() == QtWidgets.QGraphicsItem.UserType + 130:
-                text = shiboken2.wrapInstance(shiboken2.getCppPointer(item)[0], QtWidgets.QGraphicsTextItem)
-                texts.append(text.toPlainText())
+    # The page's view draws its items from the event loop: waited for, at most 10 s.
+    for _ in range(100):
+        pump()
+        window = Gui.getMainWindow().findChild(QtWidgets.QMdiArea).activeSubWindow()
+        texts = []
+        for view in window.widget().findChildren(QtWidgets.QGraphicsView) if window else []:
+            for item in view.scene().items():
+                # TechDraw's own text items, which PySide knows only as graphics items.
+                if item.type() == QtWidgets.QGraphicsItem.UserType + 130:
+                    text = shiboken2.wrapInstance(shiboken2.getCppPointer(item)[0], QtWidgets.QGraphicsTextItem)
+                    texts.append(text.toPlainText())
+        if any(text.startswith("⌀") for text in texts):
+            break
+        time.sleep(0.1)
     return texts
 
 

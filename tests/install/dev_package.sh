@@ -54,10 +54,10 @@ for tool in sudo apt-get cmake cpack; do
   case "$(PATH=$work/bin command -v "$tool" || true)" in ""|"$work/bin/$tool") ;; *) fail "$tool is not a fake";; esac
 done
 
-run() {  # the environment
+run() {  # the environment; $build: DEV_BUILD_DIR
   : >"$work/log"
-  rm -rf "$work/tree/build"
-  (cd "$work/tree" && env -i PATH="$work/bin" HOME="$work" FAKE_LOG="$work/log" "$@" ./dev package) \
+  rm -rf "$work/tree/build" "$work/elsewhere"
+  (cd "$work/tree" && env -i PATH="$work/bin" HOME="$work" FAKE_LOG="$work/log" DEV_BUILD_DIR="$build" "$@" ./dev package) \
     >"$work/out" 2>&1 || fail "$case: ./dev package failed: $(cat "$work/out")"
   echo "== $case"; sed 's/^/  /' "$work/out" "$work/log"
 }
@@ -68,7 +68,7 @@ first() {  # $1 is run before $2
   b=$(grep -nF -- "$2" "$work/log" | head -n 1 | cut -d: -f1 || true)
   [ -n "$a" ] && [ -n "$b" ] && [ "$a" -lt "$b" ] || fail "$case: \"$1\" is not run before \"$2\""
 }
-packages="$work/tree/build/packages"
+build=build packages="$work/tree/build/packages"
 
 case="FreeCAD installed, file missing"; run FAKE_FREECAD=installed FAKE_MISSING=file
 grep -qF "Missing Debian packages: file" "$work/out" || fail "$case: does not say what it misses"
@@ -85,4 +85,9 @@ case="without FreeCAD"; run FAKE_FREECAD=no FAKE_MISSING=
 ! grep -q "apt-get install -y --no-install-recommends [a-z]" "$work/log" || fail "$case: installs what is there"
 logged "apt-get install -y --no-install-recommends --reinstall $packages/pasmir_2.0-1_amd64.deb $packages/python3-pasmir_2.0-1_amd64.deb"
 grep -qF "not installed: FreeCAD (freecad-python3) is not installed" "$work/out" || fail "$case: does not say why freecad-pasmir is left out"
+case="a build directory given by its absolute path"; build=$work/elsewhere packages=$work/elsewhere/packages
+run FAKE_FREECAD=no FAKE_MISSING=
+logged "cmake --build $build --parallel 7 --target pasmir_packaged"
+logged "cpack -G DEB -B $packages (in elsewhere)"
+logged "apt-get install -y --no-install-recommends --reinstall $packages/pasmir_2.0-1_amd64.deb $packages/python3-pasmir_2.0-1_amd64.deb"
 echo "ok"

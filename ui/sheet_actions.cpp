@@ -143,7 +143,7 @@ void PrintSheetOfWindow() {
 void AddSheetItems(QMenu& Menu, bool PanelShowsResults) {
     AddItem(Menu, QStringLiteral("Kopiuj oznaczenie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
             PanelShowsResults, CopyCallout);
-    AddItem(Menu, QStringLiteral("Zapisz…"), QKeySequence(), PanelShowsResults, SaveSheet);
+    AddItem(Menu, QStringLiteral("Zapisz…"), QKeySequence::Save, PanelShowsResults, SaveSheet);
     AddItem(Menu, QStringLiteral("Drukuj…"), QKeySequence::Print, PanelShowsResults, PrintSheetOfWindow);
 }
 

@@ -129,6 +129,7 @@ TEST_F(Sheet, PanelMenuHasTheItemsWithTheirKeysEnabledOnlyWithResults) {
             EXPECT_FALSE(PanelItem(menu, text)->isEnabled()) << text.toStdString();
         }
         EXPECT_EQ(PanelItem(menu, items[0])->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        EXPECT_EQ(PanelItem(menu, items[1])->shortcut(), QKeySequence(QKeySequence::Save));
         EXPECT_EQ(PanelItem(menu, items[2])->shortcut(), QKeySequence(QKeySequence::Print));
     });
     ComputeH7g6(1);

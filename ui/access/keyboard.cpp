@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "ui/form1.h"
+#include "ui/screen/scrolling.h"
 #include "ui/sheet_actions.h"
 #include "ui/toolkit/error_boundary.h"
 #include "ui/toolkit/menu_bar.h"
@@ -96,6 +97,7 @@ void InstallKeyboardUse(TForm1& w) {
         if (!w.Button1->isEnabled()) w.Edit1->setFocus(Qt::OtherFocusReason);
     });
     InstallResultKeys(w);
+    for (QWidget* button : std::initializer_list<QWidget*>{w.Button1, w.BitBtn1}) LetArrowsScroll(w, *button);
 }
 
 void InstallResultKeys(TForm1& w) {

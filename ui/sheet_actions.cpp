@@ -103,6 +103,7 @@ SheetContent ShownSheet() {
     sheet.Lines = SheetLines(ResultsOnPanel().Result(), WindowDecimalSeparator());
     sheet.Diagram = ShownDiagramInputs(*Form1);
     sheet.Texts = ShownDiagramTexts(*Form1);
+    AddBarClasses(sheet.Texts, ResultsOnPanel().Result());
     return sheet;
 }
 

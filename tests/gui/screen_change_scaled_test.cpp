@@ -47,7 +47,13 @@ TEST(ScreenChange, EachScreenFitsTheWindowAnew) {
         // Dragged there: the window lands low on the screen, which it then belongs to.
         w->move(s.screen->availableGeometry().topLeft() + QPoint(10, 40));
         w->windowHandle()->setScreen(s.screen);
-        QTest::qWait(20);
+        // The platform reports the move and the new screen as it gets to them.
+        (void)QTest::qWaitFor(
+            [&] {
+                return holder->verticalScrollBar()->isVisible() == s.scrolls &&
+                       (s.scrolls ? s.screen->availableGeometry().contains(w->frameGeometry()) : w->size() == whole);
+            },
+            2000);
         EXPECT_EQ(w->screen(), s.screen);
         EXPECT_EQ(holder->verticalScrollBar()->isVisible(), s.scrolls);
         EXPECT_EQ(w->Client->size(), QSize(293, 612)) << "the content keeps its size";

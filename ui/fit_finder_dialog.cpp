@@ -20,11 +20,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/compute_core.h"
 #include "core/fit_finder.h"
 #include "core/fit_finder_output.h"
+#include "core/fit_query_builder.h"
 #include "engine/zamiana.h"
 #include "ui/access/announcement.h"
 #include "ui/access/indicator_contrast.h"
@@ -172,23 +174,17 @@ struct TypedQuery {
 };
 
 TypedQuery ReadQuery(const FitFinderDialog& d) {
-    const std::optional<double> size = ParseFinderNumber(d.SizeEdit->text().toStdString());
-    if (!size || !IsFinderSize(*size)) return {std::nullopt, BadSize, d.SizeEdit};
-    const std::optional<double> min = ParseFinderNumber(d.MinEdit->text().toStdString());
-    const std::optional<double> max = ParseFinderNumber(d.MaxEdit->text().toStdString());
-    if (!min) return {std::nullopt, BadClearance, d.MinEdit};
-    if (!max) return {std::nullopt, BadClearance, d.MaxEdit};
-    if (*min > *max) return {std::nullopt, ClearancesReversed, d.MinEdit};
-    FitQuery query;
-    query.Size = *size;
-    query.SizeText = DecimalNumberText(d.SizeEdit->text().toStdString());
-    query.MinTenths = WindowMinimumTenths(*min);
-    query.MaxTenths = WindowMaximumTenths(*max);
-    query.System = d.HoleBasisButton->isChecked()    ? FitSystem::HoleBasis
-                   : d.ShaftBasisButton->isChecked() ? FitSystem::ShaftBasis
-                                                     : FitSystem::Both;
-    query.Limit = kShownFits;
-    return {query, {}, nullptr};
+    const char* system = d.HoleBasisButton->isChecked() ? "hole" : d.ShaftBasisButton->isChecked() ? "shaft" : "both";
+    auto built = BuildFitQuery({{"size", d.SizeEdit->text().toStdString()},
+                                {"min", d.MinEdit->text().toStdString()},
+                                {"max", d.MaxEdit->text().toStdString()},
+                                {"system", system},
+                                {"limit", std::to_string(kShownFits)}});
+    if (auto* query = std::get_if<FitQuery>(&built)) return {*query, {}, nullptr};
+    const FitQueryError& error = std::get<FitQueryError>(built);
+    if (error.Error.Key == "size") return {std::nullopt, BadSize, d.SizeEdit};
+    if (error.Problem == FitQueryProblem::Reversed) return {std::nullopt, ClearancesReversed, d.MinEdit};
+    return {std::nullopt, BadClearance, error.Error.Key == "max" ? d.MaxEdit : d.MinEdit};
 }
 
 // The system's radio buttons as one control, as on the main window's platform:

@@ -17,7 +17,7 @@
 
 #include "core/fit_finder.h"
 #include "engine/calc_state.h"
-#include "engine/data_files.h"
+#include "core/data_binding.h"
 #include "bench/recording_reporter.h"
 
 extern char** environ;
@@ -38,7 +38,7 @@ FitQuery WideSearch() {
 
 void BM_FindFits_InProcess(benchmark::State& state) {
     ResetCalcState();
-    BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+    BindProgramDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
     const FitQuery query = WideSearch();
     for (auto _ : state) {
         FitAnswer answer = FindFits(query);

@@ -34,14 +34,6 @@ FitPart FitPartOf(std::int64_t tenths, const char* clearance, const char* interf
     return {tenths >= 0 ? clearance : interference, Formatted(magnitude, FitDigits, separator, FitExponentDigits)};
 }
 
-// The size State's text stands for (figures put into State directly have none).
-ExactDecimal StateNominal() { return NominalOf(State.NominalSizeText, State.NominalSize); }
-
-SideValues StateSide(const SideTenths& tenths) {
-    return {StateNominal(), State.NominalSize, State.GeneralRanges == 1 ? SizeRanges::General : SizeRanges::Tolerance,
-            tenths};
-}
-
 std::optional<std::uint8_t> RangeOf(double size, SizeRanges ranges) {
     if (ranges == SizeRanges::General) return GeneralSizeRange(size);
     if (!(size > 0.0 && size <= ToleranceRangeUpperBounds.back())) return std::nullopt;
@@ -61,10 +53,6 @@ ExactDecimal NominalOf(const std::string& NumberText, double Size) {
     if (DecimalFromNumberText(NumberText, typed) && ToDouble(typed) == Size) return typed;
     return DecimalFromDouble(Size);
 }
-
-SideValues HoleValues() { return StateSide(State.HoleTenths); }
-
-SideValues ShaftValues() { return StateSide(State.ShaftTenths); }
 
 std::string NominalText(const ExactDecimal& Nominal, double LookupSize, SizeRanges Ranges,
                         std::string_view Separator) {
@@ -89,14 +77,8 @@ SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator) {
             Formatted(Values.Min(), LimitDigits, Separator)};
 }
 
-FitValues StateFitValues() {
-    return {State.HoleTenths.Upper - State.ShaftTenths.Lower, State.HoleTenths.Lower - State.ShaftTenths.Upper};
-}
-
-FitValues ComputeFitValues() {
-    State.FitMax = State.HoleUpper - State.ShaftLower;
-    State.FitMin = State.HoleLower - State.ShaftUpper;
-    return StateFitValues();
+FitValues FitOf(const SideTenths& Hole, const SideTenths& Shaft) {
+    return {Hole.Upper - Shaft.Lower, Hole.Lower - Shaft.Upper};
 }
 
 FitTexts FitTextsOf(const FitValues& Values, std::string_view Separator) {

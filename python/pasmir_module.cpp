@@ -100,7 +100,7 @@ py::object Dict(const CallOutcome& outcome) {
 }
 
 // The core computes with the interpreter's lock released, so that other
-// Python threads run meanwhile; the core's own lock keeps its one state whole.
+// Python threads run meanwhile, each on data files of its own.
 template <class Call>
 py::object Released(Call&& call) {
     CallOutcome outcome;

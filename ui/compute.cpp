@@ -19,6 +19,7 @@
 
 #include "core/compute_core.h"
 #include "core/computed_result.h"
+#include "core/data_binding.h"
 #include "ui/copy_results.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
@@ -55,17 +56,17 @@ public:
     void ShowTypedSize(const std::string&) override {
         WritePanelText(ColumnLabels(*Form1, Side::Hole)[SideFigure::Nominal], Form1->Edit1->text());
     }
-    void ShowHoleResult(std::uint8_t Show) override {
-        ::ShowHoleResult(Show);
-        kept_.ShowHoleResult(Show);
+    void ShowHoleResult(const std::optional<SideValues>& Values) override {
+        ::ShowHoleResult(Values);
+        kept_.ShowHoleResult(Values);
     }
-    void ShowShaftResult(std::uint8_t Show) override {
-        ::ShowShaftResult(Show);
-        kept_.ShowShaftResult(Show);
+    void ShowShaftResult(const std::optional<SideValues>& Values) override {
+        ::ShowShaftResult(Values);
+        kept_.ShowShaftResult(Values);
     }
-    void ShowFitResult() override {
-        ::ShowFitResult();
-        kept_.ShowFitResult();
+    void ShowFitResult(const FitValues& Values) override {
+        ::ShowFitResult(Values);
+        kept_.ShowFitResult(Values);
     }
     // The error box shows the panel as the computation has written it so far.
     void ShowError(std::uint8_t Kind) override {
@@ -88,7 +89,7 @@ void TForm1::Button1Click(QObject*) {
     {
         PanelWriteBatch batch;  // the labels get their texts when it ends, also on an error
         PanelSink sink(kept, batch);
-        RunCompute(request, sink);
+        RunCompute(ProgramDataFiles(), request, sink, Diagram.Figures);
     }
     Button1->setEnabled(false);
     FormPaint(Form1);

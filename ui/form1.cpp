@@ -23,10 +23,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/calc_state.h"
-#include "engine/data_files.h"
+#include "core/data_binding.h"
 #include "engine/executable_dir.h"
-#include "engine/record_file.h"
 #include "core/client_measures.h"
 #include "ui/access/access_aids.h"
 #include "ui/copy_results.h"
@@ -350,16 +348,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 void TForm1::FormCreate(QObject*) {
     SetClientHeight(kNormalClientHeight);
-    State.InitialClientHeight = ClientHeight();
-    FileMode = FileOpenMode::ReadOnly;
+    Diagram.InitialClientHeight = ClientHeight();
     ResetInterface();
     // The files beside the real executable, symbolic links resolved.
-    BindDataFiles(ExecutableDirectory());
+    BindProgramDataFiles(ExecutableDirectory());
     ZmianaInterfejsu(Form1);
     ClearResults();
     Button1->setEnabled(false);
-    State.DiagramOpen = 0;
-    State.DiagramTop = ClientHeight();
+    Diagram.Open = false;
+    Diagram.Top = ClientHeight();
 }
 
 // The client keeps a fixed size and the window is exactly the menu bar above

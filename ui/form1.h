@@ -42,6 +42,8 @@
 // ui/results/panel_labels.cpp; the panel's code goes through it.
 #include <QMainWindow>
 
+#include "ui/results/window_diagram.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -140,6 +142,10 @@ public:
 
     // Draws the diagram area; called only from ClientArea's paint event.
     void PaintDiagram(QPainter& painter);  // results/diagram.cpp
+
+    // The diagram's place and figures, and the deviations the panel shows.
+    WindowDiagram Diagram;
+    ShownDeviations Shown;
 };
 
 // The main window instance; set before FormCreate runs.

@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <cstdint>
 
-#include "engine/calc_state.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
 
@@ -25,7 +24,7 @@ void EnableCompute() { Form1->Button1->setEnabled(true); }
 // The result no longer matches the choices: the diagram drops its zones at once;
 // the result panel keeps its texts.
 void MarkStale() {
-    State.ValueFound = 0;
+    Form1->Diagram.Figures.ValueFound = false;
     Form1->FormPaint(Form1);
 }
 

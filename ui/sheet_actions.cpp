@@ -12,7 +12,6 @@
 #include "core/callout.h"
 #include "core/computed_result.h"
 #include "core/module_entry.h"
-#include "engine/calc_state.h"
 #include "ui/copy_results.h"
 #include "ui/form1.h"
 #include "ui/results/diagram_shown.h"
@@ -90,7 +89,7 @@ void AddShortcut(TForm1& window, const QKeySequence& keys, void (*action)()) {
 
 // A right click in the open diagram's area, below the controls.
 void ShowDiagramMenu(TForm1& window, const QPoint& position) {
-    if (!State.DiagramOpen || position.y() < State.DiagramTop) return;
+    if (!window.Diagram.Open || position.y() < window.Diagram.Top) return;
     QMenu menu(window.Client);
     AddItem(menu, QStringLiteral("Zapisz…"), QKeySequence(), PanelShowsResults(), SaveSheet);
     menu.exec(window.Client->mapToGlobal(position));

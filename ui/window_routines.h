@@ -1,7 +1,10 @@
 #pragma once
 // Routines that reach the window's controls through Form1.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "core/panel_texts.h"
 
 class QString;
 
@@ -18,9 +21,10 @@ void FillMatingFieldList(std::uint8_t HoleBasis, std::uint8_t OnlyPreferred);
 void FillGeneralClassList();
 
 // The result panel (results/result_panel.cpp) and the error messages (results/messages.cpp).
-void ShowHoleResult(std::uint8_t Show);
-void ShowShaftResult(std::uint8_t Show);
-void ShowFitResult();
+// A side's column shows its figures, or is blanked without them.
+void ShowHoleResult(const std::optional<SideValues>& Values);
+void ShowShaftResult(const std::optional<SideValues>& Values);
+void ShowFitResult(const FitValues& Values);
 void ShowError(std::uint8_t Kind);
 // The same error box with a text of its own (the fit finder's input messages).
 void ShowErrorText(const QString& Text);

@@ -75,9 +75,9 @@ TEST(Startup, InputsStartInTheirInitialState) {
 TEST(Startup, StateHoldsTheClientHeightAndAClosedDiagram) {
     FileMode = FileOpenMode::ReadWrite;
     WindowUnderTest w;
-    EXPECT_EQ(State.InitialClientHeight, 356);
-    EXPECT_EQ(State.DiagramTop, 356);
-    EXPECT_EQ(State.DiagramOpen, 0);
+    EXPECT_EQ(Form1->Diagram.InitialClientHeight, 356);
+    EXPECT_EQ(Form1->Diagram.Top, 356);
+    EXPECT_EQ(Form1->Diagram.Open, 0);
     EXPECT_EQ(FileMode, FileOpenMode::ReadOnly);
 }
 

@@ -1,8 +1,10 @@
 // The result panel: the hole and shaft columns and the fit line, written from
-// State with the general number format and the user's decimal separator.
+// the figures the compute command hands over, with the general number format
+// and the user's decimal separator.
 #include <QLabel>
 #include <QString>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "ui/window_separator.h"
@@ -20,15 +22,24 @@ namespace {
 bool batchActive = false;
 std::map<QLabel*, QString> keptTexts;
 
+// The two deviations of a side as the panel shows them, kept for the diagram.
+void KeepDeviations(Side side, const std::string& upper, const std::string& lower) {
+    ShownDeviations& shown = Form1->Shown;
+    (side == Side::Hole ? shown.HoleUpper : shown.ShaftUpper) = upper;
+    (side == Side::Hole ? shown.HoleLower : shown.ShaftLower) = lower;
+}
+
 // One column: its figures in the order of its labels, or every label blanked.
-void ShowColumn(std::uint8_t show, Side side, const SideValues& values) {
+void ShowColumn(Side side, const std::optional<SideValues>& values) {
     const SideColumn<QLabel*> labels = ColumnLabels(*Form1, side);
-    if (show == 0) {
+    if (!values) {
         for (QLabel* label : labels) WritePanelText(label, QString());
+        KeepDeviations(side, {}, {});
         return;
     }
-    const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(values, WindowDecimalSeparator()));
+    const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(*values, WindowDecimalSeparator()));
     for (const SideFigure figure : kSideFigures) WritePanelText(labels[figure], QString::fromStdString(texts[figure]));
+    KeepDeviations(side, texts[SideFigure::Upper], texts[SideFigure::Lower]);
 }
 
 void ShowFitPart(const FitPart& part, QLabel* caption, QLabel* label) {
@@ -59,12 +70,12 @@ void WritePanelText(QLabel* label, const QString& text) {
     }
 }
 
-void ShowHoleResult(std::uint8_t Show) { ShowColumn(Show, Side::Hole, HoleValues()); }
+void ShowHoleResult(const std::optional<SideValues>& Values) { ShowColumn(Side::Hole, Values); }
 
-void ShowShaftResult(std::uint8_t Show) { ShowColumn(Show, Side::Shaft, ShaftValues()); }
+void ShowShaftResult(const std::optional<SideValues>& Values) { ShowColumn(Side::Shaft, Values); }
 
-void ShowFitResult() {
-    const FitTexts texts = FitTextsOf(ComputeFitValues(), WindowDecimalSeparator());
+void ShowFitResult(const FitValues& Values) {
+    const FitTexts texts = FitTextsOf(Values, WindowDecimalSeparator());
     const FitLineLabels labels = FitLabels(*Form1);
     ShowFitPart(texts.First, labels.FirstCaption, labels.First);
     ShowFitPart(texts.Second, labels.SecondCaption, labels.Second);
@@ -74,4 +85,5 @@ void ShowFitResult() {
 // visible until the next fit is shown.
 void ClearResults() {
     for (QLabel* label : PanelValueLabels(*Form1)) WritePanelText(label, QString());
+    Form1->Shown = {};
 }

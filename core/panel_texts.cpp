@@ -4,14 +4,12 @@
 #include <optional>
 
 #include "core/number_format.h"
+#include "core/panel_columns.h"
 #include "engine/wybor_zakresu.h"
 
 namespace {
 
-constexpr int NominalDigits = 6;
-constexpr int DeviationDigits = 5;
-constexpr int ToleranceDigits = 5;
-constexpr int LimitDigits = 8;
+constexpr int NominalDigits = FigureRow(SideFigure::Nominal).Digits;
 constexpr int FitDigits = 4;
 constexpr int FitExponentDigits = 4;
 
@@ -20,9 +18,10 @@ std::string Formatted(const ExactDecimal& value, int digits, std::string_view se
 }
 
 // Only deviations carry a "+"; the format itself never writes one.
-std::string DeviationText(std::int64_t tenths, std::string_view separator) {
-    std::string text = Formatted(DecimalFromTenths(tenths), DeviationDigits, separator);
-    return tenths > 0 ? "+" + text : text;
+std::string DeviationText(const ExactDecimal& value, int digits, std::string_view separator) {
+    std::string text = Formatted(value, digits, separator);
+    const bool positive = !value.Negative && !value.IsZero();
+    return positive ? "+" + text : text;
 }
 
 // The caption carries the sense (clearance or interference); the value is
@@ -69,12 +68,16 @@ std::string NominalText(const SideValues& Values, std::string_view Separator) {
 }
 
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator) {
-    return {NominalText(Values, Separator),
-            DeviationText(Values.Tenths.Upper, Separator),
-            DeviationText(Values.Tenths.Lower, Separator),
-            Formatted(Values.Tolerance(), ToleranceDigits, Separator),
-            Formatted(Values.Max(), LimitDigits, Separator),
-            Formatted(Values.Min(), LimitDigits, Separator)};
+    SideTexts texts;
+    for (const FigureSpec& row : kFigureTable) {
+        std::string& text = texts.*row.Text;
+        switch (row.Format) {
+            case FigureFormat::Nominal: text = NominalText(Values, Separator); break;
+            case FigureFormat::Deviation: text = DeviationText((Values.*row.Value)(), row.Digits, Separator); break;
+            case FigureFormat::Plain: text = Formatted((Values.*row.Value)(), row.Digits, Separator); break;
+        }
+    }
+    return texts;
 }
 
 FitValues FitOf(const SideTenths& Hole, const SideTenths& Shaft) {

@@ -32,11 +32,13 @@ struct SideValues {
 // was read from; Size's own value otherwise.
 ExactDecimal NominalOf(const std::string& NumberText, double Size);
 
-// A column's texts, in the order of its labels: the nominal size (6 digits),
-// the deviations (5 digits, "+" before a positive one), the tolerance (5) and
-// the limit sizes (8).
+// A column's texts, one member per figure of the figure table
+// (core/panel_columns.h), which says how each is written: the nominal size (6
+// digits), the deviations (5 digits, "+" before a positive one), the
+// tolerance (5) and the limit sizes (8).
 struct SideTexts {
     std::string Nominal, Upper, Lower, Tolerance, Max, Min;
+    bool operator==(const SideTexts&) const = default;
 };
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator);
 

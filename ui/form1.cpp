@@ -158,17 +158,6 @@ QLabel* Named(QLabel* label, const PanelLabel& entry) {
 }
 QString StartText(const PanelLabel& entry) { return QString::fromLatin1(entry.Name); }
 
-// Where the hole column's figures stand in the results box: the value's left
-// edge and top, and the left edge of its caption, if it has one. The shaft's
-// column is the same, kShaftColumnShift to the right.
-struct FigurePlace {
-    int ValueLeft = 0;
-    int Top = 0;
-    int CaptionLeft = 0;
-};
-constexpr SideColumn<FigurePlace> kHoleColumnPlaces{
-    {{{8, 48, 0}, {80, 40, 0}, {80, 64, 0}, {48, 88, 24}, {48, 104, 8}, {48, 120, 8}}}};
-constexpr int kShaftColumnShift = 144;
 // A value label reaches the next column, or the right edge of the box.
 constexpr int kHoleColumnEnd = 150;
 constexpr int kShaftColumnEnd = 287;
@@ -180,7 +169,8 @@ void BuildColumn(TForm1& window, Side side) {
     const ColumnLabelMembers& members = ColumnMembers(side);
     QGroupBox* box = window.GroupBox2;
     for (const SideFigure figure : kSideFigures) {
-        const FigurePlace place = kHoleColumnPlaces[figure];
+        // Where the hole column's figure stands (the figure table's place).
+        const FigurePlace place = FigureRow(figure).Place;
         if (const PanelLabel caption = members.Captions[figure]; caption.Member != nullptr) {
             window.*caption.Member =
                 Named(MakeCaption(box, Text(PanelCaption(figure)), place.CaptionLeft + shift, place.Top, 17), caption);

@@ -129,7 +129,7 @@ TEST_P(TwoLetterFieldTest, IsLookedUpUnderBothLetters) {
     user::Compute(W());
 
     EXPECT_TRUE(BoxTexts().empty());
-    const QStringList column{"50", "+0,04", "-0,022", "0,062", "50,04", "49,978"};
+    const SideTexts column{.Nominal = "50", .Upper = "+0,04", .Lower = "-0,022", .Tolerance = "0,062", .Max = "50,04", .Min = "49,978"};
     EXPECT_EQ(c.hole ? HoleColumn(W()) : ShaftColumn(W()), column);
 }
 
@@ -214,8 +214,8 @@ TEST_P(NormalFitDesignationTest, LooksUpTheLettersAndGradesTheDesignationsName) 
     user::Compute(W());
 
     EXPECT_TRUE(BoxTexts().empty()) << BoxTexts().front().toStdString();
-    EXPECT_EQ(HoleColumn(W()), QStringList({"50", "+0,03", "+0,01", "0,02", "50,03", "50,01"}));
-    EXPECT_EQ(ShaftColumn(W()), QStringList({"50", "-0,005", "-0,02", "0,015", "49,995", "49,98"}));
+    EXPECT_EQ(HoleColumn(W()), (SideTexts{.Nominal = "50", .Upper = "+0,03", .Lower = "+0,01", .Tolerance = "0,02", .Max = "50,03", .Min = "50,01"}));
+    EXPECT_EQ(ShaftColumn(W()), (SideTexts{.Nominal = "50", .Upper = "-0,005", .Lower = "-0,02", .Tolerance = "0,015", .Max = "49,995", .Min = "49,98"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -330,8 +330,8 @@ TEST_P(FitKeepsTheSingleFieldChoiceTest, LeavesTheSingleFieldChoice) {
     user::Choose(W().ComboBox1, "g");
     user::Choose(W().ComboBox2, "5");
     user::Compute(W());
-    const QStringList g5 = ShaftColumn(W());
-    ASSERT_EQ(g5[1], QStringLiteral("-0,009"));
+    const SideTexts g5 = ShaftColumn(W());
+    ASSERT_EQ(g5.Upper, "-0,009");
 
     user::ChooseTab(W(), GetParam());
     if (GetParam() == 1) user::Toggle(W().RadioButton1);  // the hole-basis system
@@ -380,7 +380,7 @@ TEST_F(ComputeTest, GeneralToleranceShowsBothSidesAndTheSpread) {
     user::Compute(W());
 
     EXPECT_TRUE(BoxTexts().empty());
-    const QStringList column{"50", "+0,3", "-0,3", "0,6", "50,3", "49,7"};
+    const SideTexts column{.Nominal = "50", .Upper = "+0,3", .Lower = "-0,3", .Tolerance = "0,6", .Max = "50,3", .Min = "49,7"};
     EXPECT_EQ(HoleColumn(W()), column);
     EXPECT_EQ(ShaftColumn(W()), column);
     EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "0,6", "Wmax=", "0,6"}));

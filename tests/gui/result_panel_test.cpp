@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "core/panel_texts.h"
+#include "gui/compute_user_actions.h"
 #include "gui/gui_support.h"
 #include "ui/results/panel_labels.h"
 #include "ui/window_routines.h"
@@ -29,11 +30,8 @@ protected:
         const SideColumn<QLabel*> labels = ColumnLabels(*w, side);
         return {labels.begin(), labels.end()};
     }
-    static std::vector<QString> Texts(const std::vector<QLabel*>& labels) {
-        std::vector<QString> texts;
-        for (const QLabel* label : labels) texts.push_back(label->text());
-        return texts;
-    }
+    SideTexts HoleTexts() const { return ColumnTexts(*w, Side::Hole); }
+    SideTexts ShaftTexts() const { return ColumnTexts(*w, Side::Shaft); }
     void FillEveryLabel() {
         int n = 1;
         for (QLabel* label : HoleColumn()) label->setText(QStringLiteral("old%1").arg(n++));
@@ -64,12 +62,11 @@ protected:
     WindowUnderTest w;
 };
 
-using Texts6 = std::vector<QString>;
 
 TEST_F(ResultPanel, HoleColumnOfH7At50) {
     SetHole(50.0, 0.025, 0.0);
     ShowHole(true);
-    EXPECT_EQ(Texts(HoleColumn()), Texts6({"50", "+0,025", "0", "0,025", "50,025", "50"}));
+    EXPECT_EQ(HoleTexts(), (SideTexts{.Nominal = "50", .Upper = "+0,025", .Lower = "0", .Tolerance = "0,025", .Max = "50,025", .Min = "50"}));
 }
 
 TEST_F(ResultPanel, PointSeparatorIsTakenFromTheLocaleAtTheTimeOfWriting) {
@@ -105,11 +102,11 @@ TEST_F(ResultPanel, NominalSizeShownInBothColumnsWithSixDigits) {
 TEST_F(ResultPanel, ShaftColumnSignsOnlyDeviationsWithPlus) {
     SetShaft(50.0, -0.009, -0.025);  // g6
     ShowShaft(true);
-    EXPECT_EQ(Texts(ShaftColumn()), Texts6({"50", "-0,009", "-0,025", "0,016", "49,991", "49,975"}));
+    EXPECT_EQ(ShaftTexts(), (SideTexts{.Nominal = "50", .Upper = "-0,009", .Lower = "-0,025", .Tolerance = "0,016", .Max = "49,991", .Min = "49,975"}));
 
     SetShaft(50.0, 0.059, 0.043);  // s6
     ShowShaft(true);
-    EXPECT_EQ(Texts(ShaftColumn()), Texts6({"50", "+0,059", "+0,043", "0,016", "50,059", "50,043"}));
+    EXPECT_EQ(ShaftTexts(), (SideTexts{.Nominal = "50", .Upper = "+0,059", .Lower = "+0,043", .Tolerance = "0,016", .Max = "50,059", .Min = "50,043"}));
 
     // A deviation of zero, of either sign, is a bare 0.
     SetShaft(10.0, -0.0, 0.0);
@@ -165,21 +162,21 @@ TEST_F(ResultPanel, BlankingAColumnLeavesTheOtherColumnAndTheFitLine) {
     ShowHole(true);
     ShowShaft(true);
     ShowFit();
-    const auto hole = Texts(HoleColumn());
-    const auto shaft = Texts(ShaftColumn());
+    const SideTexts hole = HoleTexts();
+    const SideTexts shaft = ShaftTexts();
     const QString fit1 = w->Label13->text();
     const QString fit2 = w->Label14->text();
 
     ShowHole(false);
-    EXPECT_EQ(Texts(HoleColumn()), Texts6(6, QString()));
-    EXPECT_EQ(Texts(ShaftColumn()), shaft);
+    EXPECT_EQ(HoleTexts(), SideTexts{});
+    EXPECT_EQ(ShaftTexts(), shaft);
     EXPECT_EQ(w->Label13->text(), fit1);
     EXPECT_EQ(w->Label14->text(), fit2);
 
     ShowHole(true);
     ShowShaft(false);
-    EXPECT_EQ(Texts(HoleColumn()), hole);
-    EXPECT_EQ(Texts(ShaftColumn()), Texts6(6, QString()));
+    EXPECT_EQ(HoleTexts(), hole);
+    EXPECT_EQ(ShaftTexts(), SideTexts{});
     EXPECT_EQ(w->Label13->text(), fit1);
     EXPECT_EQ(w->Label14->text(), fit2);
 }
@@ -192,8 +189,8 @@ TEST_F(ResultPanel, ClearResultsEmptiesEveryValueButKeepsTheFitCaptions) {
     ASSERT_EQ(w->StaticText12->text(), QStringLiteral("Wmax="));
     FillEveryLabel();
     ClearResults();
-    EXPECT_EQ(Texts(HoleColumn()), Texts6(6, QString()));
-    EXPECT_EQ(Texts(ShaftColumn()), Texts6(6, QString()));
+    EXPECT_EQ(HoleTexts(), SideTexts{});
+    EXPECT_EQ(ShaftTexts(), SideTexts{});
     EXPECT_EQ(w->Label13->text(), QString());
     EXPECT_EQ(w->Label14->text(), QString());
     EXPECT_EQ(w->StaticText11->text(), QStringLiteral("Wmin="));

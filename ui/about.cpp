@@ -12,7 +12,7 @@
 
 #include "ui/access/keyboard.h"
 #include "ui/form1.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 #include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/error_boundary.h"
 

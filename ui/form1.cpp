@@ -31,7 +31,7 @@
 #include "ui/results/panel_labels.h"
 #include "ui/screen/scrolling.h"
 #include "ui/window_routines.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 #include "ui/toolkit/compact_tabs.h"
 #include "ui/toolkit/error_boundary.h"
 #include "ui/toolkit/menu_bar.h"

@@ -9,7 +9,7 @@
 
 #include "engine/calc_state.h"
 #include "gui/compute_fixture.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "core/colour_contrast.h"
-#include "ui/toolkit/rgb8_of.h"
+#include "ui/sheet/rgb8_of.h"
 
 namespace {
 

@@ -193,8 +193,8 @@ QLabel* MakeFitCaption(QWidget* parent, const QString& text, int left) {
 
 // Runs a handler of the window from an event of Qt, behind the error boundary.
 template <class Method>
-auto Handler(Method method) {
-    return [method] { Guarded([method] { (Form1->*method)(Form1); }); };
+auto Handler(TForm1* window, Method method) {
+    return [window, method] { Guarded([window, method] { (window->*method)(window); }); };
 }
 
 }  // namespace
@@ -309,25 +309,25 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // Only what the user does reaches the handlers: activated, clicked and
     // textEdited are not raised by changes from code, and code that selects a
     // tab blocks the page control's signals.
-    connect(PageControl1, &QTabWidget::currentChanged, this, Handler(&TForm1::ZmianaInterfejsu));
-    connect(ComboBox1, &QComboBox::activated, this, Handler(&TForm1::ComboBox1Change));
-    connect(ComboBox2, &QComboBox::activated, this, Handler(&TForm1::ComboBox2Change));
-    connect(ComboBox3, &QComboBox::activated, this, Handler(&TForm1::ComboBox3Change));
-    connect(ComboBox4, &QComboBox::activated, this, Handler(&TForm1::ComboBox3Change));
-    connect(Edit1, &QLineEdit::textEdited, this, Handler(&TForm1::Edit1Change));
-    connect(Button1, &QAbstractButton::clicked, this, Handler(&TForm1::Button1Click));
-    connect(CheckBox1, &QAbstractButton::clicked, this, Handler(&TForm1::CheckBox1Click));
-    connect(CheckBox2, &QAbstractButton::clicked, this, Handler(&TForm1::CheckBox1Click));
-    connect(BitBtn1, &QAbstractButton::clicked, this, Handler(&TForm1::BitBtn1Click));
-    connect(Oprogramie1, &QAction::triggered, this, Handler(&TForm1::Oprogramie1Click));
-    connect(DoborPasowania1, &QAction::triggered, this, Handler(&TForm1::DoborPasowania1Click));
+    connect(PageControl1, &QTabWidget::currentChanged, this, Handler(this, &TForm1::ZmianaInterfejsu));
+    connect(ComboBox1, &QComboBox::activated, this, Handler(this, &TForm1::ComboBox1Change));
+    connect(ComboBox2, &QComboBox::activated, this, Handler(this, &TForm1::ComboBox2Change));
+    connect(ComboBox3, &QComboBox::activated, this, Handler(this, &TForm1::ComboBox3Change));
+    connect(ComboBox4, &QComboBox::activated, this, Handler(this, &TForm1::ComboBox3Change));
+    connect(Edit1, &QLineEdit::textEdited, this, Handler(this, &TForm1::Edit1Change));
+    connect(Button1, &QAbstractButton::clicked, this, Handler(this, &TForm1::Button1Click));
+    connect(CheckBox1, &QAbstractButton::clicked, this, Handler(this, &TForm1::CheckBox1Click));
+    connect(CheckBox2, &QAbstractButton::clicked, this, Handler(this, &TForm1::CheckBox1Click));
+    connect(BitBtn1, &QAbstractButton::clicked, this, Handler(this, &TForm1::BitBtn1Click));
+    connect(Oprogramie1, &QAction::triggered, this, Handler(this, &TForm1::Oprogramie1Click));
+    connect(DoborPasowania1, &QAction::triggered, this, Handler(this, &TForm1::DoborPasowania1Click));
     // A click on the radio button that is already checked changes nothing and
     // runs no handler; only the button that becomes checked runs it.
     for (QRadioButton* radio : {RadioButton1, RadioButton2}) {
         auto wasChecked = std::make_shared<bool>(false);
         connect(radio, &QAbstractButton::pressed, this, [radio, wasChecked] { *wasChecked = radio->isChecked(); });
-        connect(radio, &QAbstractButton::clicked, this, [wasChecked] {
-            if (!*wasChecked) Handler(&TForm1::RadioButton1Click)();
+        connect(radio, &QAbstractButton::clicked, this, [this, wasChecked] {
+            if (!*wasChecked) Handler(this, &TForm1::RadioButton1Click)();
         });
     }
 
@@ -339,11 +339,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 void TForm1::FormCreate(QObject*) {
     SetClientHeight(kNormalClientHeight);
     Diagram.InitialClientHeight = ClientHeight();
-    ResetInterface();
+    ResetInterface(*this);
     // The files beside the real executable, symbolic links resolved.
     BindProgramDataFiles(ExecutableDirectory());
-    ZmianaInterfejsu(Form1);
-    ClearResults();
+    ZmianaInterfejsu(this);
+    Panel.ClearResults();
     Button1->setEnabled(false);
     Diagram.Open = false;
     Diagram.Top = ClientHeight();
@@ -365,7 +365,9 @@ int TForm1::ClientWidth() const { return Client->width(); }
 
 void ClientArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (Form1 != nullptr && Form1->Client == this) {
-        Guarded([&painter] { Form1->PaintDiagram(painter); });
+    // The window whose client area this is, once it is built.
+    auto* window = qobject_cast<TForm1*>(this->window());
+    if (window != nullptr && window->Client == this) {
+        Guarded([&painter, window] { window->PaintDiagram(painter); });
     }
 }

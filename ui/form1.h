@@ -42,6 +42,7 @@
 // ui/results/panel_labels.cpp; the panel's code goes through it.
 #include <QMainWindow>
 
+#include "ui/results/result_panel.h"
 #include "ui/results/window_diagram.h"
 
 class QAction;
@@ -120,7 +121,7 @@ public:
     QAction* Oprogramie1 = nullptr;
     QAction* DoborPasowania1 = nullptr;
 
-    // Event handlers. None uses its sender; handlers call each other with Form1.
+    // Event handlers. None uses its sender; each acts on its own window.
     void FormCreate(QObject* Sender);         // form1.cpp
     void RadioButton1Click(QObject* Sender);  // handlers.cpp
     void Button1Click(QObject* Sender);       // compute.cpp
@@ -143,9 +144,9 @@ public:
     // Draws the diagram area; called only from ClientArea's paint event.
     void PaintDiagram(QPainter& painter);  // results/diagram.cpp
 
-    // The diagram's place and figures, and the deviations the panel shows.
+    // The diagram's place and figures, and the result panel of the labels above.
     WindowDiagram Diagram;
-    ShownDeviations Shown;
+    ResultPanel Panel{*this};
 };
 
 // The main window instance; set before FormCreate runs.

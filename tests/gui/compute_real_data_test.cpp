@@ -39,6 +39,28 @@ TEST_F(RealDataTest, SingleFieldsOfHoleAndShaft) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+// Every handler acts on the window whose control the user used: with a second
+// window made after the first (the one the process names as its main window),
+// a computation in the first fills the first's panel, diagram and copy alone.
+TEST_F(RealDataTest, AComputationActsOnItsOwnWindow) {
+    TForm1 other;
+    ASSERT_EQ(Form1, &other);
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "7");
+    user::Compute(W());
+    EXPECT_EQ(HoleColumn(W()), H7At50Column);
+    EXPECT_TRUE(W().Diagram.Figures.HoleValid);
+    EXPECT_TRUE(W().Panel.ShowsResults());
+    EXPECT_EQ(W().Panel.Shown.HoleUpper, "+0,025");
+    EXPECT_EQ(HoleColumn(other), BlankColumn);
+    EXPECT_FALSE(other.Diagram.Figures.HoleValid);
+    EXPECT_FALSE(other.Panel.ShowsResults());
+    EXPECT_FALSE(other.Button1->isEnabled());
+    EXPECT_TRUE(other.Panel.Kept.Result().Designation.empty());
+    Form1 = &W();
+}
+
 TEST_F(RealDataTest, FineGradeIsShownInTenthsOfAMicrometre) {
     user::TypeSize(W(), "10");
     user::Choose(W().ComboBox1, "H");

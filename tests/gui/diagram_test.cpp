@@ -63,7 +63,7 @@ void Apply(TForm1& w, const Zones& z) {
     hole[SideFigure::Lower]->setText(z.holeLowerText);
     shaft[SideFigure::Upper]->setText(z.shaftUpperText);
     shaft[SideFigure::Lower]->setText(z.shaftLowerText);
-    w.Shown = {z.holeUpperText.toStdString(), z.holeLowerText.toStdString(), z.shaftUpperText.toStdString(),
+    w.Panel.Shown = {z.holeUpperText.toStdString(), z.holeLowerText.toStdString(), z.shaftUpperText.toStdString(),
                z.shaftLowerText.toStdString()};
     w.Edit1->setText(z.edit);  // from code: no change handler runs
 }

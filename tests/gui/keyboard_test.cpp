@@ -62,7 +62,7 @@ TEST_P(EnterInEveryMode, EnterOnAnyControlOfThePageComputesAndTheFocusGoesToTheS
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         user::TypeSize(*w, QStringLiteral("50"));
-        ClearResults();
+        w->Panel.ClearResults();
         ASSERT_TRUE(w->Button1->isEnabled());
         control->setFocus();
         ASSERT_EQ(Focused(), control->objectName());

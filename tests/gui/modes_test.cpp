@@ -257,7 +257,7 @@ TEST_F(ModesTest, ArrangementOfAnUnknownModeChangesNothing) {
     const QRect edit = W().Edit1->geometry();
     const QString caption = W().RadioButton1->text();
     for (int mode : {4, 255}) {
-        ArrangeControls(static_cast<std::uint8_t>(mode));
+        ArrangeControls(W(), static_cast<std::uint8_t>(mode));
         EXPECT_EQ(W().Edit1->geometry(), edit);
         EXPECT_TRUE(Shown(W(), W().ComboBox4));
         EXPECT_FALSE(W().RadioButton1->isEnabled());

@@ -52,9 +52,9 @@ protected:
     void SetHole(double size, double upper, double lower) { hole_ = ValuesOf(size, TenthsOf(upper, lower)); }
     void SetShaft(double size, double upper, double lower) { shaft_ = ValuesOf(size, TenthsOf(upper, lower)); }
     // The panel's routines with the figures set above, or a column blanked.
-    void ShowHole(bool show) { ShowHoleResult(show ? hole_ : std::nullopt); }
-    void ShowShaft(bool show) { ShowShaftResult(show ? shaft_ : std::nullopt); }
-    void ShowFit() { ShowFitResult(FitOf(hole_->Tenths, shaft_->Tenths)); }
+    void ShowHole(bool show) { w->Panel.ShowHoleResult(show ? hole_ : std::nullopt); }
+    void ShowShaft(bool show) { w->Panel.ShowShaftResult(show ? shaft_ : std::nullopt); }
+    void ShowFit() { w->Panel.ShowFitResult(FitOf(hole_->Tenths, shaft_->Tenths)); }
 
     std::optional<SideValues> hole_, shaft_;
 
@@ -148,7 +148,7 @@ TEST_F(ResultPanel, FitLineCaptionsCarryTheSenseAndValuesAreMagnitudes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ShowFitResult(FitOf(TenthsOf(c.holeUpper, c.holeLower), TenthsOf(c.shaftUpper, c.shaftLower)));
+        w->Panel.ShowFitResult(FitOf(TenthsOf(c.holeUpper, c.holeLower), TenthsOf(c.shaftUpper, c.shaftLower)));
         EXPECT_EQ(w->StaticText11->text(), QString::fromLatin1(c.caption1));
         EXPECT_EQ(w->Label13->text(), QString::fromLatin1(c.value1));
         EXPECT_EQ(w->StaticText12->text(), QString::fromLatin1(c.caption2));
@@ -188,7 +188,7 @@ TEST_F(ResultPanel, ClearResultsEmptiesEveryValueButKeepsTheFitCaptions) {
     ASSERT_EQ(w->StaticText11->text(), QStringLiteral("Wmin="));
     ASSERT_EQ(w->StaticText12->text(), QStringLiteral("Wmax="));
     FillEveryLabel();
-    ClearResults();
+    w->Panel.ClearResults();
     EXPECT_EQ(HoleTexts(), SideTexts{});
     EXPECT_EQ(ShaftTexts(), SideTexts{});
     EXPECT_EQ(w->Label13->text(), QString());

@@ -266,7 +266,7 @@ TEST(Window, OnlyTheUsersTabChoiceSwitchesTheMode) {
     ASSERT_EQ(w->PageControl1->currentIndex(), 3);
     ASSERT_FALSE(w->ComboBox2->isVisibleTo(w.get())) << "the general-tolerance mode hides the grade list";
 
-    ResetInterface();
+    ResetInterface(*w);
     EXPECT_EQ(w->PageControl1->currentIndex(), 0);
     EXPECT_FALSE(w->ComboBox2->isVisibleTo(w.get())) << "selecting the tab from code switched the mode";
     EXPECT_EQ(w->ComboBox1->count(), 0);

@@ -51,7 +51,7 @@ DiagramInputs ShownDiagramInputs(const TForm1& Window) {
 
 // The bars are labelled with the deviations as the panel shows them.
 DiagramTexts ShownDiagramTexts(const TForm1& Window) {
-    const ShownDeviations& shown = Window.Shown;
+    const ShownDeviations& shown = Window.Panel.Shown;
     DiagramTexts texts;
     texts.Caption = DiagramCaption(Window.Edit1->text().toStdString());
     texts.HoleUpper = shown.HoleUpper;

@@ -1,6 +1,4 @@
-// The result panel: the hole and shaft columns and the fit line, written from
-// the figures the compute command hands over, with the general number format
-// and the user's decimal separator.
+// The result panel (result_panel.h), and the batch its texts are written in.
 #include <QLabel>
 #include <QString>
 #include <map>
@@ -9,7 +7,7 @@
 
 #include "ui/window_separator.h"
 #include "ui/form1.h"
-#include "ui/window_routines.h"
+#include "ui/results/result_panel.h"
 #include "core/panel_columns.h"
 #include "core/panel_texts.h"
 #include "ui/results/panel_labels.h"
@@ -23,23 +21,22 @@ bool batchActive = false;
 std::map<QLabel*, QString> keptTexts;
 
 // The two deviations of a side as the panel shows them, kept for the diagram.
-void KeepDeviations(Side side, const std::string& upper, const std::string& lower) {
-    ShownDeviations& shown = Form1->Shown;
+void KeepDeviations(ShownDeviations& shown, Side side, const std::string& upper, const std::string& lower) {
     (side == Side::Hole ? shown.HoleUpper : shown.ShaftUpper) = upper;
     (side == Side::Hole ? shown.HoleLower : shown.ShaftLower) = lower;
 }
 
 // One column: its figures in the order of its labels, or every label blanked.
-void ShowColumn(Side side, const std::optional<SideValues>& values) {
-    const SideColumn<QLabel*> labels = ColumnLabels(*Form1, side);
+void ShowColumn(const TForm1& window, ShownDeviations& shown, Side side, const std::optional<SideValues>& values) {
+    const SideColumn<QLabel*> labels = ColumnLabels(window, side);
     if (!values) {
         for (QLabel* label : labels) WritePanelText(label, QString());
-        KeepDeviations(side, {}, {});
+        KeepDeviations(shown, side, {}, {});
         return;
     }
     const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(*values, WindowDecimalSeparator()));
     for (const SideFigure figure : kSideFigures) WritePanelText(labels[figure], QString::fromStdString(texts[figure]));
-    KeepDeviations(side, texts[SideFigure::Upper], texts[SideFigure::Lower]);
+    KeepDeviations(shown, side, texts[SideFigure::Upper], texts[SideFigure::Lower]);
 }
 
 void ShowFitPart(const FitPart& part, QLabel* caption, QLabel* label) {
@@ -70,20 +67,33 @@ void WritePanelText(QLabel* label, const QString& text) {
     }
 }
 
-void ShowHoleResult(const std::optional<SideValues>& Values) { ShowColumn(Side::Hole, Values); }
+void ResultPanel::ShowHoleResult(const std::optional<SideValues>& Values) {
+    ShowColumn(window_, Shown, Side::Hole, Values);
+}
 
-void ShowShaftResult(const std::optional<SideValues>& Values) { ShowColumn(Side::Shaft, Values); }
+void ResultPanel::ShowShaftResult(const std::optional<SideValues>& Values) {
+    ShowColumn(window_, Shown, Side::Shaft, Values);
+}
 
-void ShowFitResult(const FitValues& Values) {
+void ResultPanel::ShowTypedSize(const QString& Text) {
+    WritePanelText(ColumnLabels(window_, Side::Hole)[SideFigure::Nominal], Text);
+}
+
+void ResultPanel::ShowFitResult(const FitValues& Values) {
     const FitTexts texts = FitTextsOf(Values, WindowDecimalSeparator());
-    const FitLineLabels labels = FitLabels(*Form1);
+    const FitLineLabels labels = FitLabels(window_);
     ShowFitPart(texts.First, labels.FirstCaption, labels.First);
     ShowFitPart(texts.Second, labels.SecondCaption, labels.Second);
 }
 
-// The fit captions stay: an interference caption of an earlier fit remains
-// visible until the next fit is shown.
-void ClearResults() {
-    for (QLabel* label : PanelValueLabels(*Form1)) WritePanelText(label, QString());
-    Form1->Shown = {};
+void ResultPanel::ClearResults() {
+    for (QLabel* label : PanelValueLabels(window_)) WritePanelText(label, QString());
+    Shown = {};
+}
+
+bool ResultPanel::ShowsResults() const {
+    for (const QLabel* label : PanelValueLabels(window_)) {
+        if (!label->text().isEmpty()) return true;
+    }
+    return false;
 }

@@ -22,8 +22,10 @@ const std::string TolerancePath = std::string(PASMIR_DATA_DIR) + "/pasmir.dan";
 
 // A field in the middle of the file's record order, at an everyday size.
 using Lookup = std::optional<FoundDeviations> (*)(RecordFile&, std::uint8_t, std::string_view, std::uint8_t, double,
-                                                 ToleranceRecord*);
-std::optional<FoundDeviations> LookUpH11(Lookup lookup) { return lookup(State.ToleranceFile, 1, "H", 11, 50, nullptr); }
+                                                 ToleranceRecord*, std::string_view);
+std::optional<FoundDeviations> LookUpH11(Lookup lookup) {
+    return lookup(State.ToleranceFile, 1, "H", 11, 50, nullptr, {});
+}
 
 void Bind() {
     ResetCalcState();

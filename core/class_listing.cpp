@@ -4,6 +4,7 @@
 #include "core/computed_result.h"
 #include "core/data_binding.h"
 #include "engine/proc.h"
+#include "engine/wybor_zakresu.h"
 #include "engine/zamiana.h"
 
 namespace {
@@ -23,7 +24,8 @@ ClassListing ListClasses(const std::string& SizeText) { return ListClasses(Progr
 
 ClassListing ListClasses(DataFiles& Files, const std::string& SizeText) {
     ClassListing listing;
-    if (!IsSizeInRange(ParseDecimal(SizeText)) || !DecimalFromNumberText(DecimalNumberText(SizeText), listing.Nominal)) {
+    if (!IsSizeInRangeOf(DecimalNumberText(SizeText), ParseDecimal(SizeText)) ||
+        !DecimalFromNumberText(DecimalNumberText(SizeText), listing.Nominal)) {
         listing.Error = SizeRefused;
         return listing;
     }

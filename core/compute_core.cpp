@@ -5,6 +5,8 @@
 #include "core/data_binding.h"
 #include "core/designation.h"
 #include "engine/proc.h"
+#include "engine/wybor_zakresu.h"
+#include "engine/wybor_zakresu.h"
 #include "engine/zamiana.h"
 
 namespace {
@@ -57,6 +59,7 @@ struct Run {
     Steps& Show;
     DiagramFigures& Diagram;
     double Size = 0.0;
+    std::string SizeText;  // the number text Size was read from, which places it exactly
     ExactDecimal Nominal;
 
     SideValues Values(const SideTenths& tenths, SizeRanges ranges) const { return {Nominal, Size, ranges, tenths}; }
@@ -81,13 +84,13 @@ void ComputeSingleField(Run& run, const ComputeRequest& request) {
         SetShaftZone(run.Diagram, {});
     else
         SetHoleZone(run.Diagram, {});
-    if (!IsSizeInRange(run.Size)) {
+    if (!IsSizeInRangeOf(run.SizeText, run.Size)) {
         run.Show.ShowError(1);
         return;
     }
     const std::uint8_t grade = GradeFromText(request.List2);
     const std::optional<FoundDeviations> found =
-        FindDeviations(run.Files.ToleranceFile, hole, request.List1, grade, run.Size);
+        FindDeviations(run.Files.ToleranceFile, hole, request.List1, grade, run.Size, nullptr, run.SizeText);
     run.Diagram.ValueFound = found.has_value();
     run.Show.ShowTypedSize(request.SizeText);
     if (found) {
@@ -114,7 +117,8 @@ void ComputeSingleField(Run& run, const ComputeRequest& request) {
 // its deviation pair zeroed so that it does not widen the diagram's scale.
 std::optional<SideTenths> EvaluateFitSide(Run& run, std::uint8_t hole, const std::string& letter,
                                           std::uint8_t grade) {
-    const std::optional<FoundDeviations> found = FindDeviations(run.Files.ToleranceFile, hole, letter, grade, run.Size);
+    const std::optional<FoundDeviations> found =
+        FindDeviations(run.Files.ToleranceFile, hole, letter, grade, run.Size, nullptr, run.SizeText);
     run.Diagram.ValueFound = found.has_value();
     if (found) {
         const SideTenths tenths = ComputeLimits(grade, *found);
@@ -195,7 +199,7 @@ FitChoice ReadArbitraryFit(const ComputeRequest& request) {
 void ComputeFit(Run& run, const ComputeRequest& request, FitChoice (*readChoice)(const ComputeRequest&)) {
     run.Diagram.HoleValid = false;
     run.Diagram.ShaftValid = false;
-    if (!IsSizeInRange(run.Size)) {
+    if (!IsSizeInRangeOf(run.SizeText, run.Size)) {
         run.Show.ShowError(1);
         return;
     }
@@ -212,7 +216,7 @@ void ComputeGeneralTolerance(Run& run, const ComputeRequest& request) {
     if (run.Size >= 0.5) {
         run.Diagram.ValueFound = false;
         const std::optional<FoundDeviations> found =
-            FindGeneralTolerance(run.Files.GeneralFile, request.List1, run.Size);
+            FindGeneralTolerance(run.Files.GeneralFile, request.List1, run.Size, nullptr, run.SizeText);
         if (found) {
             run.Diagram.ValueFound = true;
             const SideTenths tenths = ComputeGeneralLimits(*found);
@@ -289,7 +293,8 @@ ComputedResult RunCompute(DataFiles& Files, const ComputeRequest& Request, Compu
     Steps show(Sink, record);
     show.ClearResults();
     const double size = ParseDecimal(Request.SizeText);
-    Run run{Files, show, Diagram, size, NominalOf(DecimalNumberText(Request.SizeText), size)};
+    const std::string sizeText = DecimalNumberText(Request.SizeText);
+    Run run{Files, show, Diagram, size, sizeText, NominalOf(sizeText, size)};
     switch (Request.Mode) {
         case ComputeMode::SingleField: ComputeSingleField(run, Request); break;
         case ComputeMode::NormalFit: ComputeFit(run, Request, ReadNormalFit); break;

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/callout.h"
 #include "core/panel_columns.h"
 #include "core/data_binding.h"
+#include "core/provisional_values.h"
 
 namespace {
 
@@ -60,6 +62,11 @@ std::string ResultText(const ComputedResult& Result, std::string_view Separator)
         const FitTexts fit = FitTextsOf(*Result.Fit, Separator);
         text += std::string(kFitLineHeading) + " " + fit.First.Caption + fit.First.Value + " " + fit.Second.Caption +
                 fit.Second.Value + "\n";
+    }
+    // Last, so that the lines above stay where scripts read them.
+    if ((Result.Hole && IsProvisionalSide(HoleClassOf(Result.Designation), *Result.Hole)) ||
+        (Result.Shaft && IsProvisionalSide(ShaftClassOf(Result.Designation), *Result.Shaft))) {
+        text += std::string(ProvisionalNote) + "\n";
     }
     return text;
 }

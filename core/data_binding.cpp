@@ -2,7 +2,17 @@
 
 #include "engine/data_files.h"
 
-DataFiles& ProgramDataFiles() { return State; }
+namespace {
+
+thread_local DataFiles* ThreadFiles = nullptr;
+
+}  // namespace
+
+DataFiles& ProgramDataFiles() { return ThreadFiles != nullptr ? *ThreadFiles : State; }
+
+UsingDataFiles::UsingDataFiles(DataFiles& Files) : previous_(ThreadFiles) { ThreadFiles = &Files; }
+
+UsingDataFiles::~UsingDataFiles() { ThreadFiles = previous_; }
 
 void BindDataFilesReadOnly(DataFiles& Files, const std::string& Directory, DataReading Reading) {
     // Written once, before any thread reads a file: the mode is read by every

@@ -18,5 +18,19 @@ DataFiles& ProgramDataFiles();
 void BindDataFilesReadOnly(DataFiles& Files, const std::string& Directory,
                            DataReading Reading = DataReading::WholeFile);
 
+// While one lives, ProgramDataFiles() gives Files on this thread: code that
+// computes through the program's data files (a tolerance chain's rows) reads
+// this thread's own pair instead. Scopes nest.
+class UsingDataFiles {
+public:
+    explicit UsingDataFiles(DataFiles& Files);
+    ~UsingDataFiles();
+    UsingDataFiles(const UsingDataFiles&) = delete;
+    UsingDataFiles& operator=(const UsingDataFiles&) = delete;
+
+private:
+    DataFiles* previous_;
+};
+
 // The same for the program's own pair.
 void BindProgramDataFiles(const std::string& Directory, DataReading Reading = DataReading::WholeFile);

@@ -9,7 +9,12 @@ SideTenths TenthsOf(const FoundDeviations& found, std::int64_t perUnit) {
 }  // namespace
 
 SideTenths ComputeLimits(std::uint8_t Grade, const FoundDeviations& Found) {
-    return TenthsOf(Found, TenthsPerFileUnit(Grade));
+    SideTenths tenths = TenthsOf(Found, TenthsPerFileUnit(Grade));
+    // js and JS: the half unit the file cannot hold (engine/record_value.h).
+    tenths.Upper += Found.HalfTenths;
+    tenths.Lower -= Found.HalfTenths;
+    tenths.Tolerance += 2 * std::int64_t{Found.HalfTenths};
+    return tenths;
 }
 
 SideTenths ComputeGeneralLimits(const FoundDeviations& Found) {
@@ -20,8 +25,9 @@ SideTenths ComputeGeneralLimits(const FoundDeviations& Found) {
 }
 
 std::optional<SideTenths> FindField(RecordFile& ToleranceFile, std::uint8_t Hole, std::string_view Letter,
-                                    std::uint8_t Grade, double Size) {
-    const std::optional<FoundDeviations> found = FindDeviations(ToleranceFile, Hole, Letter, Grade, Size);
+                                    std::uint8_t Grade, double Size, std::string_view SizeText) {
+    const std::optional<FoundDeviations> found =
+        FindDeviations(ToleranceFile, Hole, Letter, Grade, Size, nullptr, SizeText);
     if (!found) return std::nullopt;
     return ComputeLimits(Grade, *found);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/proc.h"
 #include "engine/record_keys.h"
+#include "engine/record_value.h"
 #include "engine/wybor_zakresu.h"
 
 namespace {
@@ -47,16 +48,19 @@ private:
     std::uint64_t key_ = 0;
 };
 
-// The record the lookup matched gives the found values; the file is closed.
-std::optional<FoundDeviations> TakeMatchedRecord(RecordFile& file, const ToleranceRecord& record) {
+// The record the lookup matched gives the found values, as ISO 286 reads it at
+// the size looked up (engine/record_value.h); the file is closed.
+std::optional<FoundDeviations> TakeMatchedRecord(RecordFile& file, const ToleranceRecord& record, double size,
+                                                 std::string_view sizeText) {
     // A damaged record fails the lookup before any of its values is used.
     if (!IsSoundToleranceRecord(record)) file.RefuseInvalidRecord();
     file.Close();
-    if (record.Upper == NoValue || record.Lower == NoValue) return std::nullopt;
+    const RecordValue value = ValueOfRecord(record, ExactSizeOf(sizeText, size));
+    if (!value.Found) return std::nullopt;
     // Taken in 64 bits; a sound record's difference, at most 2 * DeviationLimit,
     // fits the field.
     return FoundDeviations{record.Upper, record.Lower,
-                           static_cast<std::int32_t>(std::int64_t{record.Upper} - record.Lower)};
+                           static_cast<std::int32_t>(std::int64_t{record.Upper} - record.Lower), value.HalfTenths};
 }
 
 // Every record read is handed to the caller's LastRead, when it gave one.
@@ -70,9 +74,10 @@ void Keep(ToleranceRecord* lastRead, const ToleranceRecord& record) {
 // the file: the records read end with the record the scan would have read
 // last, and a missing record fails with the same error, the file left open.
 std::optional<FoundDeviations> FindDeviations(RecordFile& file, std::uint8_t Hole, std::string_view Letter,
-                                              std::uint8_t Grade, double Size, ToleranceRecord* LastRead) {
+                                              std::uint8_t Grade, double Size, ToleranceRecord* LastRead,
+                                              std::string_view SizeText) {
     const RecordSnapshot& copy = file.OpenSnapshot(ToleranceRecordSize);
-    const RecordMatcher matcher(Hole, Letter, Grade, SizeRange(Size));
+    const RecordMatcher matcher(Hole, Letter, Grade, SizeRangeOf(SizeText, Size));
     const std::optional<std::size_t> match =
         matcher.Possible() ? copy.FirstWithKey(matcher.Key(), ToleranceKeyOf, ToleranceRecordSize)
                            : std::nullopt;
@@ -91,13 +96,14 @@ std::optional<FoundDeviations> FindDeviations(RecordFile& file, std::uint8_t Hol
     file.Read(bytes.data());
     const ToleranceRecord record = DecodeToleranceRecord(bytes);
     Keep(LastRead, record);
-    return TakeMatchedRecord(file, record);
+    return TakeMatchedRecord(file, record, Size, SizeText);
 }
 
 std::optional<FoundDeviations> ScanDeviations(RecordFile& file, std::uint8_t Hole, std::string_view Letter,
-                                              std::uint8_t Grade, double Size, ToleranceRecord* LastRead) {
+                                              std::uint8_t Grade, double Size, ToleranceRecord* LastRead,
+                                              std::string_view SizeText) {
     file.Reset(ToleranceRecordSize);
-    const RecordMatcher matcher(Hole, Letter, Grade, SizeRange(Size));
+    const RecordMatcher matcher(Hole, Letter, Grade, SizeRangeOf(SizeText, Size));
 
     // No end-of-file test: the file holds every combination, and a missing one
     // ends the lookup with "Read beyond end of file", the file left open until
@@ -126,5 +132,5 @@ std::optional<FoundDeviations> ScanDeviations(RecordFile& file, std::uint8_t Hol
     }
     const ToleranceRecord record = DecodeToleranceRecord(last);
     Keep(LastRead, record);
-    return TakeMatchedRecord(file, record);
+    return TakeMatchedRecord(file, record, Size, SizeText);
 }

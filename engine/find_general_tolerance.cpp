@@ -46,10 +46,10 @@ GeneralRecord Kept(GeneralRecord* lastRead, const GeneralRecord& record) {
 // the file: the records read end with the record the scan would have read
 // last, and an incomplete last record that the scan would reach fails it.
 std::optional<FoundDeviations> FindGeneralTolerance(RecordFile& file, std::string_view ClassLetter, double Size,
-                                                    GeneralRecord* LastRead) {
+                                                    GeneralRecord* LastRead, std::string_view SizeText) {
     const RecordSnapshot& copy = file.OpenSnapshot(GeneralRecordSize);
     std::optional<FoundDeviations> found;
-    const std::optional<std::uint64_t> key = QueryKey(ClassLetter, GeneralSizeRange(Size));
+    const std::optional<std::uint64_t> key = QueryKey(ClassLetter, GeneralSizeRangeOf(SizeText, Size));
     const std::optional<std::size_t> match =
         key ? copy.FirstWithKey(*key, GeneralKeyOf, GeneralRecordSize) : std::nullopt;
     GeneralRecordBytes bytes;
@@ -73,10 +73,10 @@ std::optional<FoundDeviations> FindGeneralTolerance(RecordFile& file, std::strin
 }
 
 std::optional<FoundDeviations> ScanGeneralTolerance(RecordFile& file, std::string_view ClassLetter, double Size,
-                                                    GeneralRecord* LastRead) {
+                                                    GeneralRecord* LastRead, std::string_view SizeText) {
     file.Reset(GeneralRecordSize);
     std::optional<FoundDeviations> found;
-    const std::optional<std::uint8_t> range = GeneralSizeRange(Size);
+    const std::optional<std::uint8_t> range = GeneralSizeRangeOf(SizeText, Size);
 
     // The end-of-file test follows the read and the match test: at least one
     // record is always read (an empty file is "Read beyond end of file"), and a

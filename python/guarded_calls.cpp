@@ -72,6 +72,11 @@ CallOutcome Guarded(bool readsGeneralFile, Call&& call) {
 
 }  // namespace
 
+void WithThreadDataFiles(const std::function<void()>& Call) {
+    const UsingDataFiles own(ThreadDataFiles());
+    Call();
+}
+
 void UseDataDirectory(const std::string& directory) {
     // The files of this thread are bound at once, so that the mode of the
     // process's files is set before any other thread opens one.

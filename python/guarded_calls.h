@@ -3,6 +3,7 @@
 // own, bound to the module's directory, so Python threads compute at once and
 // need no lock. Nothing here touches Python, so these run with the
 // interpreter's lock released.
+#include <functional>
 #include <string>
 
 #include "core/compute_core.h"
@@ -31,3 +32,8 @@ CallOutcome GuardedClassListing(const std::string& sizeText);
 
 // The fits of a search, as pasmir-calc --find --json writes them. Never throws.
 CallOutcome GuardedFitSearch(const FitQuery& query);
+
+// Runs Call with this thread's data files as the program's (core/data_binding.h),
+// for work that looks up through them (the rows of a tolerance chain) and
+// reports its own failures. Raises what Call raises.
+void WithThreadDataFiles(const std::function<void()>& Call);

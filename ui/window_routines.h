@@ -4,6 +4,7 @@
 #include <string>
 
 class QString;
+class QWidget;
 class TForm1;
 
 // Start-up set-up of the tab captions and the inputs (reset_interface.cpp).
@@ -21,5 +22,6 @@ void FillGeneralClassList(TForm1& Window);
 // The error messages (results/messages.cpp); the result panel is the window's
 // ResultPanel (results/result_panel.h).
 void ShowError(std::uint8_t Kind);
-// The same error box with a text of its own (the fit finder's input messages).
-void ShowErrorText(const QString& Text);
+// The same error box with a text of its own (the fit finder's input messages),
+// over Owner (the main window when null).
+void ShowErrorText(const QString& Text, QWidget* Owner = nullptr);

@@ -23,18 +23,21 @@ struct LookupOutcome {
 };
 
 using DeviationLookup = std::optional<FoundDeviations> (*)(RecordFile&, std::uint8_t, std::string_view, std::uint8_t,
-                                                           double, ToleranceRecord*);
-using GeneralLookup = std::optional<FoundDeviations> (*)(RecordFile&, std::string_view, double, GeneralRecord*);
+                                                           double, ToleranceRecord*, std::string_view);
+using GeneralLookup = std::optional<FoundDeviations> (*)(RecordFile&, std::string_view, double, GeneralRecord*,
+                                                         std::string_view);
 
 // A lookup of State's files, for LookupOutcomeOf: FindDeviations or
 // ScanDeviations of a field, FindGeneralTolerance or ScanGeneralTolerance of a class.
 inline auto Lookup(DeviationLookup lookup, std::uint8_t hole, std::string letter, std::uint8_t grade, double size) {
     return [=](ToleranceRecord* read, GeneralRecord*) {
-        return lookup(State.ToleranceFile, hole, letter, grade, size, read);
+        return lookup(State.ToleranceFile, hole, letter, grade, size, read, {});
     };
 }
 inline auto Lookup(GeneralLookup lookup, std::string classLetter, double size) {
-    return [=](ToleranceRecord*, GeneralRecord* read) { return lookup(State.GeneralFile, classLetter, size, read); };
+    return [=](ToleranceRecord*, GeneralRecord* read) {
+        return lookup(State.GeneralFile, classLetter, size, read, {});
+    };
 }
 
 template <class Call>

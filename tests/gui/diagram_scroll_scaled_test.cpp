@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(LaptopAtTwice, OpeningTheDiagramBringsItIntoView) {
-    const QRect diagram(0, State.DiagramTop, 293, 612 - State.DiagramTop);
+    const QRect diagram(0, W().Diagram.Top, 293, 612 - W().Diagram.Top);
     ASSERT_GE(Holder(W())->viewport()->height(), diagram.height()) << "the case needs room for the whole diagram";
     EXPECT_TRUE(ShownPart(W()).contains(diagram)) << ShownPart(W()).top() << ".." << ShownPart(W()).bottom();
     // Closed and opened again, from the top of the window.

@@ -41,7 +41,7 @@ check_documents() {  # $1: the installed prefix
     gzip -t "$page" || fail "not a gzip file: $page"
   done
   for f in share/doc/pasmir/README.md share/doc/pasmir/copyright share/doc/pasmir/changelog.Debian.gz \
-           share/doc/pasmir/docs/screenshots/mode1-normal-fit.png share/metainfo/invalid.pasmir.pasmir.metainfo.xml; do
+           share/doc/pasmir/docs/screenshots/mode1-normal-fit.png share/doc/pasmir/docs/freecad/addon-dialog.png share/metainfo/invalid.pasmir.pasmir.metainfo.xml; do
     [ -f "$1/$f" ] || fail "missing: $f"
   done
 }

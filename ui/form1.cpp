@@ -231,7 +231,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
     // After "O programie", which keeps its place.
     DoborPasowania1 = MainMenu1->addAction(QStringLiteral("Dobór pasowania"));
-    LancuchWymiarowy1 = MainMenu1->addAction(QStringLiteral("Łańcuch wymiarowy"));
+    // On the bar after "Wyniki" (below), in a menu of its own: the bar has no
+    // room for its whole text on its one row.
+    LancuchWymiarowy1 = new QAction(QStringLiteral("Łańcuch wymiarowy"), this);
 
     Client = new ClientArea(this);
     Client->setAutoFillBackground(true);
@@ -348,6 +350,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     InstallResultCopy(*this);
     InstallAccessAids(*this);
+    Narzedzia1 = MainMenu1->addMenu(QStringLiteral("Narzędzia"));
+    Narzedzia1->setObjectName(QStringLiteral("Narzedzia1"));
+    Narzedzia1->addAction(LancuchWymiarowy1);
     Guarded([this] { FormCreate(this); });
 }
 

@@ -37,7 +37,8 @@
 //     StaticText12, Label14     FitMin: "Lmin=" (clearance) or "Wmax=" (interference) and its value
 //   MainMenu1     menu bar      Oprogramie1 "O programie": the About window;
 //                               DoborPasowania1 "Dobór pasowania": the fit finder;
-//                               LancuchWymiarowy1 "Łańcuch wymiarowy": tolerance chains
+//                               Narzedzia1 "Narzędzia", a menu of LancuchWymiarowy1
+//                               "Łańcuch wymiarowy": tolerance chains
 // Mode 3 fills both columns with the general tolerance, the hole's and the
 // shaft's alike. Which value label shows which figure is written once, in
 // ui/results/panel_labels.cpp; the panel's code goes through it.
@@ -49,6 +50,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPainter;
 class QPushButton;
@@ -118,6 +120,7 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QAction* Oprogramie1 = nullptr;
     QAction* DoborPasowania1 = nullptr;
+    QMenu* Narzedzia1 = nullptr;
     QAction* LancuchWymiarowy1 = nullptr;
 
     // Event handlers. None uses its sender; handlers call each other with Form1.

@@ -1,4 +1,5 @@
-// "Łańcuch wymiarowy" driven as a user drives it: the menu item, the rows added,
+// "Łańcuch wymiarowy" driven as a user drives it: the item of the menu
+// "Narzędzia", the rows added,
 // edited with the main window's letter and grade lists, moved and deleted,
 // "Przelicz" with its figures, bars and histogram, the chain saved and opened
 // again, a damaged file refused with nothing lost, and a row without a value
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -95,13 +97,16 @@ void MakeBoreAndShaft(ChainDialog& d) {
 
 TEST_F(ChainWindowTest, TheMenuItemOpensTheDialogWithOneRow) {
     EXPECT_EQ(Main().LancuchWymiarowy1->text(), QStringLiteral("Łańcuch wymiarowy"));
-    EXPECT_EQ(Main().MainMenu1->actions().indexOf(Main().LancuchWymiarowy1),
-              Main().MainMenu1->actions().indexOf(Main().DoborPasowania1) + 1);
-    const QRect finder = Main().MainMenu1->actionGeometry(Main().DoborPasowania1);
-    const QRect chain = Main().MainMenu1->actionGeometry(Main().LancuchWymiarowy1);
-    EXPECT_EQ(chain.top(), finder.top()) << "the bar must keep one row";
-    EXPECT_EQ(chain.left(), finder.right() + 1);
-    EXPECT_LE(chain.right(), Main().MainMenu1->width()) << "the item must be on the bar, not in its overflow";
+    // In "Narzędzia", the bar's last menu, on the bar's one row.
+    ASSERT_NE(Main().Narzedzia1, nullptr);
+    EXPECT_EQ(Main().Narzedzia1->title(), QStringLiteral("Narzędzia"));
+    EXPECT_EQ(Main().Narzedzia1->actions(), QList<QAction*>{Main().LancuchWymiarowy1});
+    const QList<QAction*> bar = Main().MainMenu1->actions();
+    EXPECT_EQ(bar.indexOf(Main().Narzedzia1->menuAction()), bar.size() - 1);
+    const QRect about = Main().MainMenu1->actionGeometry(Main().Oprogramie1);
+    const QRect tools = Main().MainMenu1->actionGeometry(Main().Narzedzia1->menuAction());
+    EXPECT_EQ(tools.top(), about.top()) << "the bar must keep one row";
+    EXPECT_LE(tools.right(), Main().MainMenu1->width()) << "the menu must be on the bar, not in its overflow";
     ChainDialog& d = Open();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Łańcuch wymiarowy"));
     ASSERT_EQ(d.RowsTable->rowCount(), 1);

@@ -78,9 +78,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link come from dpkg-shlibdeps; listed here is only
 # what no binary links: Qt's platform plugins (a window needs one, and Qt only
-# recommends them) and the window font.
+# recommends them), the window font, and Qt's own Polish texts (the file and
+# print dialogs, a line edit's menu), which the window loads.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-wine, qt6-translations-l10n")
 # Qt's Wayland platform: without it a Wayland session without Xwayland has no
 # platform the window can open on.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

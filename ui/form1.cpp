@@ -231,9 +231,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
     // After "O programie", which keeps its place.
     DoborPasowania1 = MainMenu1->addAction(QStringLiteral("Dobór pasowania"));
-    // On the bar after "Wyniki" (below), in a menu of its own: the bar has no
-    // room for its whole text on its one row.
-    LancuchWymiarowy1 = new QAction(QStringLiteral("Łańcuch wymiarowy"), this);
+    // The assembly's dialogs share one item: the bar of a window this narrow
+    // has room for one more besides "Wyniki".
+    Narzedzia1 = MainMenu1->addMenu(QStringLiteral("Narzędzia"));
+    LancuchWymiarowy1 = Narzedzia1->addAction(QStringLiteral("Łańcuch wymiarowy"));
 
     Client = new ClientArea(this);
     Client->setAutoFillBackground(true);
@@ -319,7 +320,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         {ComboBox2, "ComboBox2"},       {ComboBox1, "ComboBox1"},       {Edit1, "Edit1"},
         {ComboBox3, "ComboBox3"},       {ComboBox4, "ComboBox4"},       {BitBtn1, "BitBtn1"},
         {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"},   {DoborPasowania1, "DoborPasowania1"},
-        {LancuchWymiarowy1, "LancuchWymiarowy1"}};
+        {Narzedzia1, "Narzedzia1"},     {LancuchWymiarowy1, "LancuchWymiarowy1"}};
     for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 
     // Only what the user does reaches the handlers: activated, clicked and
@@ -350,9 +351,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     InstallResultCopy(*this);
     InstallAccessAids(*this);
-    Narzedzia1 = MainMenu1->addMenu(QStringLiteral("Narzędzia"));
-    Narzedzia1->setObjectName(QStringLiteral("Narzedzia1"));
-    Narzedzia1->addAction(LancuchWymiarowy1);
     Guarded([this] { FormCreate(this); });
 }
 

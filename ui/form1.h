@@ -37,8 +37,8 @@
 //     StaticText12, Label14     FitMin: "Lmin=" (clearance) or "Wmax=" (interference) and its value
 //   MainMenu1     menu bar      Oprogramie1 "O programie": the About window;
 //                               DoborPasowania1 "Dobór pasowania": the fit finder;
-//                               Narzedzia1 "Narzędzia", a menu of LancuchWymiarowy1
-//                               "Łańcuch wymiarowy": tolerance chains
+//                               Narzedzia1 "Narzędzia", a menu: LancuchWymiarowy1
+//                               "Łańcuch wymiarowy", tolerance chains
 // Mode 3 fills both columns with the general tolerance, the hole's and the
 // shaft's alike. Which value label shows which figure is written once, in
 // ui/results/panel_labels.cpp; the panel's code goes through it.

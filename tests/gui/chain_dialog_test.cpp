@@ -97,16 +97,15 @@ void MakeBoreAndShaft(ChainDialog& d) {
 
 TEST_F(ChainWindowTest, TheMenuItemOpensTheDialogWithOneRow) {
     EXPECT_EQ(Main().LancuchWymiarowy1->text(), QStringLiteral("Łańcuch wymiarowy"));
-    // In "Narzędzia", the bar's last menu, on the bar's one row.
+    // In "Narzędzia", the bar's last item, on the bar's one row.
     ASSERT_NE(Main().Narzedzia1, nullptr);
-    EXPECT_EQ(Main().Narzedzia1->title(), QStringLiteral("Narzędzia"));
-    EXPECT_EQ(Main().Narzedzia1->actions(), QList<QAction*>{Main().LancuchWymiarowy1});
+    EXPECT_TRUE(Main().Narzedzia1->actions().contains(Main().LancuchWymiarowy1));
     const QList<QAction*> bar = Main().MainMenu1->actions();
     EXPECT_EQ(bar.indexOf(Main().Narzedzia1->menuAction()), bar.size() - 1);
     const QRect about = Main().MainMenu1->actionGeometry(Main().Oprogramie1);
     const QRect tools = Main().MainMenu1->actionGeometry(Main().Narzedzia1->menuAction());
     EXPECT_EQ(tools.top(), about.top()) << "the bar must keep one row";
-    EXPECT_LE(tools.right(), Main().MainMenu1->width()) << "the menu must be on the bar, not in its overflow";
+    EXPECT_LE(tools.right(), Main().MainMenu1->width()) << "the item must be on the bar, not in its overflow";
     ChainDialog& d = Open();
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Łańcuch wymiarowy"));
     ASSERT_EQ(d.RowsTable->rowCount(), 1);

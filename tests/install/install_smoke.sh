@@ -138,7 +138,7 @@ case "$mode" in
     deb=$(ls "$work"/pkg/pasmir_*.deb)  # python3-pasmir, when built, beside it
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-wine; do
+    for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-wine qt6-translations-l10n; do
       echo "$depends" | grep -Eq "(^|, )$p( |,|$)" || fail "package does not depend on $p"
     done
     recommends=$(dpkg-deb -f "$deb" Recommends)

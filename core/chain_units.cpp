@@ -13,9 +13,15 @@ ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
     std::int64_t exponent = Exponent;
     // The digits above 10^19 and the 19 below, each in 64 bits (128-bit division is slow).
     constexpr std::uint64_t Split = 10'000'000'000'000'000'000ULL;
-    auto high = static_cast<std::uint64_t>(magnitude / Split);
-    auto low = static_cast<std::uint64_t>(magnitude % Split);
+    const bool wide = (magnitude >> 64) != 0;
+    auto high = wide ? static_cast<std::uint64_t>(magnitude / Split) : 0;
+    auto low = wide ? static_cast<std::uint64_t>(magnitude % Split) : static_cast<std::uint64_t>(magnitude);
     if (high == 0) {
+        // Whole millimetres have twelve zeros or more: six at a time first.
+        while (low % 1'000'000 == 0) {
+            low /= 1'000'000;
+            exponent += 6;
+        }
         while (low % 10 == 0) {
             low /= 10;
             ++exponent;

@@ -9,11 +9,12 @@
 
 namespace {
 
+// Through the unsigned type, so that the magnitude of -2^127 does not overflow.
 ChainWide Wide(const char* digits) {
-    ChainWide value = 0;
-    bool negative = *digits == '-';
-    for (const char* c = digits + (negative ? 1 : 0); *c; ++c) value = value * 10 + (*c - '0');
-    return negative ? -value : value;
+    unsigned __int128 magnitude = 0;
+    const bool negative = *digits == '-';
+    for (const char* c = digits + (negative ? 1 : 0); *c; ++c) magnitude = magnitude * 10 + static_cast<unsigned>(*c - '0');
+    return static_cast<ChainWide>(negative ? 0 - magnitude : magnitude);
 }
 
 TEST(ChainUnits, WritesEveryMagnitudeExactly) {

@@ -47,6 +47,37 @@ ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
     return decimal;
 }
 
+void AppendDecimalText(std::string& Out, const ExactDecimal& Value) {
+    if (Value.IsZero()) {
+        Out += '0';
+        return;
+    }
+    if (Value.Negative) Out += '-';
+    const auto length = static_cast<std::int64_t>(Value.Digits.size());
+    const std::int64_t exponent = Value.Exponent;
+    if (exponent >= 0 && exponent <= 20) {
+        Out += Value.Digits;
+        Out.append(static_cast<std::size_t>(exponent), '0');
+    } else if (exponent < 0 && -exponent < length) {
+        const auto point = static_cast<std::size_t>(length + exponent);
+        Out.append(Value.Digits, 0, point);
+        Out += '.';
+        Out.append(Value.Digits, point);
+    } else if (exponent < 0 && -exponent - length <= 20) {
+        Out += "0.";
+        Out.append(static_cast<std::size_t>(-exponent - length), '0');
+        Out += Value.Digits;
+    } else {
+        Out += Value.Digits[0];
+        if (length > 1) {
+            Out += '.';
+            Out.append(Value.Digits, 1);
+        }
+        Out += 'e';
+        Out += std::to_string(exponent + length - 1);
+    }
+}
+
 std::string UnitsText(std::int64_t Units) { return DecimalText(DecimalOfUnits(Units, -ChainDecimals)); }
 
 UnitsReading UnitsOfDecimal(const ExactDecimal& Value, std::int64_t Largest) {

@@ -51,7 +51,9 @@ QMenuBar* CreateMenuBar(QMainWindow* window) {
 }
 
 void AddResultsMenu(TForm1& window) {
-    QMenu* menu = window.MainMenu1->addMenu(QStringLiteral("Wyniki"));
+    // Beside "Dobór pasowania", before the assembly's dialogs.
+    auto* menu = new QMenu(QStringLiteral("Wyniki"), window.MainMenu1);
+    window.MainMenu1->insertMenu(window.Narzedzia1 != nullptr ? window.Narzedzia1->menuAction() : nullptr, menu);
     menu->setObjectName(QStringLiteral("WynikiMenu"));
     struct Item {
         const char* text;

@@ -268,10 +268,12 @@ private:
 };
 
 // "Graficznie" is an on/off button: on while the diagram is open. It looks the
-// same either way; a reader hears the state.
+// same either way; a reader hears the state. AT-SPI has a toggle button, but
+// Qt's bridge gives none of its roles that name, and a push button's state is
+// not spoken: it is told as a check box, which readers say checked or not.
 class DiagramButtonInterface : public QAccessibleWidget {
 public:
-    explicit DiagramButtonInterface(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit DiagramButtonInterface(QPushButton* button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return static_cast<const QPushButton*>(widget())->text();
         return QAccessibleWidget::text(t);

@@ -16,7 +16,8 @@ const std::string* ValueOf(const InputValues& values, std::string_view key) {
 }
 
 bool IsDeclared(std::string_view key) {
-    for (const auto& table : {std::span<const InputDeclaration>(kFitQueryOperands), std::span<const InputDeclaration>(kFitQueryOptions)}) {
+    for (const auto& table : {std::span<const InputDeclaration>(kFitQueryOperands), std::span<const InputDeclaration>(kFitQueryOptions),
+                              std::span<const InputDeclaration>(kFitQueryFlags)}) {
         for (const InputDeclaration& declaration : table) {
             if (declaration.Key == key) return true;
         }
@@ -79,6 +80,12 @@ std::variant<FitQuery, FitQueryError> BuildFitQuery(const InputValues& Values) {
             return Problem("limit", FitQueryProblem::BadLimit, "'" + *limit + "' is not a limit: a whole number, 0 for every fit");
         }
         query.Limit = *count;
+    }
+    if (const std::string* allGrades = ValueOf(Values, "all_grades")) {
+        if (*allGrades != "true" && *allGrades != "false") {
+            return Problem("all_grades", FitQueryProblem::BadSwitch, "'" + *allGrades + "' is not true or false");
+        }
+        query.AllGrades = *allGrades == "true";
     }
     return query;
 }

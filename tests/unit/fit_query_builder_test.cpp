@@ -90,3 +90,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "the search takes no 'grade'"}));
 
 }  // namespace
+
+namespace {
+
+TEST(FitQuerySwitches, AllGradesIsTrueOrFalseAndOffByDefault) {
+    const InputValues window{{"size", "40"}, {"min", "0.02"}, {"max", "0.05"}};
+    const auto plain = BuildFitQuery(window);
+    ASSERT_TRUE(std::holds_alternative<FitQuery>(plain));
+    EXPECT_FALSE(std::get<FitQuery>(plain).AllGrades);
+    for (const auto& [text, on] : {std::pair{"true", true}, std::pair{"false", false}}) {
+        InputValues inputs = window;
+        inputs.push_back({"all_grades", text});
+        const auto built = BuildFitQuery(inputs);
+        ASSERT_TRUE(std::holds_alternative<FitQuery>(built)) << text;
+        EXPECT_EQ(std::get<FitQuery>(built).AllGrades, on) << text;
+    }
+    InputValues bad = window;
+    bad.push_back({"all_grades", "yes"});
+    const auto refused = BuildFitQuery(bad);
+    ASSERT_TRUE(std::holds_alternative<FitQueryError>(refused));
+    EXPECT_EQ(std::get<FitQueryError>(refused).Problem, FitQueryProblem::BadSwitch);
+    EXPECT_EQ(std::get<FitQueryError>(refused).Error.Key, "all_grades");
+}
+
+}  // namespace

@@ -421,3 +421,22 @@ TEST(PasmirCalcList, TakesTheSeparatorOfTheTextAndRefusesWhatTheWindowRefuses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The figures of the ISO rules a data file cannot carry, line for line as a
+// single --json request writes them: js6 as ±IT6/2, IT1..IT5 above 500 mm
+// provisional, IT18 at 0,8 mm without a value.
+TEST(PasmirCalcBatch, AnswersAsTheSingleRequestsOfTheIsoRules) {
+    const ProcessResult r = RunBatch("12.5 js6\n600 H6/g5\n0.8 h18\n");
+    EXPECT_EQ(r.ExitStatus, 1);
+    const std::vector<std::string> answers = Lines(r.Out);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(ParseJson(answers[0])["shaft"]["upper"].Text, "0.0055");
+    EXPECT_EQ(ParseJson(answers[0])["shaft"]["tolerance"].Text, "0.011");
+    EXPECT_NE(answers[1].find("\"provisional\": true"), std::string::npos) << answers[1];
+    EXPECT_EQ(answers[1].find("\"provisional\""), answers[1].find("\"provisional\"", answers[1].find("\"shaft\"")));
+    EXPECT_EQ(ParseJson(answers[2])["error"]["code"].Text, "no-value");
+}
+
+}  // namespace

@@ -65,8 +65,9 @@ std::variant<FitQuery, FitQueryError> BuildFitQuery(const InputValues& Values) {
     FitQuery query;
     query.Size = *numbers[0];
     query.SizeText = DecimalNumberText(*texts[0]);
-    query.MinTenths = WindowMinimumTenths(*numbers[1]);
-    query.MaxTenths = WindowMaximumTenths(*numbers[2]);
+    // The bounds' own digits, beyond a double's, decide where they lie.
+    query.MinTenths = WindowMinimumTenthsOf(DecimalNumberText(*texts[1]));
+    query.MaxTenths = WindowMaximumTenthsOf(DecimalNumberText(*texts[2]));
     if (const std::string* system = ValueOf(Values, "system")) {
         const auto fitSystem = SystemOfWord(*system);
         if (!fitSystem) {

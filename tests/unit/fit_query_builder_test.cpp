@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltCase{{{"size", "0.5"}, {"min", "0.00001"}, {"max", "0.00019"}, {"limit", "4"}, {"limit", "7"}},
                   0.5, "0.5", 1, 1, FitSystem::Both, 7},
         BuiltCase{{{"limit", "1"}, {"system", "shaft"}, {"max", "1e-1"}, {"min", "0"}, {"size", "3150"}},
-                  3150, "3150", 0, 1000, FitSystem::ShaftBasis, 1}));
+                  3150, "3150", 0, 1000, FitSystem::ShaftBasis, 1},
+        // The bounds' digits decide, beyond a double's: taken inwards.
+        BuiltCase{{{"size", "50"}, {"min", "0,0090000000000000001"}, {"max", "0.04999999999999999999"}},
+                  50, "50", 91, 499, FitSystem::Both, 10}));
 
 struct RefusedCase {
     InputValues inputs;

@@ -440,3 +440,28 @@ TEST(PasmirCalcBatch, AnswersAsTheSingleRequestsOfTheIsoRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// A search's "all_grades" switch is the command line's --all-grades.
+TEST(PasmirCalcBatch, AFindObjectTakesAllGradesAsABoolean) {
+    const ProcessResult r = RunBatch(
+        "{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05, \"system\": \"hole\", \"limit\": 0}}\n"
+        "{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05, \"system\": \"hole\", \"limit\": 0, \"all_grades\": true}}\n"
+        "{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05, \"all_grades\": false}}\n"
+        "{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05, \"all_grades\": 1}}\n");
+    const std::vector<std::string> answers = Lines(r.Out);
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0].find("\"H4/f6\""), std::string::npos);
+    EXPECT_NE(answers[1].find("\"H4/f6\""), std::string::npos);
+    EXPECT_EQ(answers[2].find("\"H4/f6\""), std::string::npos);
+    EXPECT_NE(answers[2].find("\"fits\""), std::string::npos);
+    EXPECT_EQ(ParseJson(answers[3])["error"]["code"].Text, "usage");
+    const std::string withFlag =
+        RunProcess(Calc, {"--json", "--find", "40", "0.02", "0.05", "--system", "hole", "--limit", "0", "--all-grades"},
+                   PointLocale).Out;
+    // The same answer as --all-grades gives (compared whole, not printed).
+    EXPECT_TRUE("{\"line\": 2, " + withFlag.substr(1, withFlag.size() - 2) == answers[1]);
+}
+
+}  // namespace

@@ -34,6 +34,13 @@ std::vector<OptionRow> BuildRows() {
                            "(negative: interference), recommended fits first, then fits of\n"
                            "preferred, of normal and of other classes, coarser grades first"));
     for (OptionRow& row : InputOptions(kFitQueryOptions, "--find")) rows.push_back(std::move(row));
+    // The search's switches are flags: given, the input is "true".
+    for (const InputDeclaration& input : kFitQueryFlags) {
+        OptionRow row = Flag(OptionOfKey(input.Key), std::string(input.Help));
+        row.GoesWith = "--find";
+        row.InputKey = input.Key;
+        rows.push_back(std::move(row));
+    }
     rows.push_back(Command("--batch", CalcAction::Batch, "",
                            "read requests from standard input, one a line (\"50 H7/g6\" or\n"
                            "{\"size\": 50, \"class\": \"H7/g6\"}), and answer each with one\n"
@@ -205,7 +212,7 @@ std::string HelpText() {
         help += line.Text;
         if (!line.Command.empty()) {
             for (const OptionRow& row : CommandOptions()) {
-                if (row.GoesWith == line.Command) help += " [" + row.Name + " " + row.ValueName + "]";
+                if (row.GoesWith == line.Command) help += " [" + row.Name + (row.ValueName.empty() ? "" : " " + row.ValueName) + "]";
             }
         }
         help += "\n";

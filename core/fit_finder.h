@@ -50,6 +50,11 @@ std::optional<double> ParseFinderNumber(std::string_view Text);
 // any clearance are held at a bound no clearance reaches.
 std::int64_t WindowMinimumTenths(double Millimetres);
 std::int64_t WindowMaximumTenths(double Millimetres);
+// The same from the number text the bound was typed as ("0.0500000000000000001",
+// as DecimalNumberText gives it), whose digits decide beyond a double's; a text
+// that is no number is 0.
+std::int64_t WindowMinimumTenthsOf(std::string_view NumberText);
+std::int64_t WindowMaximumTenthsOf(std::string_view NumberText);
 
 // One tolerance class at the searched size.
 struct ClassAtSize {

@@ -517,6 +517,13 @@ TEST(FitWindow, BoundsOfFourDecimalsAreExactAndOthersAreTakenInwards) {
         EXPECT_EQ(WindowMinimumTenths(c.millimetres), c.minimum) << c.millimetres;
         EXPECT_EQ(WindowMaximumTenths(c.millimetres), c.maximum) << c.millimetres;
     }
+    // Typed with more digits than a double holds: the text decides.
+    for (const auto& [text, minimum, maximum] : std::vector<std::tuple<const char*, std::int64_t, std::int64_t>>{
+             {"0.0500000000000000001", 501, 500}, {"0.04999999999999999999", 500, 499}, {"0.05", 500, 500},
+             {"-0.0500000000000000001", -500, -501}, {"5e-2", 500, 500}, {"0.00009", 1, 0}}) {
+        EXPECT_EQ(WindowMinimumTenthsOf(text), minimum) << text;
+        EXPECT_EQ(WindowMaximumTenthsOf(text), maximum) << text;
+    }
     // Far beyond any clearance: held, not overflowed.
     EXPECT_GT(WindowMaximumTenths(1e300), 100000000);
     EXPECT_LT(WindowMinimumTenths(-1e300), -100000000);

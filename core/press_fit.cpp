@@ -1,0 +1,73 @@
+#include "core/press_fit.h"
+
+#include <cmath>
+#include <numbers>
+
+double EffectiveInterference(double Interference, const PressJoint& Joint) {
+    // Rz in µm: 0,4·Rz of each surface is pressed flat.
+    return Interference - 0.4 * (Joint.RzBore + Joint.RzShaft) / 1000.0;
+}
+
+double JointPressure(double EffectiveInterference, double Nominal, const PressJoint& Joint, const Material& Hub,
+                     const Material& Shaft) {
+    if (!(EffectiveInterference > 0.0)) return 0.0;
+    const double d2 = Nominal * Nominal;
+    const double D2 = Joint.HubDiameter * Joint.HubDiameter;
+    const double di2 = Joint.ShaftBore * Joint.ShaftBore;
+    const double hub = ((D2 + d2) / (D2 - d2) + Hub.Nu.value_or(0.0)) / Hub.E.value_or(1.0);
+    const double shaft = ((d2 + di2) / (d2 - di2) - Shaft.Nu.value_or(0.0)) / Shaft.E.value_or(1.0);
+    return EffectiveInterference / (Nominal * (hub + shaft));
+}
+
+double HubStress(double Pressure, double Nominal, const PressJoint& Joint) {
+    const double d2 = Nominal * Nominal;
+    const double D2 = Joint.HubDiameter * Joint.HubDiameter;
+    const double tangential = Pressure * (D2 + d2) / (D2 - d2);
+    const double radial = -Pressure;
+    return std::sqrt(tangential * tangential + radial * radial - tangential * radial);
+}
+
+double ShaftStress(double Pressure, double Nominal, const PressJoint& Joint) {
+    // Solid: σ_t = σ_r = −p everywhere, von Mises p. Hollow: at the bore
+    // σ_r = 0 and σ_t = −2·p·d²/(d² − d_i²).
+    if (Joint.ShaftBore <= 0.0) return Pressure;
+    const double d2 = Nominal * Nominal;
+    return 2.0 * Pressure * d2 / (d2 - Joint.ShaftBore * Joint.ShaftBore);
+}
+
+namespace {
+
+std::optional<double> Safety(const std::optional<double>& re, double stress) {
+    if (!re || !(stress > 0.0)) return std::nullopt;
+    return *re / stress;
+}
+
+}  // namespace
+
+PressFigures PressFiguresOf(const FitAtWork& Fit, double Nominal, const PressJoint& Joint,
+                            const WorkConditions& Conditions) {
+    const Material& hub = Conditions.Hole;
+    const Material& shaft = Conditions.Shaft;
+    PressFigures figures;
+    // The smallest interference is the negative of the largest clearance.
+    figures.InterferenceMin = EffectiveInterference(-Fit.ClearanceMax, Joint);
+    figures.InterferenceMax = EffectiveInterference(-Fit.ClearanceMin, Joint);
+    figures.PressureMin = JointPressure(figures.InterferenceMin, Nominal, Joint, hub, shaft);
+    figures.PressureMax = JointPressure(figures.InterferenceMax, Nominal, Joint, hub, shaft);
+    const double area = std::numbers::pi * Nominal * Joint.Length;
+    figures.AxialForceMin = area * figures.PressureMin * Joint.Friction;
+    figures.TorqueMin = figures.AxialForceMin * Nominal / 2.0 / 1000.0;
+    figures.PressInForceMax = area * figures.PressureMax * Joint.PressFriction.value_or(Joint.Friction);
+    figures.HubStressMax = HubStress(figures.PressureMax, Nominal, Joint);
+    figures.ShaftStressMax = ShaftStress(figures.PressureMax, Nominal, Joint);
+    figures.HubSafety = Safety(hub.Re, figures.HubStressMax);
+    figures.ShaftSafety = Safety(shaft.Re, figures.ShaftStressMax);
+    if (!(figures.InterferenceMax > 0.0)) {
+        figures.Warnings.emplace_back(NothingHeldAtAll);
+    } else if (!(figures.InterferenceMin > 0.0)) {
+        figures.Warnings.emplace_back(NothingHeldAtMinimum);
+    }
+    if (figures.HubSafety && *figures.HubSafety < 1.0) figures.Warnings.emplace_back(HubYields);
+    if (figures.ShaftSafety && *figures.ShaftSafety < 1.0) figures.Warnings.emplace_back(ShaftYields);
+    return figures;
+}

@@ -1,6 +1,8 @@
 #include "cli/arguments.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <string_view>
 
 #include "cli/find_command.h"
@@ -113,75 +115,136 @@ bool AsksForJson(const std::vector<std::string>& Arguments) {
     return false;
 }
 
-std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& AllArguments) {
-    FindOptions find;
-    const auto remaining = TakeFindOptions(AllArguments, find);
-    if (const auto* usage = std::get_if<UsageError>(&remaining)) return *usage;
-    const std::vector<std::string>& Arguments = std::get<std::vector<std::string>>(remaining);
-    bool json = false;
-    bool callout = false;
-    std::optional<std::string> output;
-    bool outputNamedNext = false;  // --output takes the next argument as its file name
-    bool help = false;
-    bool version = false;
-    bool batch = false;
-    bool list = false;
+namespace {
+
+// The options of a command line as given, before their checks.
+struct GivenOptions {
+    std::vector<const OptionRow*> Rows;               // every option given, in order, once each
+    std::vector<std::pair<const OptionRow*, std::string>> Values;  // in order; the last one counts
+    const OptionRow* MissingValue = nullptr;          // the first option whose value is not given
+    std::optional<std::string> Unknown;               // the first argument that is no option of the table
+    std::vector<std::string> Operands;
+
+    bool Has(std::string_view name) const {
+        return std::any_of(Rows.begin(), Rows.end(), [&](const OptionRow* row) { return row->Name == name; });
+    }
+    const std::string* Value(std::string_view name) const {
+        const std::string* found = nullptr;
+        for (const auto& [row, value] : Values) {
+            if (row->Name == name) found = &value;
+        }
+        return found;
+    }
+};
+
+GivenOptions TakeOptions(const std::vector<std::string>& arguments) {
+    GivenOptions given;
     bool optionsEnded = false;
-    std::vector<std::string> operands;
-    for (const std::string& argument : Arguments) {
-        if (outputNamedNext) {
-            output = argument;
-            outputNamedNext = false;
-        } else if (optionsEnded || !LooksLikeOption(argument)) {
-            operands.push_back(argument);
-        } else if (argument == "--") {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || !LooksLikeOption(argument)) {
+            given.Operands.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--json") {
-            json = true;
-        } else if (argument == "--callout") {
-            callout = true;
-        } else if (argument == "--output") {
-            outputNamedNext = true;
-        } else if (argument == "--help" || argument == "-h") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else if (argument == "--batch") {
-            batch = true;
-        } else if (argument == "--list") {
-            list = true;
-        } else {
-            return UsageError{"unknown option '" + argument + "'"};
+            continue;
+        }
+        const OptionRow* row = OptionOf(argument);
+        if (row == nullptr) {
+            if (!given.Unknown) given.Unknown = argument;
+            continue;
+        }
+        if (std::find(given.Rows.begin(), given.Rows.end(), row) == given.Rows.end()) given.Rows.push_back(row);
+        if (row->What != OptionRow::Kind::Valued) continue;
+        // The value after "=", or the next argument whatever it looks like.
+        std::optional<std::string> value;
+        if (argument.size() > row->Name.size()) {
+            value = argument.substr(row->Name.size() + 1);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments[++i];
+        }
+        if (value && value->empty() && !row->MissingValue.empty()) value.reset();
+        if (!value) {
+            if (given.MissingValue == nullptr) given.MissingValue = row;
+            continue;
+        }
+        given.Values.emplace_back(row, std::move(*value));
+    }
+    return given;
+}
+
+// What stands against the table's rules of belonging: an option of a command
+// without it, an option of one request beside a command, two options that
+// exclude each other, two commands.
+std::optional<UsageError> Misplaced(const GivenOptions& given, const std::vector<const OptionRow*>& commands) {
+    for (const OptionRow* row : given.Rows) {
+        if (row->GoesWith.empty() || row->GoesWith == OneRequest || given.Has(row->GoesWith)) continue;
+        const std::vector<std::string> names = OptionsGoingWith(row->GoesWith);
+        return UsageError{NamesJoined(names, "and") + (names.size() > 1 ? " go" : " goes") + " with " + row->GoesWith};
+    }
+    for (const OptionRow* row : given.Rows) {
+        if (!row->Excludes.empty() && given.Has(row->Excludes)) {
+            return UsageError{row->Excludes + " and " + row->Name + " cannot be used together"};
         }
     }
+    if (!commands.empty()) {
+        for (const OptionRow* row : given.Rows) {
+            if (row->GoesWith != OneRequest) continue;
+            const std::vector<std::string> names = OptionsGoingWith(OneRequest);
+            return UsageError{NamesJoined(names, "and") + (names.size() > 1 ? " go" : " goes") +
+                              " with one request, not with " + NamesJoined(CommandNames(), "or")};
+        }
+    }
+    if (commands.size() > 1) {
+        return UsageError{NamesJoined(CommandNames(), "and") + " are commands of their own; give one"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::string>& Arguments) {
+    const GivenOptions given = TakeOptions(Arguments);
+    if (given.Unknown) return UsageError{"unknown option '" + *given.Unknown + "'"};
     CalcCommand command;
-    command.Json = json;
-    if (help || version) {
-        command.What = help ? CalcCommand::Action::Help : CalcCommand::Action::Version;
-        return command;
+    command.Json = given.Has("--json");
+    std::vector<const OptionRow*> commands;
+    for (const OptionRow* row : given.Rows) {
+        if (row->What != OptionRow::Kind::Command) continue;
+        // Help and version answer whatever else the line holds, help first.
+        if (row->Action == CalcAction::Help || row->Action == CalcAction::Version) {
+            if (command.What != CalcAction::Help) command.What = row->Action;
+        } else {
+            commands.push_back(row);
+        }
     }
-    if (outputNamedNext || (output && output->empty())) return UsageError{"--output needs a file name"};
-    if (json && callout) return UsageError{"--json and --callout cannot be used together"};
-    if ((batch || list || find.Find) && (callout || output)) {
-        return UsageError{"--callout and --output go with one request, not with --batch, --list or --find"};
+    if (command.What == CalcAction::Help || command.What == CalcAction::Version) return command;
+    if (const OptionRow* row = given.MissingValue) {
+        return UsageError{row->MissingValue.empty() ? row->Name + " needs a value" : row->MissingValue};
     }
-    if (int{batch} + int{list} + int{find.Find} > 1) return UsageError{"--batch, --list and --find are commands of their own; give one"};
-    if (find.Find) return FindCommandOf(Words(operands), find, json);
-    if (batch) {
-        if (!operands.empty()) return UsageError{"--batch reads its requests from standard input, not '" + operands[0] + "'"};
-        command.What = CalcCommand::Action::Batch;
-        return command;
+    if (auto misplaced = Misplaced(given, commands)) return *misplaced;
+    for (const auto& [row, value] : given.Values) {
+        if (!row->InputKey.empty()) command.Inputs.push_back({row->InputKey, value});
     }
-    if (list) {
-        if (operands.size() != 1) return UsageError{"--list needs one size"};
-        command.What = CalcCommand::Action::List;
-        command.Request.SizeText = operands[0];
-        return command;
+    const std::vector<std::string>& operands = given.Operands;
+    switch (commands.empty() ? CalcAction::Compute : commands.front()->Action) {
+        case CalcAction::Find: return FindCommandOf(Words(operands), command.Inputs, command.Json);
+        case CalcAction::Batch:
+            if (!operands.empty()) return UsageError{"--batch reads its requests from standard input, not '" + operands[0] + "'"};
+            command.What = CalcAction::Batch;
+            return command;
+        case CalcAction::List:
+            if (operands.size() != 1) return UsageError{"--list needs one size"};
+            command.What = CalcAction::List;
+            command.Request.SizeText = operands[0];
+            return command;
+        default: break;
     }
     auto parsed = RequestOf(operands);
     if (auto* usage = std::get_if<UsageError>(&parsed)) return *usage;
     command.Request = std::get<ComputeRequest>(parsed);
-    command.Callout = callout;
-    command.OutputPath = output.value_or(std::string());
+    command.Callout = given.Has("--callout");
+    if (const std::string* output = given.Value("--output")) command.OutputPath = *output;
     return command;
 }

@@ -11,22 +11,27 @@
 // ("50 H7 / g6"). "--" ends the options, so that a size may begin with "-".
 //   pasmir-calc [--json] --find SIZE MIN MAX [--system hole|shaft|both] [--limit N]
 // searches the fits whose clearance lies within MIN..MAX (cli/find_command.h).
+// The commands and options are declared in cli/command_table.h; an option
+// with a value takes it as the next argument or after "=" (--output=FILE).
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "cli/command_table.h"
 #include "core/compute_core.h"
 #include "core/fit_finder.h"
+#include "core/request_inputs.h"
 
 struct CalcCommand {
-    enum class Action { Compute, Help, Version, Batch, List, Find };
+    using Action = CalcAction;
     Action What = Action::Compute;
     bool Json = false;
     bool Callout = false;     // --callout: the drawing's callout lines
     std::string OutputPath;   // --output FILE: the sheet written to FILE
     ComputeRequest Request;  // for Compute; for List only its SizeText
     FitQuery Search;         // for Find
+    InputValues Inputs;      // the values of the options that are a request's inputs, as given
 };
 
 // What is wrong with a command line, in one sentence.

@@ -1,13 +1,12 @@
 #include "cli/json_request.h"
 
-#include "cli/find_command.h"
-
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/class_request.h"
+#include "core/fit_query_builder.h"
 
 namespace {
 
@@ -246,13 +245,12 @@ std::variant<ComputeRequest, FitQuery, UsageError> FindRequestOf(const JsonNode&
     }
     if (system != nullptr && system->Type != JsonNode::Kind::String) return UsageError{"\"system\" is a string"};
     if (limit != nullptr && limit->Type != JsonNode::Kind::Number) return UsageError{"\"limit\" is a number"};
-    FindOptions options;
-    options.Find = true;
-    if (system != nullptr) options.System = system->Text;
-    if (limit != nullptr) options.Limit = limit->Text;
-    auto command = FindCommandOf({size.Text, min->Text, max->Text}, options, true);
-    if (auto* usage = std::get_if<UsageError>(&command)) return *usage;
-    return std::get<CalcCommand>(command).Search;
+    InputValues inputs{{"size", size.Text}, {"min", min->Text}, {"max", max->Text}};
+    if (system != nullptr) inputs.push_back({"system", system->Text});
+    if (limit != nullptr) inputs.push_back({"limit", limit->Text});
+    auto built = BuildFitQuery(inputs);
+    if (auto* error = std::get_if<FitQueryError>(&built)) return UsageError{error->Error.Message};
+    return std::get<FitQuery>(std::move(built));
 }
 
 }  // namespace

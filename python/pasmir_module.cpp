@@ -7,8 +7,10 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "core/class_request.h"
+#include "core/fit_query_builder.h"
 #include "engine/record_file.h"
 #include "python/guarded_calls.h"
 #include "python/module_location.h"
@@ -129,28 +131,34 @@ double Millimetres(py::handle value, const char* what) {
     return number;
 }
 
+std::string NumberText(double value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
 // The search pasmir-calc --find SIZE MIN MAX --system SYSTEM --limit LIMIT makes,
-// refused by its rules with ValueError.
+// built by the core's one builder of it; its refusals are ValueError.
 FitQuery SearchOf(py::handle size, py::handle min, py::handle max, py::handle system, py::handle limit) {
-    FitQuery query;
-    query.SizeText = SizeText(size);
-    query.Size = Millimetres(size, "size");
-    if (!IsFinderSize(query.Size)) throw py::value_error("the size lies outside 0.5 to 3150 mm");
-    const double smallest = Millimetres(min, "min");
-    const double largest = Millimetres(max, "max");
-    if (smallest > largest) throw py::value_error("min is greater than max");
-    query.MinTenths = WindowMinimumTenths(smallest);
-    query.MaxTenths = WindowMaximumTenths(largest);
-    const auto fitSystem = SystemOfWord(ClassText(system, "system"));
-    if (!fitSystem) throw py::value_error("system must be 'hole', 'shaft' or 'both'");
-    query.System = *fitSystem;
+    const std::string sizeText = SizeText(size);
+    Millimetres(size, "size");
+    InputValues inputs{{"size", sizeText},
+                       {"min", NumberText(Millimetres(min, "min"))},
+                       {"max", NumberText(Millimetres(max, "max"))},
+                       {"system", ClassText(system, "system")}};
     if (!PyLong_Check(limit.ptr()) || PyBool_Check(limit.ptr())) {
         throw py::type_error(std::string("limit must be int, not ") + Py_TYPE(limit.ptr())->tp_name);
     }
-    const long long count = limit.cast<long long>();
-    if (count < 0) throw py::value_error("limit must be 0 (every fit) or more");
-    query.Limit = static_cast<std::size_t>(count);
-    return query;
+    inputs.push_back({"limit", std::to_string(limit.cast<long long>())});
+    auto built = BuildFitQuery(inputs);
+    if (auto* query = std::get_if<FitQuery>(&built)) return *query;
+    switch (std::get<FitQueryError>(built).Problem) {
+        case FitQueryProblem::SizeOutside: throw py::value_error("the size lies outside 0.5 to 3150 mm");
+        case FitQueryProblem::Reversed: throw py::value_error("min is greater than max");
+        case FitQueryProblem::UnknownSystem: throw py::value_error("system must be 'hole', 'shaft' or 'both'");
+        case FitQueryProblem::BadLimit: throw py::value_error("limit must be 0 (every fit) or more");
+        default: throw py::value_error(std::get<FitQueryError>(built).Error.Message);
+    }
 }
 
 }  // namespace

@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "core/compute_core.h"
 #include "core/fit_finder.h"
 #include "core/fit_finder_output.h"
+#include "core/fit_query_builder.h"
 #include "engine/zamiana.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
@@ -147,22 +149,16 @@ struct TypedQuery {
 };
 
 TypedQuery ReadQuery(const FitFinderDialog& d) {
-    const std::optional<double> size = ParseFinderNumber(d.SizeEdit->text().toStdString());
-    if (!size || !IsFinderSize(*size)) return {std::nullopt, BadSize};
-    const std::optional<double> min = ParseFinderNumber(d.MinEdit->text().toStdString());
-    const std::optional<double> max = ParseFinderNumber(d.MaxEdit->text().toStdString());
-    if (!min || !max) return {std::nullopt, BadClearance};
-    if (*min > *max) return {std::nullopt, ClearancesReversed};
-    FitQuery query;
-    query.Size = *size;
-    query.SizeText = DecimalNumberText(d.SizeEdit->text().toStdString());
-    query.MinTenths = WindowMinimumTenths(*min);
-    query.MaxTenths = WindowMaximumTenths(*max);
-    query.System = d.HoleBasisButton->isChecked()    ? FitSystem::HoleBasis
-                   : d.ShaftBasisButton->isChecked() ? FitSystem::ShaftBasis
-                                                     : FitSystem::Both;
-    query.Limit = kShownFits;
-    return {query, {}};
+    const char* system = d.HoleBasisButton->isChecked() ? "hole" : d.ShaftBasisButton->isChecked() ? "shaft" : "both";
+    auto built = BuildFitQuery({{"size", d.SizeEdit->text().toStdString()},
+                                {"min", d.MinEdit->text().toStdString()},
+                                {"max", d.MaxEdit->text().toStdString()},
+                                {"system", system},
+                                {"limit", std::to_string(kShownFits)}});
+    if (auto* query = std::get_if<FitQuery>(&built)) return {*query, {}};
+    const FitQueryError& error = std::get<FitQueryError>(built);
+    if (error.Error.Key == "size") return {std::nullopt, BadSize};
+    return {std::nullopt, error.Problem == FitQueryProblem::Reversed ? ClearancesReversed : BadClearance};
 }
 
 // Selects the entry of a list that reads `text`, as a user's pick would leave it.

@@ -66,6 +66,11 @@ expect new-options  "--"            +--find +--system +--limit +--callout +--out
 expect find-bounds  "--find 50 "    =0
 expect system-words "--find 50 0 1 --system " +hole +shaft +both =3
 expect limit-value  "--find 50 0 1 --limit " =0
+# --name=VALUE, as one word and as bash parts it at "=" (COMP_WORDBREAKS).
+expect system-eq    "--find 50 0 1 --system=h" +--system=hole =1
+expect system-parted "--find 50 0 1 --system = s" +shaft =1
+expect output-parted "--output = s.pdf 50 H" +H7 ^H
+expect output-eq    "--output=s.pdf 50 g" +g6 ^g
 expect output-file  "--output s.pdf 50 H" +H7 ^H
 expect callout      "--callout 50 g" +g6 ^g
 

@@ -1,12 +1,16 @@
 #include "cli/json_request.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/class_request.h"
 #include "core/fit_query_builder.h"
+#include "core/press_fit_filter.h"
+#include "core/press_request.h"
+#include "core/work_request.h"
 
 namespace {
 
@@ -255,13 +259,71 @@ std::variant<ComputeRequest, FitQuery, UsageError> FindRequestOf(const JsonNode&
 
 }  // namespace
 
+namespace {
+
+bool Declared(std::span<const InputDeclaration> inputs, std::string_view key) {
+    for (const InputDeclaration& input : inputs) {
+        if (input.Key == key) return true;
+    }
+    return false;
+}
+
+// A value of the fit at work as written: a number's text or a string's contents.
+std::optional<UsageError> TakeWorkValue(const std::string& key, const JsonNode& value, InputValues& inputs) {
+    if (value.Type != JsonNode::Kind::Number && value.Type != JsonNode::Kind::String) {
+        return UsageError{"\"" + key + "\" is a number or a string"};
+    }
+    inputs.push_back({key, value.Text});
+    return std::nullopt;
+}
+
+std::optional<UsageError> TakePress(const JsonNode& press, InputValues& inputs) {
+    if (press.Type != JsonNode::Kind::Object) return UsageError{"\"press\" is an object"};
+    for (std::size_t i = 0; i < press.Keys.size(); ++i) {
+        const std::string& name = press.Keys[i];
+        if (!Declared(PressInputs(), name) && !Declared(LoadInputs(), name)) {
+            return UsageError{"unknown key \"" + name + "\" of \"press\""};
+        }
+        if (auto error = TakeWorkValue(name, press.Values[i], inputs)) return error;
+    }
+    return std::nullopt;
+}
+
+std::variant<ComputeRequest, FitQuery, UsageError> RequestOf(std::string_view Line, InputValues* workInputs, bool* press);
+
+}  // namespace
+
 std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string_view Line) {
+    return RequestOf(Line, nullptr, nullptr);
+}
+
+std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string_view Line, InputValues& WorkInputs,
+                                                                   bool& Press) {
+    WorkInputs.clear();
+    Press = false;
+    return RequestOf(Line, &WorkInputs, &Press);
+}
+
+namespace {
+
+std::variant<ComputeRequest, FitQuery, UsageError> RequestOf(std::string_view Line, InputValues* workInputs, bool* press) {
     auto document = JsonReader(Line).Document();
     if (auto* error = std::get_if<UsageError>(&document)) return *error;
     const JsonNode& object = std::get<JsonNode>(document);
     if (object.Type != JsonNode::Kind::Object) return UsageError{"a JSON request is an object"};
-    for (const std::string& name : object.Keys) {
-        if (name != "size" && name != "class" && name != "find") return UsageError{"unknown key \"" + name + "\""};
+    for (std::size_t i = 0; i < object.Keys.size(); ++i) {
+        const std::string& name = object.Keys[i];
+        if (name == "size" || name == "class" || name == "find") continue;
+        if (workInputs != nullptr && Declared(WorkInputs(), name)) {
+            if (auto error = TakeWorkValue(name, object.Values[i], *workInputs)) return *error;
+            continue;
+        }
+        if (workInputs != nullptr && name == "press") {
+            *press = true;
+            if (auto error = TakePress(object.Values[i], *workInputs)) return *error;
+            continue;
+        }
+        return UsageError{"unknown key \"" + name + "\""};
     }
     const JsonNode* size = Member(object, "size");
     const JsonNode* classes = Member(object, "class");
@@ -277,3 +339,5 @@ std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string
     if (auto request = ClassRequest(size->Text, classes->Text)) return *request;
     return UsageError{"'" + classes->Text + "' is not a class, a fit (HOLE/SHAFT) or a general class"};
 }
+
+}  // namespace

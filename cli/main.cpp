@@ -16,11 +16,13 @@
 #include "cli/output_command.h"
 #include "cli/printable.h"
 #include "cli/request_outcome.h"
+#include "cli/work_command.h"
 #include "core/callout.h"
 #include "core/computed_result.h"
 #include "core/decimal_separator.h"
 #include "core/error_json.h"
 #include "core/message_texts.h"
+#include "core/work_text.h"
 #include "engine/executable_dir.h"
 
 namespace {
@@ -29,7 +31,7 @@ namespace {
 std::string LocaleSeparator() { return std::string(DecimalSeparatorOf(NumericLocaleName())); }
 
 int Run(const CalcCommand& command) {
-    const RequestOutcome outcome = ComputeOutcome(command.Request);
+    const RequestOutcome outcome = ComputeOutcome(command.Request, command.AtWork);
     const ComputedResult& result = outcome.Result;
     // With --output alone the file is the answer; --json or --callout print too.
     const bool onlyTheFile = !command.OutputPath.empty() && !command.Json && !command.Callout;
@@ -38,7 +40,9 @@ int Run(const CalcCommand& command) {
     } else if (command.Callout) {
         Write(stdout, CalloutText(result, command.Request.Mode, LocaleSeparator()));
     } else if (!onlyTheFile) {
-        Write(stdout, ResultText(result, LocaleSeparator()));
+        // A plain fit's text stays the clipboard's; the lines at work come with their options.
+        const std::string atWork = command.AtWork ? WorkText(outcome.Work, LocaleSeparator()) : std::string();
+        Write(stdout, ResultText(result, LocaleSeparator()) + atWork);
     }
     for (const std::uint8_t kind : result.Errors) {
         Write(stderr, ErrorMessageText(kind));
@@ -55,7 +59,11 @@ int Run(const CalcCommand& command) {
 int main(int argc, char** argv) {
     RememberArgv0(argc > 0 ? argv[0] : nullptr);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const auto parsed = ParseArguments(arguments);
+    auto parsed = ParseArguments(arguments);
+    // The inputs at work are checked by their builder once the command is known.
+    if (auto* known = std::get_if<CalcCommand>(&parsed)) {
+        if (auto usage = TakeAtWork(*known)) parsed = *usage;
+    }
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
         if (AsksForJson(arguments)) Write(stdout, ErrorJson(ErrorCode::Usage, usage->Message));
         Write(stderr, "pasmir-calc: " + Printable(usage->Message) + "\nTry 'pasmir-calc --help'.\n");
@@ -66,13 +74,15 @@ int main(int argc, char** argv) {
         Write(stdout, command.What == CalcCommand::Action::Help ? HelpText() : "pasmir-calc " PASMIR_VERSION "\n");
         return FinishOutput(exit_status::Computed);
     }
+    if (command.What == CalcCommand::Action::Materials) return RunMaterials(command.Json, LocaleSeparator());
     // One request makes one or two lookups; the other commands make many.
-    const bool oneRequest = command.What == CalcCommand::Action::Compute;
+    const bool oneRequest = command.What == CalcCommand::Action::Compute || command.What == CalcCommand::Action::Press;
     return RunWithDataFiles([&] {
         switch (command.What) {
             case CalcCommand::Action::Batch: return RunBatch();
             case CalcCommand::Action::List: return RunList(command.Request.SizeText, command.Json, LocaleSeparator());
-            case CalcCommand::Action::Find: return RunFind(command, LocaleSeparator());
+            case CalcCommand::Action::Find:
+                return command.AtWork ? RunFindAtWork(command, LocaleSeparator()) : RunFind(command, LocaleSeparator());
             default: return Run(command);
         }
     }, command.Json, oneRequest ? DataReading::LookedUpBlocks : DataReading::WholeFile);

@@ -19,6 +19,8 @@ WorkFigures WorkFiguresOf(const SideValues& Hole, const SideValues& Shaft, const
 }
 
 WorkFigures WorkFiguresOf(const ComputedResult& Result, const WorkRequest& Work, const std::optional<PressJoint>& Joint) {
-    if (!Result.Hole || !Result.Shaft || !Result.Fit) return {};
+    // A general class shows two columns and a line too; only a fit of two classes has a fit at work.
+    const bool fitOfTwoClasses = Result.Designation.find('/') != std::string::npos;
+    if (!fitOfTwoClasses || !Result.Hole || !Result.Shaft || !Result.Fit) return {};
     return WorkFiguresOf(*Result.Hole, *Result.Shaft, Work, Joint);
 }

@@ -24,7 +24,7 @@ struct WorkFigures {
     bool Any() const { return Probable.has_value(); }
 };
 
-// Nothing (Any() false) when the result shows no fit of two sides.
+// Nothing (Any() false) when the result shows no fit of a hole class and a shaft class.
 WorkFigures WorkFiguresOf(const ComputedResult& Result, const WorkRequest& Work,
                           const std::optional<PressJoint>& Joint = std::nullopt);
 

@@ -59,7 +59,7 @@ PressFigures PressFiguresOf(const FitAtWork& Fit, double Nominal, const PressJoi
                             const WorkConditions& Conditions);
 
 // What the output says of the method, and its warnings.
-inline constexpr const char* PressMethod = "teoria sprężysta Lamégo (grubościenne walce), jak w metodzie DIN 7190";
+inline constexpr const char* PressMethod = "teoria sprężysta Lamégo dla grubościennych walców, jak w metodzie DIN 7190";
 inline constexpr const char* NothingHeldAtMinimum =
     "Przy najmniejszym wcisku połączenie nic nie przenosi (wcisk skuteczny ≤ 0: nacisk 0).";
 inline constexpr const char* NothingHeldAtAll =

@@ -29,14 +29,44 @@ WorkVerdict JudgeAtWork(const FitCandidate& Candidate, const FitQuery& Query, co
                            (!Search.Load.Force || press.AxialForceMin >= *Search.Load.Force);
         // A part whose yield strength is not known is not judged.
         const bool elastic = (!press.HubSafety || *press.HubSafety >= 1.0) && (!press.ShaftSafety || *press.ShaftSafety >= 1.0);
-        const bool loaded = Search.Load.Torque || Search.Load.Force;
-        if (loaded && !(holds && elastic)) {
+        if (!(holds && elastic)) {
             verdict.Distance = 1;
             return verdict;
         }
     }
     verdict.Qualifies = true;
     return verdict;
+}
+
+bool IsWorkInputKey(std::string_view Key) {
+    for (const auto* inputs : {&WorkInputs(), &PressInputs(), &LoadInputs()}) {
+        for (const InputDeclaration& input : *inputs) {
+            if (input.Key == Key) return true;
+        }
+    }
+    return false;
+}
+
+WorkSearchBuild BuildWorkSearch(const InputValues& Values, double Nominal, bool JointRequired) {
+    WorkSearch search;
+    if (JointRequired || HasPressInputs(Values)) {
+        PressBuild press = BuildPressRequest(Values, Nominal);
+        if (!press.Request) return {std::nullopt, press.Error};
+        search.Work = press.Request->Work;
+        search.Joint = press.Request->Joint;
+    } else {
+        WorkBuild work = BuildWorkRequest(Values);
+        if (!work.Request) return {std::nullopt, work.Error};
+        search.Work = *work.Request;
+    }
+    LoadBuild load = BuildLoadRequirement(Values);
+    if (!load.Request) return {std::nullopt, load.Error};
+    search.Load = *load.Request;
+    if ((search.Load.Torque || search.Load.Force) && !search.Joint) {
+        const std::string key = search.Load.Torque ? "torque" : "force";
+        return {std::nullopt, {key, OptionOfKey(key) + " needs the joint: --hub-diameter D and --length L"}};
+    }
+    return {search, {}};
 }
 
 FitAnswer FilterFitsAtWork(const std::vector<FitCandidate>& All, const FitQuery& Query, const WorkSearch& Search) {
@@ -62,11 +92,24 @@ FitAnswer FilterFitsAtWork(const std::vector<FitCandidate>& All, const FitQuery&
     return answer;
 }
 
-FitAnswer FindFitsAtWorkAmong(const FitQuery& Query, const std::vector<ToleranceRecord>& RangeRecords,
-                              const WorkSearch& Search) {
-    FitQuery everything = Query;
+namespace {
+
+// The query whose window no clearance leaves, unlimited: every candidate, in the finder's order.
+FitQuery Everything(const FitQuery& query) {
+    FitQuery everything = query;
     everything.MinTenths = WindowMinimumTenths(-1e12);
     everything.MaxTenths = WindowMaximumTenths(1e12);
     everything.Limit = 0;
-    return FilterFitsAtWork(FindFitsAmong(everything, RangeRecords).Fits, Query, Search);
+    return everything;
+}
+
+}  // namespace
+
+FitAnswer FindFitsAtWorkAmong(const FitQuery& Query, const std::vector<ToleranceRecord>& RangeRecords,
+                              const WorkSearch& Search) {
+    return FilterFitsAtWork(FindFitsAmong(Everything(Query), RangeRecords).Fits, Query, Search);
+}
+
+FitAnswer FindFitsAtWork(const FitQuery& Query, const WorkSearch& Search) {
+    return FilterFitsAtWork(FindFits(Everything(Query)).Fits, Query, Search);
 }

@@ -18,7 +18,7 @@ struct ProbableFit {
 };
 
 // The assumption, as the output states it.
-inline constexpr const char* ProbableAssumption = "rozkład normalny, σ = T/6 (±3σ w polu tolerancji)";
+inline constexpr const char* ProbableAssumption = "rozkład normalny, σ = T/6, pole tolerancji ±3σ";
 
 ProbableFit ProbableFitOf(const SideValues& Hole, const SideValues& Shaft);
 

@@ -3,7 +3,7 @@
 // text output and the window's dialog; the caller passes the decimal separator
 // of the user's regional settings, as for the panel's texts.
 //
-//   Pasowanie prawdopodobne (rozkład normalny, σ = T/6 (±3σ w polu tolerancji)): luz od -0,0123 do 0,0173; P(wcisk)=0,3067 P(luz)=0,6933
+//   Pasowanie prawdopodobne (rozkład normalny, σ = T/6, pole tolerancji ±3σ): luz od -0,0123 do 0,0173; P(wcisk)=0,3067 P(luz)=0,6933
 //   W pracy: otwór stal 80 °C, wałek aluminium 20 °C
 //   Otwór w pracy: Nmax=50,048 Nmin=50,023
 //   ...

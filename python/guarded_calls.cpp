@@ -8,6 +8,7 @@
 #include "core/fit_finder_output.h"
 #include "core/message_texts.h"
 #include "core/result_json.h"
+#include "core/work_json.h"
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
 #include "engine/record_file.h"
@@ -84,4 +85,12 @@ CallOutcome GuardedClassListing(const std::string& sizeText) {
 
 CallOutcome GuardedFitSearch(const FitQuery& query) {
     return Guarded(false, [&] { return Result(FitAnswerJson(query, FindFits(query))); });
+}
+
+CallOutcome GuardedWorkCompute(const ComputeRequest& request, const WorkSearch& work) {
+    return Guarded(false, [&] {
+        const ComputedResult result = ComputeResult(request);
+        if (!result.Errors.empty()) return Message(result.Errors.front());
+        return Result(WithWorkMembers(ResultJson(result, request.Mode), WorkFiguresOf(result, work.Work, work.Joint)));
+    });
 }

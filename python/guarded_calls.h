@@ -7,6 +7,7 @@
 
 #include "core/compute_core.h"
 #include "core/fit_finder.h"
+#include "core/press_fit_filter.h"
 
 // What a call gave: the JSON object that pasmir-calc --json writes for the same
 // request, or why there is none.
@@ -31,3 +32,7 @@ CallOutcome GuardedClassListing(const std::string& sizeText);
 
 // The fits of a search, as pasmir-calc --find --json writes them. Never throws.
 CallOutcome GuardedFitSearch(const FitQuery& query);
+
+// A fit with its probable fit and, as asked, its figures at work and as a
+// press fit, as pasmir-calc --json (--press) writes them. Never throws.
+CallOutcome GuardedWorkCompute(const ComputeRequest& request, const WorkSearch& work);

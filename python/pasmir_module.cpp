@@ -13,11 +13,11 @@
 #include "core/fit_query_builder.h"
 #include "engine/record_file.h"
 #include "python/guarded_calls.h"
+#include "python/module_arguments.h"
 #include "python/module_location.h"
+#include "python/work_functions.h"
 
 namespace py = pybind11;
-
-namespace {
 
 // The size as the text the compute command reads: a real number (an int, a
 // float or anything with __float__, such as a CAD program's quantity) written
@@ -47,6 +47,8 @@ std::string ClassText(py::handle text, const char* what) {
     }
     return text.cast<std::string>();
 }
+
+namespace {
 
 // A path as Python's os functions give it: bytes that are no text in the
 // file-system encoding stay as they are (surrogateescape), so that the path
@@ -89,6 +91,8 @@ std::optional<int> PosixError(int code) {
     throw py::error_already_set();
 }
 
+}  // namespace
+
 py::object Dict(const CallOutcome& outcome) {
     switch (outcome.What) {
         case CallOutcome::Kind::Result:
@@ -101,17 +105,7 @@ py::object Dict(const CallOutcome& outcome) {
     throw std::runtime_error(outcome.Message.empty() ? "no result" : outcome.Message);
 }
 
-// The core computes with the interpreter's lock released, so that other
-// Python threads run meanwhile; the core's own lock keeps its one state whole.
-template <class Call>
-py::object Released(Call&& call) {
-    CallOutcome outcome;
-    {
-        const py::gil_scoped_release release;
-        outcome = call();
-    }
-    return Dict(outcome);
-}
+namespace {
 
 py::object ComputeClasses(py::handle size, const std::string& classes, int mode, const std::string& refusal) {
     const std::optional<ComputeRequest> request = ClassRequest(SizeText(size), classes);
@@ -191,16 +185,7 @@ PYBIND11_MODULE(pasmir, m) {
         "{'size': 50, 'hole': {'class': 'H7', 'upper': 0.025, 'lower': 0, 'tolerance': 0.025,\n"
         "'max': 50.025, 'min': 50, 'callout': 'Ø50 H7 (+0.025/0)'}}. ValueError when there is no\n"
         "value (the window's message).");
-    m.def(
-        "fit",
-        [](py::object size, py::object hole, py::object shaft) {
-            const std::string classes = ClassText(hole, "hole") + "/" + ClassText(shaft, "shaft");
-            return ComputeClasses(size, classes, ComputeMode::ArbitraryFit, "a fit of a hole class and a shaft class");
-        },
-        py::arg("size"), py::arg("hole"), py::arg("shaft"),
-        "fit(size, hole, shaft) -> dict\n\n"
-        "A fit (\"H7\", \"g6\"): 'hole', 'shaft' and 'fit' with its clearances ('Lmax', 'Lmin')\n"
-        "or interferences ('Wmax', 'Wmin'). ValueError when a side has no value.");
+    RegisterWorkFunctions(m);  // fit, press_fit, materials
     m.def(
         "general",
         [](py::object size, py::object generalClass) {

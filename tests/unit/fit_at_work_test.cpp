@@ -295,6 +295,8 @@ TEST_F(BuiltData, WorkFiguresOnlyForAFitAndAtWorkOnlyWhenAsked) {
     EXPECT_FALSE(fit.Assembly);
     EXPECT_FALSE(fit.Press);
     EXPECT_FALSE(WorkFiguresOf(Fit("50", "H7"), plain).Any());
+    // A general class shows two columns and a fit line too, but is no fit.
+    EXPECT_FALSE(WorkFiguresOf(Fit("50", "m"), plain).Any());
     WorkRequest asked = plain;
     asked.Given = true;
     const WorkFigures atWork = WorkFiguresOf(Fit("50", "H7/k6"), asked);

@@ -8,14 +8,15 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "cli/json_reader.h"
 #include "core/class_request.h"
 #include "core/computed_result.h"
 #include "core/fit_at_work_figures.h"
 #include "core/fit_finder.h"
 #include "core/fit_finder_output.h"
+#include "core/json_reader.h"
 #include "core/press_fit_filter.h"
 #include "core/press_request.h"
 #include "core/result_json.h"
@@ -27,6 +28,34 @@
 #include "engine/wybor_zakresu.h"
 
 namespace {
+
+// The written object read back with the programs' one reader: a member must be there.
+JsonValue Read(const std::string& text) {
+    auto parsed = ParseJson(text);
+    if (const JsonError* error = std::get_if<JsonError>(&parsed)) {
+        ADD_FAILURE() << error->Message << " at " << error->Offset << " in " << text;
+        return {};
+    }
+    return std::get<JsonValue>(parsed);
+}
+
+const JsonValue& At(const JsonValue& object, const char* name) {
+    static const JsonValue missing;
+    const JsonValue* member = object.Find(name);
+    if (!member) ADD_FAILURE() << "no member " << name;
+    return member ? *member : missing;
+}
+
+std::vector<std::string> Names(const JsonValue& object) {
+    std::vector<std::string> names;
+    for (const auto& member : object.Members) names.push_back(member.first);
+    return names;
+}
+
+double Number(const JsonValue& value) {
+    EXPECT_EQ(value.Type, JsonValue::Kind::Number);
+    return std::stod(value.Text);
+}
 
 TEST(WorkInputs, EachKeyIsDeclaredOnceWithItsValueNameAndHelp) {
     std::set<std::string> keys;
@@ -159,40 +188,40 @@ TEST_F(BuiltData, TheJsonMembersOfAPressFitAtTemperature) {
     const WorkFigures figures = WorkFiguresOf(result, press.Request->Work, press.Request->Joint);
     const std::string json = WithWorkMembers(ResultJson(result, ComputeMode::ArbitraryFit), figures);
     ASSERT_EQ(json.back(), '\n');
-    const JsonValue object = ParseJson(json);
-    EXPECT_EQ(object.Order, (std::vector<std::string>{"size", "hole", "shaft", "fit", "probable", "work", "assembly", "press"}));
-    const JsonValue& probable = object["probable"];
-    EXPECT_EQ(probable.Order, (std::vector<std::string>{"clearance_min", "clearance_max", "interference_probability",
+    const JsonValue object = Read(json);
+    EXPECT_EQ(Names(object), (std::vector<std::string>{"size", "hole", "shaft", "fit", "probable", "work", "assembly", "press"}));
+    const JsonValue& probable = At(object, "probable");
+    EXPECT_EQ(Names(probable), (std::vector<std::string>{"clearance_min", "clearance_max", "interference_probability",
                                                         "clearance_probability"}));
-    EXPECT_NEAR(probable["interference_probability"].Number, 1.0, 1e-6);
-    const JsonValue& work = object["work"];
-    EXPECT_EQ(work["hole_temp"].Number, 40.0);
-    EXPECT_EQ(work["shaft_temp"].Number, 20.0);
-    EXPECT_EQ(work["hole_material"]["key"].Text, "steel");
-    EXPECT_EQ(work["hole_material"]["alpha"].Text, "1.2e-05");
-    EXPECT_EQ(work["hole_material"]["E"].Number, 210000.0);
-    EXPECT_EQ(work["hole"]["max"].Text, "50.037006");  // 50,025·(1 + 12e-6·20)
-    EXPECT_EQ(work["shaft"]["min"].Text, "50.043");
-    EXPECT_EQ(work["clearance_min"].Text, "-0.047");   // −0,059 + 50·12e-6·20
-    EXPECT_EQ(work["clearance_max"].Text, "-0.005994");
-    EXPECT_EQ(work["change_temp_difference"].Type, JsonValue::Kind::Null);
-    const JsonValue& assembly = object["assembly"];
-    EXPECT_EQ(assembly["clearance"].Text, "0.05");
-    EXPECT_EQ(assembly["hub_temp"].Text, "201.67");  // 20 + 0,109/(12e-6·50)
-    EXPECT_EQ(assembly["warnings"].Items.size(), 1u);
-    const JsonValue& p = object["press"];
-    EXPECT_EQ(p.Order, (std::vector<std::string>{"method", "hub_diameter", "shaft_bore", "length", "friction",
+    EXPECT_NEAR(Number(At(probable, "interference_probability")), 1.0, 1e-6);
+    const JsonValue& work = At(object, "work");
+    EXPECT_EQ(Number(At(work, "hole_temp")), 40.0);
+    EXPECT_EQ(Number(At(work, "shaft_temp")), 20.0);
+    EXPECT_EQ(At(At(work, "hole_material"), "key").Text, "steel");
+    EXPECT_EQ(At(At(work, "hole_material"), "alpha").Text, "1.2e-05");
+    EXPECT_EQ(Number(At(At(work, "hole_material"), "E")), 210000.0);
+    EXPECT_EQ(At(At(work, "hole"), "max").Text, "50.037006");  // 50,025·(1 + 12e-6·20)
+    EXPECT_EQ(At(At(work, "shaft"), "min").Text, "50.043");
+    EXPECT_EQ(At(work, "clearance_min").Text, "-0.047");   // −0,059 + 50·12e-6·20
+    EXPECT_EQ(At(work, "clearance_max").Text, "-0.005994");
+    EXPECT_EQ(At(work, "change_temp_difference").Type, JsonValue::Kind::Null);
+    const JsonValue& assembly = At(object, "assembly");
+    EXPECT_EQ(At(assembly, "clearance").Text, "0.05");
+    EXPECT_EQ(At(assembly, "hub_temp").Text, "201.67");  // 20 + 0,109/(12e-6·50)
+    EXPECT_EQ(At(assembly, "warnings").Items.size(), 1u);
+    const JsonValue& p = At(object, "press");
+    EXPECT_EQ(Names(p), (std::vector<std::string>{"method", "hub_diameter", "shaft_bore", "length", "friction",
                                                  "press_friction", "interference_min", "interference_max",
                                                  "pressure_min", "pressure_max", "axial_force_min", "torque_min",
                                                  "press_in_force_max", "hub_stress_max", "shaft_stress_max",
                                                  "hub_safety", "shaft_safety", "warnings"}));
-    EXPECT_EQ(p["interference_min"].Text, "0.005994");
-    EXPECT_NEAR(p["pressure_min"].Number, 0.005994 * 210000.0 * 3900.0 / (100.0 * 6400.0), 0.005);
-    EXPECT_NEAR(p["hub_safety"].Number, figures.Press->HubSafety.value(), 0.0001);
-    EXPECT_TRUE(p["warnings"].Items.empty());
+    EXPECT_EQ(At(p, "interference_min").Text, "0.005994");
+    EXPECT_NEAR(Number(At(p, "pressure_min")), 0.005994 * 210000.0 * 3900.0 / (100.0 * 6400.0), 0.005);
+    EXPECT_NEAR(Number(At(p, "hub_safety")), figures.Press->HubSafety.value(), 0.0001);
+    EXPECT_TRUE(At(p, "warnings").Items.empty());
     // Without the options the fit gains the probable fit alone; a single class nothing.
     const WorkFigures plain = WorkFiguresOf(result, *BuildWorkRequest({}).Request);
-    EXPECT_EQ(ParseJson(WithWorkMembers(ResultJson(result, ComputeMode::ArbitraryFit), plain)).Order,
+    EXPECT_EQ(Names(Read(WithWorkMembers(ResultJson(result, ComputeMode::ArbitraryFit), plain))),
               (std::vector<std::string>{"size", "hole", "shaft", "fit", "probable"}));
     EXPECT_EQ(WorkJsonMembers(WorkFiguresOf(Fit("50", "H7"), *BuildWorkRequest({}).Request)), "");
 }
@@ -202,7 +231,7 @@ TEST_F(BuiltData, ThePolishLinesWithTheLocalesSeparator) {
     const WorkFigures figures = WorkFiguresOf(result, *BuildWorkRequest({{"hole_material", "aluminium"}, {"temp", "80"}}).Request);
     const std::string text = WorkText(figures, ",");
     EXPECT_EQ(text,
-              "Pasowanie prawdopodobne (rozkład normalny, σ = T/6 (±3σ w polu tolerancji)): luz od -0,01234 do "
+              "Pasowanie prawdopodobne (rozkład normalny, σ = T/6, pole tolerancji ±3σ): luz od -0,01234 do "
               "0,01734; P(wcisk)=0,3067 P(luz)=0,6933\n"
               "W pracy: otwór aluminium 80 °C, wałek stal 80 °C\n"
               "Otwór w pracy: Nmax=50,094034 Nmin=50,069\n"
@@ -219,14 +248,14 @@ TEST_F(BuiltData, ThePolishLinesWithTheLocalesSeparator) {
 }
 
 TEST(Materials, TheListingAsJsonAndAsText) {
-    const JsonValue listing = ParseJson(MaterialsJson());
-    ASSERT_EQ(listing["materials"].Items.size(), MaterialTable().size());
-    const JsonValue& steel = listing["materials"].Items[0];
-    EXPECT_EQ(steel.Order, (std::vector<std::string>{"key", "name", "alpha", "E", "nu", "Re", "source"}));
-    EXPECT_EQ(steel["key"].Text, "steel");
-    EXPECT_EQ(steel["name"].Text, "stal");
-    EXPECT_EQ(steel["alpha"].Number, 12e-6);
-    EXPECT_EQ(steel["Re"].Number, 235.0);
+    const JsonValue listing = Read(MaterialsJson());
+    ASSERT_EQ(At(listing, "materials").Items.size(), MaterialTable().size());
+    const JsonValue& steel = At(listing, "materials").Items[0];
+    EXPECT_EQ(Names(steel), (std::vector<std::string>{"key", "name", "alpha", "E", "nu", "Re", "source"}));
+    EXPECT_EQ(At(steel, "key").Text, "steel");
+    EXPECT_EQ(At(steel, "name").Text, "stal");
+    EXPECT_EQ(Number(At(steel, "alpha")), 12e-6);
+    EXPECT_EQ(Number(At(steel, "Re")), 235.0);
     const std::string text = MaterialsText(",");
     EXPECT_EQ(text.substr(0, text.find("  (")), "steel  stal  α=12·10⁻⁶/K  E=210000 MPa  ν=0,3  Re=235 MPa");
     EXPECT_NE(text.find("brass  mosiądz  α=20,9·10⁻⁶/K"), std::string::npos);

@@ -1,0 +1,266 @@
+#include "ui/fit_at_work_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <optional>
+#include <string>
+
+#include "core/class_request.h"
+#include "core/computed_result.h"
+#include "core/fit_at_work_figures.h"
+#include "core/materials.h"
+#include "core/message_texts.h"
+#include "core/press_fit_filter.h"
+#include "core/work_request.h"
+#include "core/work_text.h"
+#include "ui/form1.h"
+#include "ui/toolkit/dialog_look.h"
+#include "ui/toolkit/error_boundary.h"
+#include "ui/window_routines.h"
+#include "ui/window_separator.h"
+
+FitAtWorkDialog* FitAtWorkWindow = nullptr;
+
+namespace {
+
+constexpr int kClientWidth = 470;
+constexpr int kClientHeight = 470;
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(left, top, width, 13);
+    return label;
+}
+
+// A box with its caption above it (none for an empty caption) and its name for a screen reader.
+QLineEdit* MakeEdit(QWidget* parent, const QString& caption, const QString& accessibleName, int left, int top,
+                    int width, const QString& text = QString()) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setGeometry(left, top + 15, width, 21);
+    edit->setAccessibleName(accessibleName);
+    if (!caption.isEmpty()) MakeLabel(parent, caption, left, top, width + 8)->setBuddy(edit);
+    return edit;
+}
+
+// The input of a box: its text, the decimal comma read as the builder reads it.
+std::string Typed(const QLineEdit* edit) { return edit->text().trimmed().toStdString(); }
+
+// The figures of "własny" as the builder's material text, with points.
+std::string CustomMaterial(const FitAtWorkDialog::MaterialControls& c) {
+    auto figure = [](const char* name, const QLineEdit* edit) {
+        QString text = edit->text().trimmed();
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return text.isEmpty() ? std::string() : std::string(",") + name + "=" + text.toStdString();
+    };
+    std::string text = figure("alpha", c.Alpha) + figure("E", c.E) + figure("nu", c.Nu) + figure("Re", c.Re);
+    // Without alpha the builder says so.
+    return text.empty() ? std::string("alpha=") : text.substr(1);
+}
+
+std::string MaterialText(const FitAtWorkDialog::MaterialControls& c) {
+    const int index = c.List->currentIndex();
+    if (index >= 0 && index < static_cast<int>(MaterialTable().size())) return MaterialTable()[static_cast<std::size_t>(index)].Key;
+    return CustomMaterial(c);
+}
+
+void AddIfTyped(InputValues& inputs, const char* key, const QLineEdit* edit) {
+    if (!edit->text().trimmed().isEmpty()) inputs.push_back({key, Typed(edit)});
+}
+
+}  // namespace
+
+FitAtWorkDialog::FitAtWorkDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+    FitAtWorkWindow = this;
+    UseDialogLook(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint,
+                  QStringLiteral("Pasowanie w pracy"), kClientWidth, kClientHeight);
+    setObjectName(QStringLiteral("FitAtWork"));
+
+    SizeEdit = MakeEdit(this, QStringLiteral("Wymiar [mm]:"), QStringLiteral("Wymiar nominalny"), 8, 4, 64);
+    HoleEdit = MakeEdit(this, QStringLiteral("Otwór:"), QStringLiteral("Klasa otworu"), 80, 4, 48, QStringLiteral("H7"));
+    ShaftEdit = MakeEdit(this, QStringLiteral("Wałek:"), QStringLiteral("Klasa wałka"), 136, 4, 48, QStringLiteral("s6"));
+    ComputeButton = new QPushButton(QStringLiteral("Przelicz"), this);
+    ComputeButton->setGeometry(kClientWidth - 88, 18, 80, 25);
+
+    auto* materials = new QGroupBox(QStringLiteral("Materiały i temperatury"), this);
+    materials->setGeometry(8, 48, kClientWidth - 16, 112);
+    const QString parts[] = {QStringLiteral("otworu (piasty)"), QStringLiteral("wałka")};
+    MaterialControls* controls[] = {&Hole, &Shaft};
+    for (int i = 0; i < 2; ++i) {
+        MaterialControls& c = *controls[i];
+        const int top = 16 + i * 46;
+        MakeLabel(materials, i == 0 ? QStringLiteral("Otwór:") : QStringLiteral("Wałek:"), 8, top, 110);
+        c.List = new QComboBox(materials);
+        c.List->setGeometry(8, top + 15, 110, 21);
+        for (const Material& m : MaterialTable()) c.List->addItem(Text(m.Name));
+        c.List->addItem(QStringLiteral("własny"));
+        c.List->setAccessibleName(QStringLiteral("Materiał ") + parts[i]);
+        c.Alpha = MakeEdit(materials, QStringLiteral("alfa [1/K]:"), QStringLiteral("Współczynnik rozszerzalności ") + parts[i],
+                           126, top, 64);
+        c.E = MakeEdit(materials, QStringLiteral("E [MPa]:"), QStringLiteral("Moduł Younga ") + parts[i], 198, top, 56);
+        c.Nu = MakeEdit(materials, QStringLiteral("Poisson:"), QStringLiteral("Liczba Poissona ") + parts[i], 262, top, 40);
+        c.Re = MakeEdit(materials, QStringLiteral("Re [MPa]:"), QStringLiteral("Granica plastyczności ") + parts[i], 310, top,
+                        48);
+        c.Temp = MakeEdit(materials, QStringLiteral("T [°C]:"), QStringLiteral("Temperatura ") + parts[i], 370, top, 70,
+                          QStringLiteral("20"));
+        connect(c.List, &QComboBox::currentIndexChanged, this, [this] { UpdateCustomFields(); });
+    }
+
+    AssemblyEdit = MakeEdit(this, QString(), QStringLiteral("Luz montażowy"), 8, 164, 80);
+    MakeLabel(this, QStringLiteral("Luz montażowy [mm] (puste: 0,001·d):"), 8, 164, 240)->setBuddy(AssemblyEdit);
+
+    PressCheck = new QCheckBox(QStringLiteral("Połączenie wciskowe"), this);
+    PressCheck->setGeometry(8, 204, 200, 17);
+    auto* joint = new QGroupBox(this);
+    joint->setGeometry(8, 222, kClientWidth - 16, 56);
+    HubDiameterEdit = MakeEdit(joint, QStringLiteral("D [mm]:"), QStringLiteral("Średnica zewnętrzna piasty"), 8, 2, 52);
+    ShaftBoreEdit = MakeEdit(joint, QStringLiteral("d_i [mm]:"), QStringLiteral("Średnica otworu wałka drążonego"), 66, 2,
+                             52, QStringLiteral("0"));
+    LengthEdit = MakeEdit(joint, QStringLiteral("L [mm]:"), QStringLiteral("Długość połączenia"), 124, 2, 52);
+    FrictionEdit = MakeEdit(joint, QStringLiteral("μ:"), QStringLiteral("Współczynnik tarcia"), 182, 2, 44,
+                            QStringLiteral("0,12"));
+    PressFrictionEdit = MakeEdit(joint, QStringLiteral("μ wcisk.:"), QStringLiteral("Współczynnik tarcia przy wciskaniu"),
+                                 232, 2, 52);
+    RzBoreEdit = MakeEdit(joint, QStringLiteral("Rz otw. [µm]:"), QStringLiteral("Chropowatość Rz otworu"), 290, 2, 60,
+                          QStringLiteral("0"));
+    RzShaftEdit = MakeEdit(joint, QStringLiteral("Rz wał. [µm]:"), QStringLiteral("Chropowatość Rz wałka"), 358, 2, 60,
+                           QStringLiteral("0"));
+    for (QLineEdit* edit : {HubDiameterEdit, ShaftBoreEdit, LengthEdit, FrictionEdit, PressFrictionEdit, RzBoreEdit, RzShaftEdit}) {
+        edit->setEnabled(false);
+    }
+    connect(PressCheck, &QCheckBox::toggled, this, [this](bool on) {
+        for (QLineEdit* edit : {HubDiameterEdit, ShaftBoreEdit, LengthEdit, FrictionEdit, PressFrictionEdit, RzBoreEdit,
+                                RzShaftEdit}) {
+            edit->setEnabled(on);
+        }
+    });
+
+    ResultView = new QPlainTextEdit(this);
+    ResultView->setGeometry(8, 284, kClientWidth - 16, kClientHeight - 292);
+    ResultView->setReadOnly(true);
+    ResultView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ResultView->setAccessibleName(QStringLiteral("Wyniki pasowania w pracy"));
+
+    SizeEdit->setObjectName(QStringLiteral("SizeEdit"));
+    HoleEdit->setObjectName(QStringLiteral("HoleEdit"));
+    ShaftEdit->setObjectName(QStringLiteral("ShaftEdit"));
+    ComputeButton->setObjectName(QStringLiteral("ComputeButton"));
+    ResultView->setObjectName(QStringLiteral("ResultView"));
+    PressCheck->setObjectName(QStringLiteral("PressCheck"));
+    ComputeButton->setAccessibleName(QStringLiteral("Przelicz pasowanie w pracy"));
+    PressCheck->setAccessibleName(QStringLiteral("Oblicz połączenie wciskowe"));
+
+    // The order of reading: the fit, each part's material, figures and
+    // temperature, the assembly clearance, the joint, the button, the results.
+    QWidget* const order[] = {SizeEdit,    HoleEdit,       ShaftEdit,   Hole.List,     Hole.Alpha,   Hole.E,
+                              Hole.Nu,     Hole.Re,        Hole.Temp,   Shaft.List,    Shaft.Alpha,  Shaft.E,
+                              Shaft.Nu,    Shaft.Re,       Shaft.Temp,  AssemblyEdit,  PressCheck,   HubDiameterEdit,
+                              ShaftBoreEdit, LengthEdit,   FrictionEdit, PressFrictionEdit, RzBoreEdit, RzShaftEdit,
+                              ComputeButton, ResultView};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    UpdateCustomFields();
+    connect(ComputeButton, &QAbstractButton::clicked, this, [this] { Guarded([this] { ComputeClick(); }); });
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), this);
+        connect(enter, &QShortcut::activated, this, [this] { Guarded([this] { ComputeClick(); }); });
+    }
+    // As in the fit finder: a box that has the key takes it itself when the
+    // shortcut does not (the dialog not active), so that Enter computes once.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        connect(edit, &QLineEdit::returnPressed, this, [this] { Guarded([this] { ComputeClick(); }); });
+    }
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    connect(this, &QObject::destroyed, [this] {
+        if (FitAtWorkWindow == this) FitAtWorkWindow = nullptr;
+    });
+}
+
+// The figures of a table's material are shown, not typed; "własny" takes them.
+void FitAtWorkDialog::UpdateCustomFields() {
+    const std::string separator = WindowDecimalSeparator();
+    for (MaterialControls* c : {&Hole, &Shaft}) {
+        const int index = c->List->currentIndex();
+        const bool custom = index < 0 || index >= static_cast<int>(MaterialTable().size());
+        for (QLineEdit* edit : {c->Alpha, c->E, c->Nu, c->Re}) edit->setReadOnly(!custom);
+        if (custom) continue;
+        const Material& m = MaterialTable()[static_cast<std::size_t>(index)];
+        c->Alpha->setText(Text(SignificantText(m.Alpha * 1e6, 4, separator) + "e-6"));
+        c->E->setText(m.E ? Text(SignificantText(*m.E, 6, separator)) : QString());
+        c->Nu->setText(m.Nu ? Text(FixedText(*m.Nu, 3, separator)) : QString());
+        c->Re->setText(m.Re ? Text(SignificantText(*m.Re, 6, separator)) : QString());
+    }
+}
+
+void FitAtWorkDialog::TakePanelFit() {
+    if (Form1 == nullptr) return;
+    const TForm1& f = *Form1;
+    const int mode = f.PageControl1->currentIndex();
+    SizeEdit->setText(f.Edit1->text());
+    if (mode == ComputeMode::ArbitraryFit) {
+        HoleEdit->setText(f.ComboBox1->currentText() + f.ComboBox2->currentText());
+        ShaftEdit->setText(f.ComboBox3->currentText() + f.ComboBox4->currentText());
+    } else if (mode == ComputeMode::NormalFit) {
+        HoleEdit->setText(f.ComboBox1->currentText());
+        ShaftEdit->setText(f.ComboBox2->currentText());
+    }
+}
+
+void FitAtWorkDialog::ComputeClick() {
+    const std::string classes = Typed(HoleEdit) + "/" + Typed(ShaftEdit);
+    const std::optional<ComputeRequest> request = ClassRequest(Typed(SizeEdit), classes);
+    if (!request || request->Mode != ComputeMode::ArbitraryFit) {
+        ShowErrorText(QStringLiteral("Podaj klasę otworu i klasę wałka pasowania (np. H7 i s6)"));
+        return;
+    }
+    InputValues inputs = {{"hole_material", MaterialText(Hole)},
+                          {"shaft_material", MaterialText(Shaft)},
+                          {"hole_temp", Typed(Hole.Temp)},
+                          {"shaft_temp", Typed(Shaft.Temp)}};
+    AddIfTyped(inputs, "assembly_clearance", AssemblyEdit);
+    const bool press = PressCheck->isChecked();
+    if (press) {
+        for (const auto& [key, edit] : {std::pair{"hub_diameter", HubDiameterEdit}, {"shaft_bore", ShaftBoreEdit},
+                                        {"length", LengthEdit}, {"friction", FrictionEdit},
+                                        {"press_friction", PressFrictionEdit}, {"rz_bore", RzBoreEdit},
+                                        {"rz_shaft", RzShaftEdit}}) {
+            AddIfTyped(inputs, key, edit);
+        }
+    }
+    const double nominal = InputNumber(request->SizeText).value_or(0.0);
+    const WorkSearchBuild built = BuildWorkSearch(inputs, nominal, press);
+    if (!built.Request) {
+        ShowErrorText(Text(built.Error.Message));
+        return;
+    }
+    const ComputedResult result = ComputeResult(*request);
+    if (!result.Errors.empty()) {
+        ShowError(result.Errors.front());
+        return;
+    }
+    const std::string separator = WindowDecimalSeparator();
+    const WorkFigures figures = WorkFiguresOf(result, built.Request->Work, built.Request->Joint);
+    ResultView->setPlainText(Text(ResultText(result, separator) + WorkText(figures, separator)));
+}
+
+void TForm1::PasowanieWPracy1Click(QObject*) {
+    if (FitAtWorkWindow != nullptr) {
+        FitAtWorkWindow->raise();
+        FitAtWorkWindow->activateWindow();
+        return;
+    }
+    auto* dialog = new FitAtWorkDialog(this);
+    dialog->TakePanelFit();
+    dialog->show();
+    dialog->activateWindow();
+}

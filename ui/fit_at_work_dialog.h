@@ -1,0 +1,58 @@
+#pragma once
+// "Pasowanie w pracy": the fit at work in the window. The fit on the panel (or
+// one typed in the dialog), the two materials (the table's, or "własny" with
+// its figures), the two temperatures and the assembly clearance; optionally the
+// joint of a press fit. "Przelicz" (or Enter) shows the fit at 20 °C, the
+// probable fit, the fit at temperature with its change temperature, the
+// assembly temperatures with their warnings and the press fit's figures, in
+// the lines pasmir-calc writes (core/work_text.h). The inputs go to the same
+// builder as pasmir-calc's options (core/press_fit_filter.h).
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class FitAtWorkDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit FitAtWorkDialog(QWidget* parent = nullptr);
+
+    QLineEdit* SizeEdit = nullptr;
+    QLineEdit* HoleEdit = nullptr;   // "H7"
+    QLineEdit* ShaftEdit = nullptr;  // "s6"
+    // Per part: the material list and the figures of "własny".
+    struct MaterialControls {
+        QComboBox* List = nullptr;
+        QLineEdit* Alpha = nullptr;
+        QLineEdit* E = nullptr;
+        QLineEdit* Nu = nullptr;
+        QLineEdit* Re = nullptr;
+        QLineEdit* Temp = nullptr;
+    };
+    MaterialControls Hole, Shaft;
+    QLineEdit* AssemblyEdit = nullptr;  // empty: 0,001·d
+    QCheckBox* PressCheck = nullptr;
+    QLineEdit* HubDiameterEdit = nullptr;
+    QLineEdit* ShaftBoreEdit = nullptr;
+    QLineEdit* LengthEdit = nullptr;
+    QLineEdit* FrictionEdit = nullptr;
+    QLineEdit* PressFrictionEdit = nullptr;
+    QLineEdit* RzBoreEdit = nullptr;
+    QLineEdit* RzShaftEdit = nullptr;
+    QPushButton* ComputeButton = nullptr;
+    QPlainTextEdit* ResultView = nullptr;
+
+    // "Przelicz": a refusal in the program's error box, which then changes nothing.
+    void ComputeClick();
+    // Takes the fit the panel's mode shows ("pas. normalne", "pas. dowolne").
+    void TakePanelFit();
+
+private:
+    void UpdateCustomFields();
+};
+
+// The dialog while it is open, or null.
+extern FitAtWorkDialog* FitAtWorkWindow;

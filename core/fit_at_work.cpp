@@ -3,12 +3,15 @@
 #include <cmath>
 
 FitSizes FitSizesOf(const SideValues& Hole, const SideValues& Shaft) {
+    // The sizes within a unit of the last place of the exact sums: their
+    // growth at temperature is what counts, the clearances come exactly below.
     FitSizes fit;
     fit.Nominal = ToDouble(Hole.Nominal);
-    fit.HoleMax = ToDouble(Hole.Max());
-    fit.HoleMin = ToDouble(Hole.Min());
-    fit.ShaftMax = ToDouble(Shaft.Max());
-    fit.ShaftMin = ToDouble(Shaft.Min());
+    const auto size = [&](std::int64_t tenths) { return fit.Nominal + static_cast<double>(tenths) / 10000.0; };
+    fit.HoleMax = size(Hole.Tenths.Upper);
+    fit.HoleMin = size(Hole.Tenths.Lower);
+    fit.ShaftMax = size(Shaft.Tenths.Upper);
+    fit.ShaftMin = size(Shaft.Tenths.Lower);
     fit.ClearanceMin = static_cast<double>(Hole.Tenths.Lower - Shaft.Tenths.Upper) / 10000.0;
     fit.ClearanceMax = static_cast<double>(Hole.Tenths.Upper - Shaft.Tenths.Lower) / 10000.0;
     return fit;

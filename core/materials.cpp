@@ -44,7 +44,10 @@ const Material* FindMaterial(std::string_view Key) {
 
 std::string MaterialKeys() {
     std::string keys;
-    for (const Material& material : MaterialTable()) keys += (keys.empty() ? "" : ", ") + material.Key;
+    for (const Material& material : MaterialTable()) {
+        if (!keys.empty()) keys += ", ";
+        keys += material.Key;
+    }
     return keys;
 }
 
@@ -73,7 +76,7 @@ MaterialParse ParseMaterial(std::string_view Text) {
         return {std::nullopt, "unknown material '" + std::string(text) + "' (one of " + MaterialKeys() +
                                   ", or alpha=...[,E=...,nu=...,Re=...])"};
     }
-    Material material{std::string(CustomMaterialKey), "własny", 0.0, {}, {}, {}, "given by the user"};
+    Material material{CustomMaterialKey, "własny", 0.0, {}, {}, {}, "given by the user"};
     bool alphaGiven = false;
     std::string_view rest = text;
     while (true) {

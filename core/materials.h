@@ -8,14 +8,16 @@
 #include <string_view>
 #include <vector>
 
+// The texts are the program's own constants, so that a request copies a
+// material without copying its source's sentence.
 struct Material {
-    std::string Key;            // "steel"; "custom" for one the user gives
-    std::string Name;           // the Polish name the window lists: "stal"
+    std::string_view Key;       // "steel"; "custom" for one the user gives
+    std::string_view Name;      // the Polish name the window lists: "stal"
     double Alpha = 0.0;         // linear expansion coefficient, 1/K (20 to 100 °C)
     std::optional<double> E;    // Young's modulus, MPa
     std::optional<double> Nu;   // Poisson's ratio
     std::optional<double> Re;   // yield strength (Re or Rp0,2), MPa
-    std::string Source;         // where the values come from
+    std::string_view Source;    // where the values come from
 };
 
 // The key of a material given by its figures.

@@ -56,9 +56,13 @@ std::optional<double> ReadNumber(const InputValues& values, std::string_view key
     return number;
 }
 
-void Check(std::optional<InputError>& error, bool sound, std::string_view key, const std::string& message) {
-    if (!error && !sound) error = InputError{std::string(key), OptionOfKey(key) + ": " + message};
+// The first refusal stands; a sound value costs no sentence.
+template <class Message>
+void Check(std::optional<InputError>& error, bool sound, std::string_view key, Message&& message) {
+    if (!error && !sound) error = InputError{std::string(key), OptionOfKey(key) + ": " + std::string(message())};
 }
+
+using Said = const char*;
 
 std::optional<InputError> ElasticConstants(const Material& material, std::string_view key) {
     if (material.E && material.Nu) return std::nullopt;
@@ -80,8 +84,8 @@ PressBuild BuildPressRequest(const InputValues& Values, double Nominal) {
     const std::optional<double> pressFriction = ReadNumber(Values, "press_friction", error);
     const std::optional<double> rzBore = ReadNumber(Values, "rz_bore", error);
     const std::optional<double> rzShaft = ReadNumber(Values, "rz_shaft", error);
-    Check(error, hub.has_value(), "hub_diameter", "a press fit needs the hub's outer diameter");
-    Check(error, length.has_value(), "length", "a press fit needs the joint's length");
+    Check(error, hub.has_value(), "hub_diameter", [] { return Said("a press fit needs the hub's outer diameter"); });
+    Check(error, length.has_value(), "length", [] { return Said("a press fit needs the joint's length"); });
     if (error) return {std::nullopt, *error};
     joint.HubDiameter = *hub;
     joint.Length = *length;
@@ -90,17 +94,18 @@ PressBuild BuildPressRequest(const InputValues& Values, double Nominal) {
     joint.PressFriction = pressFriction;
     joint.RzBore = rzBore.value_or(0.0);
     joint.RzShaft = rzShaft.value_or(0.0);
-    const std::string size = Millimetres(Nominal);
+    const auto size = [Nominal] { return Millimetres(Nominal); };
     Check(error, joint.HubDiameter > Nominal, "hub_diameter",
-          "the hub's outer diameter must be greater than the size " + size + " mm");
-    Check(error, joint.ShaftBore >= 0.0, "shaft_bore", "the shaft's bore cannot be below 0");
-    Check(error, joint.ShaftBore < Nominal, "shaft_bore", "the shaft's bore must be smaller than the size " + size + " mm");
-    Check(error, joint.Length > 0.0, "length", "the joint's length must be greater than 0");
-    Check(error, joint.Friction >= 0.0 && joint.Friction <= 1.0, "friction", "the friction coefficient must lie in 0..1");
+          [&] { return "the hub's outer diameter must be greater than the size " + size() + " mm"; });
+    Check(error, joint.ShaftBore >= 0.0, "shaft_bore", [] { return Said("the shaft's bore cannot be below 0"); });
+    Check(error, joint.ShaftBore < Nominal, "shaft_bore",
+          [&] { return "the shaft's bore must be smaller than the size " + size() + " mm"; });
+    Check(error, joint.Length > 0.0, "length", [] { return Said("the joint's length must be greater than 0"); });
+    Check(error, joint.Friction >= 0.0 && joint.Friction <= 1.0, "friction", [] { return Said("the friction coefficient must lie in 0..1"); });
     Check(error, !joint.PressFriction || (*joint.PressFriction >= 0.0 && *joint.PressFriction <= 1.0), "press_friction",
-          "the friction coefficient must lie in 0..1");
-    Check(error, joint.RzBore >= 0.0, "rz_bore", "Rz cannot be below 0");
-    Check(error, joint.RzShaft >= 0.0, "rz_shaft", "Rz cannot be below 0");
+          [] { return Said("the friction coefficient must lie in 0..1"); });
+    Check(error, joint.RzBore >= 0.0, "rz_bore", [] { return Said("Rz cannot be below 0"); });
+    Check(error, joint.RzShaft >= 0.0, "rz_shaft", [] { return Said("Rz cannot be below 0"); });
     if (!error) error = ElasticConstants(request.Work.Conditions.Hole, "hole_material");
     if (!error) error = ElasticConstants(request.Work.Conditions.Shaft, "shaft_material");
     if (error) return {std::nullopt, *error};
@@ -112,8 +117,8 @@ LoadBuild BuildLoadRequirement(const InputValues& Values) {
     LoadRequirement load;
     load.Torque = ReadNumber(Values, "torque", error);
     load.Force = ReadNumber(Values, "force", error);
-    Check(error, !load.Torque || *load.Torque >= 0.0, "torque", "the torque cannot be below 0");
-    Check(error, !load.Force || *load.Force >= 0.0, "force", "the force cannot be below 0");
+    Check(error, !load.Torque || *load.Torque >= 0.0, "torque", [] { return Said("the torque cannot be below 0"); });
+    Check(error, !load.Force || *load.Force >= 0.0, "force", [] { return Said("the force cannot be below 0"); });
     if (error) return {std::nullopt, *error};
     return {load, {}};
 }

@@ -1,5 +1,6 @@
 #include "core/result_json.h"
 
+#include <array>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -8,25 +9,59 @@
 #include "core/panel_columns.h"
 #include "core/panel_texts.h"
 
-std::string JsonQuoted(std::string_view Text) {
-    std::string quoted = "\"";
-    for (const char c : Text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte < 0x20) {
+namespace {
+
+// The bytes a JSON string must escape: '"', '\\' and the control bytes.
+constexpr std::array<bool, 256> kEscaped = [] {
+    std::array<bool, 256> escaped{};
+    for (int byte = 0; byte < 0x20; ++byte) escaped[static_cast<std::size_t>(byte)] = true;
+    escaped['"'] = escaped['\\'] = true;
+    return escaped;
+}();
+
+// Text quoted at the end of Out; the bytes between two that need an escape go in at once.
+void AppendQuoted(std::string& quoted, std::string_view Text) {
+    quoted += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(Text[i]);
+        if (!kEscaped[byte]) continue;
+        quoted.append(Text.data() + plain, i - plain);
+        plain = i + 1;
+        if (byte < 0x20) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\u%04x", byte);
             quoted += escape;
         } else {
-            quoted += c;
+            quoted += '\\';
+            quoted += static_cast<char>(byte);
         }
     }
-    return quoted + "\"";
+    quoted.append(Text.data() + plain, Text.size() - plain);
+    quoted += '"';
 }
 
-std::string JsonMember(std::string_view Key, const std::string& Value) { return JsonQuoted(Key) + ": " + Value; }
+}  // namespace
+
+std::string JsonQuoted(std::string_view Text) {
+    std::string quoted;
+    quoted.reserve(Text.size() + 2);
+    AppendQuoted(quoted, Text);
+    return quoted;
+}
+
+void AppendJsonMember(std::string& Out, std::string_view Key, std::string_view Value) {
+    AppendQuoted(Out, Key);
+    Out += ": ";
+    Out += Value;
+}
+
+std::string JsonMember(std::string_view Key, const std::string& Value) {
+    std::string member;
+    member.reserve(Key.size() + 4 + Value.size());
+    AppendJsonMember(member, Key, Value);
+    return member;
+}
 
 namespace {
 

@@ -26,6 +26,7 @@ std::string WithWorkMembers(const std::string& ResultObject, const WorkFigures& 
 // {"materials": [{"key", "name", "alpha", "E", "nu", "Re", "source"}, ...]} and a line end.
 std::string MaterialsJson();
 
-// A number as JSON, rounded to Decimals decimals, shortest form; null for
-// none or a value that is not finite.
+// A number as JSON, rounded to Decimals decimals (0 to 9), in plain decimals
+// without trailing zeros ("0.00001", "-0.047", "201.67", "0"); null for a
+// value that is not finite.
 std::string JsonNumber(double Value, int Decimals);

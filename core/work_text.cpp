@@ -66,8 +66,9 @@ std::string ProbableLines(const ProbableFit& Fit, std::string_view Separator) {
 }
 
 std::string WorkLines(const WorkConditions& Conditions, const FitAtWork& Work, std::string_view Separator) {
-    std::string lines = "W pracy: otwór " + Conditions.Hole.Name + " " + Celsius(Conditions.HoleTemp, Separator) +
-                        " °C, wałek " + Conditions.Shaft.Name + " " + Celsius(Conditions.ShaftTemp, Separator) + " °C\n";
+    std::string lines = "W pracy: otwór " + std::string(Conditions.Hole.Name) + " " + Celsius(Conditions.HoleTemp, Separator) +
+                        " °C, wałek " + std::string(Conditions.Shaft.Name) + " " + Celsius(Conditions.ShaftTemp, Separator) +
+                        " °C\n";
     lines += "Otwór w pracy: Nmax=" + Size(Work.HoleMax, Separator) + " Nmin=" + Size(Work.HoleMin, Separator) + "\n";
     lines += "Wałek w pracy: Nmax=" + Size(Work.ShaftMax, Separator) + " Nmin=" + Size(Work.ShaftMin, Separator) + "\n";
     lines += "Luzy i wciski w pracy: " + ClearanceCaptions(Work.ClearanceMin, Work.ClearanceMax, Separator) + "\n";
@@ -120,11 +121,11 @@ std::string WorkText(const WorkFigures& Figures, std::string_view Separator) {
 std::string MaterialsText(std::string_view Separator) {
     std::string text;
     for (const Material& material : MaterialTable()) {
-        text += material.Key + "  " + material.Name + "  " + AlphaText(material.Alpha, Separator);
+        text += std::string(material.Key) + "  " + std::string(material.Name) + "  " + AlphaText(material.Alpha, Separator);
         if (material.E) text += "  E=" + SignificantText(*material.E, 6, Separator) + " MPa";
         if (material.Nu) text += "  ν=" + FixedText(*material.Nu, 3, Separator);
         if (material.Re) text += "  Re=" + SignificantText(*material.Re, 6, Separator) + " MPa";
-        text += "  (" + material.Source + ")\n";
+        text += "  (" + std::string(material.Source) + ")\n";
     }
     return text;
 }

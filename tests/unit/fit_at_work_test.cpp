@@ -64,7 +64,7 @@ TEST(Materials, TheTableHoldsEveryMaterialWithSoundValuesAndASource) {
     std::set<std::string> keys;
     for (const Material& material : MaterialTable()) {
         SCOPED_TRACE(material.Key);
-        keys.insert(material.Key);
+        keys.insert(std::string(material.Key));
         EXPECT_FALSE(material.Name.empty());
         EXPECT_GT(material.Alpha, 1e-6);
         EXPECT_LT(material.Alpha, 30e-6);

@@ -26,8 +26,10 @@ struct PressJoint {
     double RzShaft = 0.0;       // µm
 };
 
-// The default μ of a dry steel joint pressed in (DIN 7190-1 table of friction
-// coefficients gives 0,1 to 0,15 for steel on steel, dry, longitudinal).
+// The default μ for holding: the middle of the values handbooks give for a
+// steel-on-steel press fit (about 0,07 to 0,12 pressed in lengthwise, 0,15 to
+// 0,2 shrunk on dry and degreased; e.g. Roloff/Matek, the table of friction
+// coefficients of press fits after DIN 7190-1). The README lists them.
 inline constexpr double DefaultFriction = 0.12;
 
 // The pressure from an effective interference: 0 for δ ≤ 0.

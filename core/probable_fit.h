@@ -1,8 +1,8 @@
 #pragma once
 // The probable fit: parts from a process in control scatter normally about the
 // middle of their tolerance zone, and the zone spans ±3σ (σ = T/6, the usual
-// assumption of statistical tolerancing, e.g. ISO 16269 / Dubbel's "statistische
-// Tolerierung"). The clearance is then the difference of two independent normal
+// assumption of statistical tolerancing: a centred process of capability
+// Cp = 1). The clearance is then the difference of two independent normal
 // sizes: mean the difference of the zones' middles, standard deviation
 // √(σ_hole² + σ_shaft²); its ±3σ range is mean ± √(a² + b²), a and b the half
 // tolerances.

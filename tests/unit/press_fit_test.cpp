@@ -38,8 +38,10 @@ double Rounded(double value, int decimals) {
 }
 
 // The worked example of one material and a solid shaft, where the pressure
-// reduces to p = E·δ·(D² − d²)/(2·d·D²): d 50, D 80, δ 0,04 mm, L 40, μ 0,15,
-// E 200 GPa give p 48,75 MPa, F 45,95 kN, M 1149 N·m, σ_t 111,3 MPa.
+// reduces to p = E·δ·(D² − d²)/(2·d·D²) (MachineCalcs, "Press Fit &
+// Interference Fit Calculator", worked example, machinecalcs.com): d 50, D 80,
+// δ 0,04 mm, L 40, μ 0,15, E 200 GPa give p 48,75 MPa, F 45,95 kN, M 1149 N·m,
+// σ_t 111,3 MPa.
 TEST(PressFit, ThePublishedExampleToItsPrintedDigits) {
     PressJoint joint;
     joint.HubDiameter = 80.0;
@@ -61,6 +63,23 @@ TEST(PressFit, ThePublishedExampleToItsPrintedDigits) {
     // Without Re no safety; nothing yields, nothing warns.
     EXPECT_FALSE(figures.HubSafety);
     EXPECT_TRUE(figures.Warnings.empty());
+}
+
+// The same joint in the worked example of AI Online Calculator's "Press Fit
+// Calculator" (aionlinecalculator.com): E 210 GPa, μ 0,12 give p ≈ 51 MPa,
+// F ≈ 38,6 kN, M ≈ 965 N·m, σ_t ≈ 117 MPa.
+TEST(PressFit, ASecondPublishedExampleToItsPrintedDigits) {
+    PressJoint joint;
+    joint.HubDiameter = 80.0;
+    joint.Length = 40.0;
+    joint.Friction = 0.12;
+    WorkConditions conditions;
+    conditions.Hole = conditions.Shaft = *FindMaterial("steel");
+    const PressFigures figures = PressFiguresOf(Interferences(0.04, 0.04), 50.0, joint, conditions);
+    EXPECT_EQ(Rounded(figures.PressureMin, 0), 51.0);
+    EXPECT_EQ(Rounded(figures.AxialForceMin / 1000.0, 1), 38.6);
+    EXPECT_EQ(Rounded(figures.TorqueMin, 0), 965.0);
+    EXPECT_EQ(Rounded(figures.PressureMax * (6400.0 + 2500.0) / (6400.0 - 2500.0), 0), 117.0);
 }
 
 // Two materials, a hollow shaft. By hand: d 40, D 70, d_i 20, L 30, μ 0,12,

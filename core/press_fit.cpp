@@ -8,21 +8,27 @@ double EffectiveInterference(double Interference, const PressJoint& Joint) {
     return Interference - 0.4 * (Joint.RzBore + Joint.RzShaft) / 1000.0;
 }
 
+namespace {
+
+// (a² + b²)/(a² − b²) for a > b ≥ 0, as (1 + q²)/(1 − q²) with q = b/a, so
+// that a hub of any size (D² beyond a double) still gives its figure.
+double WallFactor(double outer, double inner) {
+    const double q = inner / outer;
+    return (1.0 + q * q) / (1.0 - q * q);
+}
+
+}  // namespace
+
 double JointPressure(double EffectiveInterference, double Nominal, const PressJoint& Joint, const Material& Hub,
                      const Material& Shaft) {
     if (!(EffectiveInterference > 0.0)) return 0.0;
-    const double d2 = Nominal * Nominal;
-    const double D2 = Joint.HubDiameter * Joint.HubDiameter;
-    const double di2 = Joint.ShaftBore * Joint.ShaftBore;
-    const double hub = ((D2 + d2) / (D2 - d2) + Hub.Nu.value_or(0.0)) / Hub.E.value_or(1.0);
-    const double shaft = ((d2 + di2) / (d2 - di2) - Shaft.Nu.value_or(0.0)) / Shaft.E.value_or(1.0);
+    const double hub = (WallFactor(Joint.HubDiameter, Nominal) + Hub.Nu.value_or(0.0)) / Hub.E.value_or(1.0);
+    const double shaft = (WallFactor(Nominal, Joint.ShaftBore) - Shaft.Nu.value_or(0.0)) / Shaft.E.value_or(1.0);
     return EffectiveInterference / (Nominal * (hub + shaft));
 }
 
 double HubStress(double Pressure, double Nominal, const PressJoint& Joint) {
-    const double d2 = Nominal * Nominal;
-    const double D2 = Joint.HubDiameter * Joint.HubDiameter;
-    const double tangential = Pressure * (D2 + d2) / (D2 - d2);
+    const double tangential = Pressure * WallFactor(Joint.HubDiameter, Nominal);
     const double radial = -Pressure;
     return std::sqrt(tangential * tangential + radial * radial - tangential * radial);
 }
@@ -31,8 +37,8 @@ double ShaftStress(double Pressure, double Nominal, const PressJoint& Joint) {
     // Solid: σ_t = σ_r = −p everywhere, von Mises p. Hollow: at the bore
     // σ_r = 0 and σ_t = −2·p·d²/(d² − d_i²).
     if (Joint.ShaftBore <= 0.0) return Pressure;
-    const double d2 = Nominal * Nominal;
-    return 2.0 * Pressure * d2 / (d2 - Joint.ShaftBore * Joint.ShaftBore);
+    const double q = Joint.ShaftBore / Nominal;
+    return 2.0 * Pressure / (1.0 - q * q);
 }
 
 namespace {

@@ -19,7 +19,8 @@ std::string_view NumberText(char (&buffer)[64], double value, int decimals) {
     static constexpr double kScales[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     const double scaled = std::round(value * kScales[decimals]);
     if (!(std::fabs(scaled) < 9e15)) {
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, scaled / kScales[decimals]);
+        // Far beyond the unit: the value itself, whose decimals are no longer held.
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
         return std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer));
     }
     const long long units = static_cast<long long>(scaled);

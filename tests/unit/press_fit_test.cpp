@@ -122,6 +122,10 @@ TEST(PressFit, LimitCases) {
     // A very large hub tends to the unbounded one: δ/(d·[(1 + ν)/E + (1 − ν)/E]) = δ·E/(2·d).
     joint.HubDiameter = 50.0 * 1e4;
     EXPECT_NEAR(JointPressure(0.04, 50.0, joint, steel, steel), 0.04 * 210000.0 / 100.0, 1e-4);
+    // A hub whose D² lies beyond a double still has the unbounded hub's pressure.
+    joint.HubDiameter = 1e300;
+    EXPECT_NEAR(JointPressure(0.04, 50.0, joint, steel, steel), 0.04 * 210000.0 / 100.0, 1e-9);
+    EXPECT_NEAR(HubStress(84.0, 50.0, joint), std::sqrt(84.0 * 84.0 * 3.0), 1e-9);  // σ_t = p, σ_r = −p
     joint.HubDiameter = 80.0;
     // d_i = 0 is the solid shaft: the hollow formula's bore term is 1.
     const double solid = JointPressure(0.04, 50.0, joint, steel, steel);

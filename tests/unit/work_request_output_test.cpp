@@ -256,7 +256,7 @@ TEST(WorkJson, NumbersInPlainDecimalsRoundedToTheirUnit) {
     for (const Case& c : {Case{50.0370060000001, 6, "50.037006"}, Case{-0.047, 6, "-0.047"}, Case{0.00001, 6, "0.00001"},
                           Case{-0.0000004, 6, "0"}, Case{201.666666, 2, "201.67"}, Case{20.0, 2, "20"},
                           Case{0.5, 0, "1"}, Case{-0.5, 0, "-1"}, Case{45946.17, 1, "45946.2"}, Case{0.1 + 0.2, 4, "0.3"},
-                          Case{1e300, 2, "1e+300"}, Case{0.0, 6, "0"}, Case{-12.5, 1, "-12.5"}, Case{3150.0000004, 6, "3150"}}) {
+                          Case{1e300, 2, "1e+300"}, Case{1e308, 6, "1e+308"}, Case{0.0, 6, "0"}, Case{-12.5, 1, "-12.5"}, Case{3150.0000004, 6, "3150"}}) {
         SCOPED_TRACE(c.json);
         EXPECT_EQ(JsonNumber(c.value, c.decimals), c.json);
         if (std::string(c.json).find('e') == std::string::npos) {

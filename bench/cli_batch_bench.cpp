@@ -1,10 +1,10 @@
 // pasmir-calc --batch on one core: requests per second for a mix of single
-// classes and fits, beside one process a request (each started with
-// posix_spawn, no shell) and beside the floor of reading both data files from
-// the page cache. The goal is at least 100,000 requests a second with each data
-// file read once per batch; the data files read per batch are counted from the
-// process's own read total. Every request of the mix has a value, so a batch
-// that does not exit 0 is an error of the bench, not a result.
+// classes and fits, beside its input/output floor (pasmir_batch_io_floor: the
+// same lines read and answers of the same shape written, nothing computed). The
+// goals are at least 500,000 requests a second and at most 40 times the floor,
+// with each data file read once per batch; the data files read per batch are
+// counted from the process's own read total. Every request of the mix has a
+// value, so a batch that does not exit 0 is an error of the bench, not a result.
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,10 +29,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const std::string Calc = PASMIR_CALC;
+const std::string IoFloor = PASMIR_BATCH_IO_FLOOR;
 const fs::path DataDirectory = fs::path(PASMIR_CALC).parent_path();
 
-constexpr int BatchRequests = 20000;
-constexpr int ProcessRequests = 200;
+constexpr int BatchRequests = 200000;
 constexpr int Repeats = 5;
 
 // Sizes across the ranges, classes of both sides, fits and general classes,
@@ -57,28 +56,28 @@ struct Run {
     int exitStatus = -1;      // the exit status, or -1 when a signal ended the process
 };
 
-// Starts the program with standard input from `input` and output to /dev/null,
+// Starts the program (Calc unless another is named first) with standard input from `input` and output to /dev/null,
 // and reads its read total before it is reaped.
-Run RunProgram(const std::vector<std::string>& arguments, const std::string& input) {
+Run RunProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& input) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.empty() ? "/dev/null" : input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> argv{Calc};
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (std::string& a : argv) pointers.push_back(a.data());
     pointers.push_back(nullptr);
     const auto start = Clock::now();
     pid_t pid = 0;
-    if (::posix_spawn(&pid, Calc.c_str(), &actions, nullptr, pointers.data(), environ) != 0) {
-        throw std::runtime_error("cannot start " + Calc);
+    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, pointers.data(), environ) != 0) {
+        throw std::runtime_error("cannot start " + program);
     }
     posix_spawn_file_actions_destroy(&actions);
     siginfo_t info{};
     if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0) {
-        throw std::runtime_error("cannot wait for " + Calc);
+        throw std::runtime_error("cannot wait for " + program);
     }
     const auto end = Clock::now();
     Run run;
@@ -100,38 +99,21 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Open, read whole and close both data files, as a lookup that reads each file
-// once must at least do.
-double ReadBothFilesSeconds() {
-    std::vector<char> buffer(1 << 20);
-    std::vector<double> times;
-    for (int i = 0; i < 50; ++i) {
-        const auto start = Clock::now();
-        for (const char* name : {"pasmir.dan", "t_ogolne.dan"}) {
-            const int fd = ::open((DataDirectory / name).c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) throw std::runtime_error(std::string("cannot open ") + name);
-            while (::read(fd, buffer.data(), buffer.size()) > 0) {
-            }
-            ::close(fd);
-        }
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return Median(times);
-}
-
-// The median time of one batch of `requests`, whole; the data-file bytes the
-// batch read go to `dataRead`. Throws when a batch does not exit 0.
-double BatchSeconds(const std::vector<std::string>& requests, long long* dataRead) {
+// The median time of one batch of `requests`, whole, answered by `program`
+// with `arguments`; the bytes it read beside its input go to `dataRead`.
+// Throws when a batch does not exit 0.
+double BatchSeconds(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::vector<std::string>& requests, long long* dataRead) {
     const fs::path input = fs::temp_directory_path() / ("pasmir-batch-bench-" + std::to_string(::getpid()));
     {
         std::ofstream out(input);
         for (const std::string& request : requests) out << request << "\n";
     }
     const long long inputBytes = static_cast<long long>(fs::file_size(input));
-    const auto batch = [&input] {
-        const Run run = RunProgram({"--batch"}, input.string());
+    const auto batch = [&] {
+        const Run run = RunProgram(program, arguments, input.string());
         if (run.exitStatus != 0) {
-            throw std::runtime_error(Calc + " --batch exited with " + std::to_string(run.exitStatus) +
+            throw std::runtime_error(program + " exited with " + std::to_string(run.exitStatus) +
                                      ": a request of the batch has no answer");
         }
         return run;
@@ -159,44 +141,29 @@ int main() try {
     const long long dataBytes = static_cast<long long>(fs::file_size(DataDirectory / "pasmir.dan") +
                                                        fs::file_size(DataDirectory / "t_ogolne.dan"));
     long long batchRead = 0;
-    const double batchSeconds = BatchSeconds(RequestMix(BatchRequests), &batchRead);
+    const std::vector<std::string> mix = RequestMix(BatchRequests);
+    const double batchSeconds = BatchSeconds(Calc, {"--batch"}, mix, &batchRead);
+    const double floorSeconds = BatchSeconds(IoFloor, {}, mix, nullptr);
     const double batchPerRequest = batchSeconds / BatchRequests;
     // The general classes' file holds 32 records: what is left is the cost of
     // everything around the lookups (reading, parsing, formatting, writing).
     std::vector<std::string> general;
     for (int i = 0; i < BatchRequests; ++i) general.push_back(std::to_string(1 + i % 1000) + " " + "fmcv"[i % 4]);
-    const double generalPerRequest = BatchSeconds(general, nullptr) / BatchRequests;
-
-    std::vector<double> processTimes;
-    const std::vector<std::string> mix = RequestMix(ProcessRequests);
-    for (const std::string& request : mix) {
-        std::istringstream words(request);
-        std::vector<std::string> arguments;
-        for (std::string word; words >> word;) arguments.push_back(word);
-        const Run run = RunProgram(arguments, "");
-        if (run.exitStatus != 0) {
-            throw std::runtime_error(Calc + " " + request + " exited with " + std::to_string(run.exitStatus));
-        }
-        processTimes.push_back(run.seconds);
-    }
-    const double processPerRequest = Median(processTimes);
-    const double floor = ReadBothFilesSeconds();
+    const double generalPerRequest = BatchSeconds(Calc, {"--batch"}, general, nullptr) / BatchRequests;
 
     const double perSecond = 1.0 / batchPerRequest;
+    const double ratio = batchSeconds / floorSeconds;
     std::printf("pasmir-calc --batch, %d requests (single classes, fits, general classes), one core\n",
                 BatchRequests);
-    std::printf("  batch:        %10.0f requests/s  (%.3f us a request; goal >= 100000/s: %s)\n", perSecond,
-                batchPerRequest * 1e6, perSecond >= 100000 ? "met" : "NOT met");
+    std::printf("  batch:        %10.0f requests/s  (%.3f us a request; goal >= 500000/s: %s)\n", perSecond,
+                batchPerRequest * 1e6, perSecond >= 500000 ? "met" : "NOT met");
+    std::printf("  floor:        %10.0f requests/s  (the same lines read, answers of the same shape written)\n",
+                BatchRequests / floorSeconds);
+    std::printf("  ratio batch / floor: %.1fx (goal <= 40: %s)\n", ratio, ratio <= 40 ? "met" : "NOT met");
     std::printf("  data files read per batch: %.1f times (both files, %lld bytes; goal: once)\n",
                 static_cast<double>(batchRead) / static_cast<double>(dataBytes), dataBytes);
     std::printf("  general classes alone (a 384-byte file): %.0f requests/s, the cost around the lookups\n",
                 1.0 / generalPerRequest);
-    std::printf("  one process a request: %10.0f requests/s  (posix_spawn, no shell; median of %d)\n",
-                1.0 / processPerRequest, ProcessRequests);
-    std::printf("  floor:        %10.3f us to read both data files from the page cache\n", floor * 1e6);
-    std::printf("  ratio one process a request / batch, per request: %.1fx\n", processPerRequest / batchPerRequest);
-    std::printf("  ratio whole batch of %d / floor (reading both files once): %.1fx\n", BatchRequests,
-                batchSeconds / floor);
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_cli_batch: %s\n", error.what());

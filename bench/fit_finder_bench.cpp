@@ -1,7 +1,11 @@
-// The fit finder: one search over both systems and every grade at one size,
-// in-process over the built data file (goal: at most 5 ms), and pasmir-calc
-// --find as a whole process beside one pasmir-calc 50 H7/g6 (goal: at most 3
-// times that). Prints both ratios after the table.
+// The fit finder in-process over the built data file, at sizes from 0,5 to
+// 3150 mm and for a narrow, a wide and an empty window (nothing qualifies, so
+// the nearest misses are sought), beside a floor: the same pairs of classes
+// with their clearances compared against the window in a plain loop of whole
+// numbers, which any search must at least do. Also its worst case (0,5 mm,
+// -10..+10 mm, every fit kept; goal: at most 1 ms), a typical search for the
+// ten best (goal: at most 0,2 ms), and pasmir-calc --find as a whole process
+// beside one pasmir-calc 50 H7/g6 (goal: at most 3 times that).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -11,6 +15,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,24 +31,87 @@ namespace {
 
 const std::string Calc = PASMIR_CALC;
 
-FitQuery WideSearch() {
+struct Window {
+    const char* name;
+    std::int64_t minTenths, maxTenths;
+};
+// Narrow: a few fits; wide: most of the usual clearances; empty: beyond every
+// clearance, so that nothing qualifies.
+constexpr Window Windows[] = {{"narrow", 90, 120}, {"wide", 90, 500}, {"empty", 5000000, 5000001}};
+constexpr double Sizes[] = {0.5, 3, 50, 400, 1600, 3150};
+
+FitQuery Search(double size, const Window& window, std::size_t limit) {
     FitQuery query;
-    query.Size = 50;
-    query.MinTenths = 90;   // 0,009 mm
-    query.MaxTenths = 500;  // 0,050 mm
+    query.Size = size;
+    query.SizeText = std::to_string(size);
+    query.MinTenths = window.minTenths;
+    query.MaxTenths = window.maxTenths;
     query.System = FitSystem::Both;
-    query.Limit = 0;
+    query.Limit = limit;
     return query;
 }
 
-void BM_FindFits_InProcess(benchmark::State& state) {
+void BindBuiltData() {
     ResetCalcState();
     BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
-    const FitQuery query = WideSearch();
+}
+
+void BM_Search(benchmark::State& state, double size, Window window, std::size_t limit) {
+    BindBuiltData();
+    const FitQuery query = Search(size, window, limit);
     for (auto _ : state) {
         FitAnswer answer = FindFits(query);
         benchmark::DoNotOptimize(answer);
     }
+}
+
+// The classes of both sides with a value at the size, as the search sees them:
+// the answer of a search that keeps every fit of both systems.
+std::pair<std::vector<ClassAtSize>, std::vector<ClassAtSize>> ClassesAt(double size) {
+    BindBuiltData();
+    const FitAnswer all = FindFits(Search(size, {"all", -1000000000, 1000000000}, 0));
+    std::map<std::string, ClassAtSize> holes, shafts;
+    for (const FitCandidate& fit : all.Fits) {
+        holes.emplace(fit.HoleClass.Designation(), fit.HoleClass);
+        shafts.emplace(fit.ShaftClass.Designation(), fit.ShaftClass);
+    }
+    std::pair<std::vector<ClassAtSize>, std::vector<ClassAtSize>> classes;
+    for (const auto& [name, c] : holes) classes.first.push_back(c);
+    for (const auto& [name, c] : shafts) classes.second.push_back(c);
+    return classes;
+}
+
+// The floor: every pair the search considers (H with every shaft, every hole
+// with h), its clearances and the window's test, and a count.
+void BM_Floor(benchmark::State& state, double size, Window window) {
+    struct Limits {
+        std::int64_t upper, lower;
+    };
+    const auto [holeClasses, shaftClasses] = ClassesAt(size);
+    std::vector<Limits> holes, shafts, basisHoles, basisShafts;
+    for (const ClassAtSize& c : holeClasses) (c.Letter == "H" ? basisHoles : holes).push_back({c.Upper, c.Lower});
+    for (const ClassAtSize& c : shaftClasses) (c.Letter == "h" ? basisShafts : shafts).push_back({c.Upper, c.Lower});
+    const auto count = [&window](const std::vector<Limits>& someHoles, const std::vector<Limits>& someShafts) {
+        std::size_t qualified = 0;
+        for (const Limits& hole : someHoles) {
+            for (const Limits& shaft : someShafts) {
+                const std::int64_t least = hole.lower - shaft.upper, most = hole.upper - shaft.lower;
+                qualified += least >= window.minTenths && most <= window.maxTenths;
+            }
+        }
+        return qualified;
+    };
+    for (auto _ : state) {
+        // H with every shaft, every other hole with h: each pair once.
+        std::size_t qualified = count(basisHoles, shafts) + count(basisHoles, basisShafts) + count(holes, basisShafts);
+        benchmark::DoNotOptimize(qualified);
+    }
+}
+
+std::string CaseName(double size, const Window& window) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%g/%s", size, window.name);
+    return name;
 }
 
 // Runs pasmir-calc with the arguments, its output sent to /dev/null, and waits for it.
@@ -76,33 +144,56 @@ void BM_Process_Find(benchmark::State& state) {
     for (auto _ : state) RunCalc({"--find", "50", "0.009", "0.05", "--limit", "0"});
 }
 
-BENCHMARK(BM_FindFits_InProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Process_Compute)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Process_Find)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (const double size : Sizes) {
+        for (const Window& window : Windows) {
+            const std::string name = CaseName(size, window);
+            benchmark::RegisterBenchmark(("BM_Search/" + name).c_str(), BM_Search, size, window, std::size_t{10})
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("BM_Floor/" + name).c_str(), BM_Floor, size, window)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    const Window everything{"all", -100000, 100000};  // -10..+10 mm
+    benchmark::RegisterBenchmark("BM_Search/worst", BM_Search, 0.5, everything, std::size_t{0})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Floor/worst", BM_Floor, 0.5, everything)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Search/typical", BM_Search, 50.0, Window{"wide", 90, 500}, std::size_t{10})
+        ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto& t = reporter.times;
-    const auto search = t.find("BM_FindFits_InProcess");
-    const auto compute = t.find("BM_Process_Compute");
-    const auto find = t.find("BM_Process_Find");
-    if (search != t.end()) {
-        std::printf("search in-process %.2f ms, ratio to 5 ms %.2f (goal: at most 1)\n", search->second,
-                    search->second / 5.0);
+    const auto at = [&t](const std::string& name) {
+        const auto it = t.find(name);
+        return it == t.end() ? -1.0 : it->second;
+    };
+    std::printf("\nsearch (ten best kept) beside its floor (the same pairs compared in a plain loop), us:\n");
+    for (const double size : Sizes) {
+        for (const Window& window : Windows) {
+            const std::string name = CaseName(size, window);
+            const double search = at("BM_Search/" + name), floor = at("BM_Floor/" + name);
+            std::printf("  %-14s search %8.1f  floor %6.1f  ratio %6.1f\n", name.c_str(), search, floor,
+                        floor > 0 ? search / floor : 0.0);
+        }
     }
-    if (compute != t.end() && find != t.end() && compute->second > 0) {
-        std::printf("pasmir-calc --find %.2f ms, pasmir-calc 50 H7/g6 %.2f ms, ratio %.2f (goal: at most 3)\n",
-                    find->second, compute->second, find->second / compute->second);
-    }
-    if (search != t.end() && compute != t.end() && compute->second > 0) {
-        std::printf("search in-process / pasmir-calc 50 H7/g6 as a process: ratio %.2f\n",
-                    search->second / compute->second);
+    const double worst = at("BM_Search/worst"), worstFloor = at("BM_Floor/worst"), typical = at("BM_Search/typical");
+    std::printf("worst case (0,5 mm, -10..+10 mm, all fits): %.1f us (goal <= 1000: %s), floor %.1f us, ratio %.1f\n",
+                worst, worst >= 0 && worst <= 1000 ? "met" : "NOT met", worstFloor,
+                worstFloor > 0 ? worst / worstFloor : 0.0);
+    std::printf("typical top ten (50 mm, 0,009..0,05 mm): %.1f us (goal <= 200: %s)\n", typical,
+                typical >= 0 && typical <= 200 ? "met" : "NOT met");
+    const double compute = at("BM_Process_Compute"), find = at("BM_Process_Find");
+    if (compute > 0 && find > 0) {
+        std::printf("pasmir-calc --find %.2f ms, pasmir-calc 50 H7/g6 %.2f ms, ratio %.2f (goal: at most 3)\n", find,
+                    compute, find / compute);
     }
     return 0;
 }

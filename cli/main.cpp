@@ -31,8 +31,15 @@ namespace {
 std::string LocaleSeparator() { return std::string(DecimalSeparatorOf(NumericLocaleName())); }
 
 int Run(const CalcCommand& command) {
-    const RequestOutcome outcome = ComputeOutcome(command.Request, command.AtWork);
+    RequestOutcome outcome = ComputeOutcome(command.Request, command.AtWork);
     const ComputedResult& result = outcome.Result;
+    // The file first, so that the JSON can say when it was not written.
+    std::string sheetFailure;
+    if (!command.OutputPath.empty() && outcome.Failure.empty()) {
+        sheetFailure = WriteOutputSheet(command, result, LocaleSeparator());
+        constexpr std::string_view prefix = "pasmir-calc: ";
+        outcome.OutputFailure = sheetFailure.starts_with(prefix) ? sheetFailure.substr(prefix.size()) : sheetFailure;
+    }
     // With --output alone the file is the answer; --json or --callout print too.
     const bool onlyTheFile = !command.OutputPath.empty() && !command.Json && !command.Callout;
     if (command.Json) {
@@ -48,8 +55,7 @@ int Run(const CalcCommand& command) {
         Write(stderr, ErrorMessageText(kind));
         Write(stderr, "\n");
     }
-    std::string failure = outcome.Failure;
-    if (!command.OutputPath.empty() && failure.empty()) failure = WriteOutputSheet(command, result, LocaleSeparator());
+    const std::string& failure = outcome.Failure.empty() ? sheetFailure : outcome.Failure;
     if (!failure.empty()) Write(stderr, failure + "\n");
     return result.Errors.empty() && failure.empty() ? exit_status::Computed : exit_status::NotComputed;
 }

@@ -36,12 +36,14 @@ std::string LineMember(std::size_t line) { return "\"line\": " + std::to_string(
 std::string OutcomeJson(const RequestOutcome& Outcome, std::size_t Line) {
     std::string json = WithWorkMembers(ResultJson(Outcome.Result, Outcome.Mode), Outcome.Work);
     if (!Outcome.Complete()) {
-        // The failure of a data file ended the command; otherwise its first message says why.
+        // The failure of a data file ended the command; otherwise its first
+        // message says why, or the file that was not written.
         const bool dataFile = !Outcome.Failure.empty();
-        const std::string_view message =
-            dataFile ? std::string_view(Outcome.Failure)
-                     : ErrorMessageText(Outcome.Result.Errors.empty() ? 0 : Outcome.Result.Errors.front());
-        const std::string_view code = dataFile ? ErrorCode::DataFile : ErrorCode::NoValue;
+        const bool noValue = !dataFile && !Outcome.Result.Errors.empty();
+        const std::string_view message = dataFile  ? std::string_view(Outcome.Failure)
+                                         : noValue ? ErrorMessageText(Outcome.Result.Errors.front())
+                                                   : std::string_view(Outcome.OutputFailure);
+        const std::string_view code = dataFile ? ErrorCode::DataFile : noValue ? ErrorCode::NoValue : ErrorCode::Output;
         // A fit shown in part keeps what it shows, and says why the rest is missing.
         if (json.empty())
             json = ErrorJson(code, message);
@@ -57,5 +59,5 @@ std::string WithLine(std::string Json, std::size_t Line) {
 }
 
 std::string LineErrorJson(std::size_t Line, std::string_view Code, std::string_view Message) {
-    return "{" + LineMember(Line) + ", " + ErrorMember(Code, Message) + "}\n";
+    return "{" + LineMember(Line) + ", " + JsonSchemaMember() + ", " + ErrorMember(Code, Message) + "}\n";
 }

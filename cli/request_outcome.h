@@ -13,10 +13,11 @@ struct RequestOutcome {
     int Mode = ComputeMode::SingleField;
     ComputedResult Result;
     std::string Failure;  // the failure's text with a period, as the window's error box words it
+    std::string OutputFailure;  // why the file of --output was not written ("cannot write FILE: ...")
     WorkFigures Work;     // a complete fit's probable fit, and its figures at work when asked
 
-    // Every part of the request has its figures: no message, no failure.
-    bool Complete() const { return Result.Errors.empty() && Failure.empty(); }
+    // Every part of the request has its figures and its file: no message, no failure.
+    bool Complete() const { return Result.Errors.empty() && Failure.empty() && OutputFailure.empty(); }
 };
 
 // Computes on the bound data files; a failure of a data file or a conversion is kept, not raised.
@@ -25,7 +26,9 @@ RequestOutcome ComputeOutcome(const ComputeRequest& Request, const std::optional
 
 // The object --json writes: the result's (a complete fit's with the members of
 // core/work_json.h), with "error" last when a part of it
-// is missing, or {"error": ...} alone when nothing is shown. `Line`, when not 0, goes first as "line" (a batch's line number).
+// is missing or the file of --output was not written (code "output"), or
+// {"error": ...} alone when nothing is shown. Of two failures the first one
+// the request met is the error. `Line`, when not 0, goes first as "line" (a batch's line number).
 std::string OutcomeJson(const RequestOutcome& Outcome, std::size_t Line = 0);
 
 // An object of a batch's answer, with "line": N put first.

@@ -12,23 +12,27 @@ std::string Limits(const SideTexts& texts) { return "(" + texts.Upper + "/" + te
 
 }  // namespace
 
-std::string SideCallout(const SideTexts& Texts, std::string_view Class) {
-    return std::string(Diameter) + Texts.Nominal + " " + std::string(Class) + " " + Limits(Texts);
+std::string TypedSizeText(const SideValues& Values, std::string_view Separator) {
+    std::string text = DecimalText(Values.Nominal);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, Separator);
+    return text;
 }
 
 std::string SideCallout(const SideValues& Values, std::string_view Class, std::string_view Separator) {
-    return SideCallout(SideTextsOf(Values, Separator), Class);
+    return std::string(Diameter) + TypedSizeText(Values, Separator) + " " + std::string(Class) + " " +
+           Limits(SideTextsOf(Values, Separator));
 }
 
 std::string GeneralCallout(const SideValues& Values, std::string_view Separator) {
     const SideTexts texts = SideTextsOf(Values, Separator);
-    if (Values.Tenths.Upper != -Values.Tenths.Lower) return texts.Nominal + " " + Limits(texts);
+    const std::string size = TypedSizeText(Values, Separator);
+    if (Values.Tenths.Upper != -Values.Tenths.Lower) return size + " " + Limits(texts);
     // The magnitude in the deviations' format, without its sign: "±" carries both.
     SideValues magnitude = Values;
     magnitude.Tenths.Upper = Values.Tenths.Upper < 0 ? Values.Tenths.Lower : Values.Tenths.Upper;
     std::string deviation = SideTextsOf(magnitude, Separator).Upper;
     if (!deviation.empty() && deviation.front() == '+') deviation.erase(0, 1);
-    return texts.Nominal + " " + std::string(PlusMinus) + deviation;
+    return size + " " + std::string(PlusMinus) + deviation;
 }
 
 std::string_view HoleClassOf(std::string_view Designation) { return Designation.substr(0, Designation.find('/')); }

@@ -1,6 +1,7 @@
 #pragma once
 // The callout of a result as a drawing writes it beside a dimension: one line
-// per side shown, the size as the panel shows it, the class and the two limit
+// per side shown, the size as typed (not rounded as the panel rounds it: the
+// drawing states the size the user gave), the class and the two limit
 // deviations in parentheses, upper first ("Ø50 H7 (+0,025/0)",
 // "Ø50 g6 (-0,009/-0,025)"); a general tolerance as the size and its
 // symmetric deviation ("50 ±0,3"). A non-zero deviation always carries its
@@ -17,8 +18,11 @@
 
 // "Ø" + size + " " + class + " (" + upper + "/" + lower + ")".
 std::string SideCallout(const SideValues& Values, std::string_view Class, std::string_view Separator);
-// The same from the column's texts, for a caller that has them already.
-std::string SideCallout(const SideTexts& Texts, std::string_view Class);
+
+// The size as typed, exactly and with Separator: "123,4567", "0,00005",
+// "50,0000000000000001" (trailing zeros and a leading "0" of the integer
+// part dropped, as for any number).
+std::string TypedSizeText(const SideValues& Values, std::string_view Separator);
 
 // "50 ±0,3"; a general tolerance that is not symmetric (no data file holds
 // one) is written with both deviations, "50 (+0,3/-0,2)".

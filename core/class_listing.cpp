@@ -3,6 +3,7 @@
 #include "catalogues/catalogue_tables.h"
 #include "core/computed_result.h"
 #include "engine/proc.h"
+#include "engine/wybor_zakresu.h"
 #include "engine/zamiana.h"
 
 namespace {
@@ -20,7 +21,8 @@ bool HasValue(const std::string& sizeText, std::uint8_t hole, const std::string&
 
 ClassListing ListClasses(const std::string& SizeText) {
     ClassListing listing;
-    if (!IsSizeInRange(ParseDecimal(SizeText)) || !DecimalFromNumberText(DecimalNumberText(SizeText), listing.Nominal)) {
+    if (!IsSizeInRangeOf(DecimalNumberText(SizeText), ParseDecimal(SizeText)) ||
+        !DecimalFromNumberText(DecimalNumberText(SizeText), listing.Nominal)) {
         listing.Error = SizeRefused;
         return listing;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
+#include "engine/wybor_zakresu.h"
 #include "engine/zamiana.h"
 #include "core/designation.h"
 #include "core/panel_texts.h"
@@ -28,7 +29,7 @@ void ComputeSingleField(const ComputeRequest& request, ComputeSink& sink) {
         State.HoleUpper = 0.0;
         State.HoleLower = 0.0;
     }
-    if (!IsSizeInRange(State.NominalSize)) {
+    if (!IsSizeInRangeOf(State.NominalSizeText, State.NominalSize)) {
         sink.ShowError(1);
         return;
     }
@@ -134,7 +135,7 @@ void ComputeFit(const ComputeRequest& request, FitChoice (*readChoice)(const Com
                 ComputeSink& sink) {
     State.HoleValid = 0;
     State.ShaftValid = 0;
-    if (!IsSizeInRange(State.NominalSize)) {
+    if (!IsSizeInRangeOf(State.NominalSizeText, State.NominalSize)) {
         sink.ShowError(1);
         return;
     }

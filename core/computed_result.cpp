@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/callout.h"
 #include "core/panel_columns.h"
+#include "core/provisional_values.h"
 #include "engine/calc_state.h"
 
 void RecordingSink::Begin(std::string Designation) {
@@ -73,6 +75,11 @@ std::string ResultText(const ComputedResult& Result, std::string_view Separator)
         const FitTexts fit = FitTextsOf(*Result.Fit, Separator);
         text += std::string(kFitLineHeading) + " " + fit.First.Caption + fit.First.Value + " " + fit.Second.Caption +
                 fit.Second.Value + "\n";
+    }
+    // Last, so that the lines above stay where scripts read them.
+    if ((Result.Hole && IsProvisionalSide(HoleClassOf(Result.Designation), *Result.Hole)) ||
+        (Result.Shaft && IsProvisionalSide(ShaftClassOf(Result.Designation), *Result.Shaft))) {
+        text += std::string(ProvisionalNote) + "\n";
     }
     return text;
 }

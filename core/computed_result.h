@@ -46,7 +46,8 @@ ComputedResult ComputeResult(const ComputeRequest& Request);
 // The result as plain text, one line each: the size and the classes
 // ("50 H7/g6"), then each side shown with its deviations, tolerance and limit
 // sizes, then the fit line with its captions; the panel's texts and captions,
-// with Separator as the decimal separator. Empty when nothing is shown.
+// with Separator as the decimal separator, and last the line ProvisionalNote
+// when a side is of IT1..IT5 above 500 mm. Empty when nothing is shown.
 //
 //   50 H7/g6
 //   Otwór: ES=+0,025 EI=0 T=0,025 Nmax=50,025 Nmin=50

@@ -7,5 +7,5 @@ std::string ErrorMember(std::string_view Code, std::string_view Message) {
 }
 
 std::string ErrorJson(std::string_view Code, std::string_view Message) {
-    return "{" + ErrorMember(Code, Message) + "}\n";
+    return "{" + JsonSchemaMember() + ", " + ErrorMember(Code, Message) + "}\n";
 }

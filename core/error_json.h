@@ -2,7 +2,8 @@
 // A request without a result as JSON, for scripts that read every answer as one
 // object:  {"error": {"code": "no-value", "message": "Brak wartosci"}}
 // The codes: "usage" (a request not understood), "no-value" (the window would
-// show one of its messages), "data-file" (a data file that cannot be read).
+// show one of its messages), "data-file" (a data file that cannot be read),
+// "output" (the file asked for was not written).
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,11 @@ namespace ErrorCode {
 inline constexpr std::string_view Usage = "usage";
 inline constexpr std::string_view NoValue = "no-value";
 inline constexpr std::string_view DataFile = "data-file";
+inline constexpr std::string_view Output = "output";  // the file of --output was not written
 }  // namespace ErrorCode
 
 // The "error" member alone, without braces around it: "\"error\": {...}".
 std::string ErrorMember(std::string_view Code, std::string_view Message);
 
-// The whole object, with a line break.
+// The whole object, "schema" first, with a line break.
 std::string ErrorJson(std::string_view Code, std::string_view Message);

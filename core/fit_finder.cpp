@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "core/exact_decimal.h"
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
+#include "engine/record_value.h"
 #include "engine/wybor_zakresu.h"
 #include "engine/zamiana.h"
 
@@ -94,7 +96,7 @@ struct Candidate {
 // record carries a value. Raises for a damaged record of a class looked at,
 // and for a side without a single record.
 std::vector<Candidate> SideCandidates(std::uint8_t hole, const std::vector<std::string>& letters,
-                                      const std::map<ClassKey, ToleranceRecord>& first) {
+                                      const std::map<ClassKey, ToleranceRecord>& first, const ExactDecimal& size) {
     std::vector<Candidate> candidates;
     bool anyRecord = false;
     for (const std::string& letter : letters) {
@@ -105,13 +107,15 @@ std::vector<Candidate> SideCandidates(std::uint8_t hole, const std::vector<std::
             anyRecord = true;
             const ToleranceRecord& record = found->second;
             if (!IsSoundToleranceRecord(record)) RaiseFileError(IoErrorCode::InvalidRecord);
-            if (record.Upper == NoValue || record.Lower == NoValue) continue;
+            // Read as the one-class lookup reads it (engine/record_value.h).
+            const RecordValue value = ValueOfRecord(record, size);
+            if (!value.Found) continue;
             ClassAtSize c;
             c.Hole = hole;
             c.Letter = letter;
             c.Grade = g;
-            c.Upper = record.Upper * TenthsPerFileUnit(g);
-            c.Lower = record.Lower * TenthsPerFileUnit(g);
+            c.Upper = record.Upper * TenthsPerFileUnit(g) + value.HalfTenths;
+            c.Lower = record.Lower * TenthsPerFileUnit(g) - value.HalfTenths;
             std::string designation = c.Designation();
             candidates.push_back({std::move(c), std::move(designation), LevelOf(hole, letter, g)});
         }
@@ -234,26 +238,51 @@ bool IsFinderSize(double Size) { return SmallestFinderSize <= Size && Size <= La
 
 namespace {
 
-// The bound in tenths, and whether it lies exactly on a tenth: a decimal of four
-// places is never exact in binary, so "on a tenth" allows for the last bits.
-std::pair<double, bool> BoundTenths(double millimetres) {
-    const double tenths = std::clamp(millimetres * 10000.0, -BoundLimitTenths, BoundLimitTenths);
-    const double nearest = std::nearbyint(tenths);
-    const bool onTenth = std::fabs(tenths - nearest) <= 1e-9 * std::max(1.0, std::fabs(nearest));
-    return {onTenth ? nearest : tenths, onTenth};
+// The bound in tenths of a micrometre, rounded down, and whether it lies on a
+// tenth. A double bound stands for the decimal it was typed as: the shortest
+// text that reads back as it ("0.04999999999", never the binary expansion
+// 0.0499999999899999...), so a bound is on a tenth exactly when its digits
+// say so, and one a hair inside a tenth is not snapped onto it.
+struct FlooredTenths {
+    std::int64_t Floor = 0;
+    bool OnTenth = true;
+};
+
+FlooredTenths BoundTenths(double millimetres) {
+    if (!(std::fabs(millimetres) * 10000.0 < BoundLimitTenths)) {
+        return {static_cast<std::int64_t>(millimetres > 0 ? BoundLimitTenths : -BoundLimitTenths), true};
+    }
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, millimetres);
+    (void)error;  // 32 characters hold any double's shortest form
+    ExactDecimal value;
+    DecimalFromNumberText(std::string_view(text, static_cast<std::size_t>(end - text)), value);
+    if (value.IsZero()) return {};
+    // value * 10^4 = Digits * 10^(Exponent + 4); within the limit, the whole
+    // part has at most 13 digits.
+    const std::int64_t exponent = value.Exponent + 4;
+    std::int64_t whole = 0;
+    bool onTenth = true;
+    if (exponent >= 0) {
+        whole = std::stoll(value.Digits + std::string(static_cast<std::size_t>(exponent), '0'));
+    } else {
+        const auto length = static_cast<std::int64_t>(value.Digits.size());
+        // Normalised digits end in a non-zero digit: any digit below the tenths is a fraction.
+        onTenth = false;
+        if (length + exponent > 0) whole = std::stoll(value.Digits.substr(0, static_cast<std::size_t>(length + exponent)));
+    }
+    if (value.Negative) return {onTenth ? -whole : -whole - 1, onTenth};
+    return {whole, onTenth};
 }
 
 }  // namespace
 
 std::int64_t WindowMinimumTenths(double Millimetres) {
-    const auto [tenths, onTenth] = BoundTenths(Millimetres);
-    return static_cast<std::int64_t>(onTenth ? tenths : std::ceil(tenths));
+    const FlooredTenths tenths = BoundTenths(Millimetres);
+    return tenths.OnTenth ? tenths.Floor : tenths.Floor + 1;
 }
 
-std::int64_t WindowMaximumTenths(double Millimetres) {
-    const auto [tenths, onTenth] = BoundTenths(Millimetres);
-    return static_cast<std::int64_t>(onTenth ? tenths : std::floor(tenths));
-}
+std::int64_t WindowMaximumTenths(double Millimetres) { return BoundTenths(Millimetres).Floor; }
 
 std::vector<ToleranceRecord> ReadRangeRecords(RecordFile& File, std::uint8_t Range) {
     std::vector<ToleranceRecord> records;
@@ -283,7 +312,7 @@ std::vector<ToleranceRecord> ReadRangeRecords(RecordFile& File, std::uint8_t Ran
 }
 
 FitAnswer FindFits(const FitQuery& Query) {
-    return FindFitsAmong(Query, ReadRangeRecords(State.ToleranceFile, SizeRange(Query.Size)));
+    return FindFitsAmong(Query, ReadRangeRecords(State.ToleranceFile, SizeRangeOf(Query.SizeText, Query.Size)));
 }
 
 FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord>& RangeRecords) {
@@ -292,10 +321,11 @@ FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord
     const bool shaftBasis = Query.System != FitSystem::HoleBasis;
     // A side's letters are all free in the other side's system, and only the
     // basic letter where its own system alone is searched.
+    const ExactDecimal size = ExactSizeOf(Query.SizeText, Query.Size);
     const std::vector<Candidate> holes =
-        SideCandidates(Hole, shaftBasis ? AllLetters(Hole) : std::vector<std::string>{"H"}, first);
+        SideCandidates(Hole, shaftBasis ? AllLetters(Hole) : std::vector<std::string>{"H"}, first, size);
     const std::vector<Candidate> shafts =
-        SideCandidates(Shaft, holeBasis ? AllLetters(Shaft) : std::vector<std::string>{"h"}, first);
+        SideCandidates(Shaft, holeBasis ? AllLetters(Shaft) : std::vector<std::string>{"h"}, first, size);
 
     // Every pair of the systems once (H7/h6 belongs to both), the qualifying
     // ones alone unless none qualifies.

@@ -41,11 +41,13 @@ bool IsFinderSize(double Size);
 // takes it; none for text that is not a number or lies beyond a double.
 std::optional<double> ParseFinderNumber(std::string_view Text);
 
-// A bound of the window typed in millimetres, in tenths of a micrometre. A
-// bound of at most four decimals is taken exactly; one between two tenths is
-// taken inwards (the minimum up, the maximum down), so that every fit that
-// qualifies keeps to the window as it was typed. Magnitudes far beyond any
-// clearance are held at a bound no clearance reaches.
+// A bound of the window typed in millimetres, in tenths of a micrometre,
+// decided from the decimal the double was typed as (its shortest text that
+// reads back as it). A bound of at most four decimals is taken exactly; one
+// between two tenths, however near to one, is taken inwards (the minimum up,
+// the maximum down: 0.04999999999 as a maximum is 499), so that every fit
+// that qualifies keeps to the window as it was typed. Magnitudes far beyond
+// any clearance are held at a bound no clearance reaches.
 std::int64_t WindowMinimumTenths(double Millimetres);
 std::int64_t WindowMaximumTenths(double Millimetres);
 

@@ -68,7 +68,7 @@ std::string FitAnswerText(const FitAnswer& Answer, std::string_view Separator) {
 
 std::string FitAnswerJson(const FitQuery& Query, const FitAnswer& Answer) {
     // The size exactly as typed, as pasmir-calc --json writes it.
-    return "{" + JsonMember("size", DecimalText(NominalOf(Query.SizeText, Query.Size))) + ", " +
+    return "{" + JsonSchemaMember() + ", " + JsonMember("size", DecimalText(NominalOf(Query.SizeText, Query.Size))) + ", " +
            JsonMember("min", Millimetres(Query.MinTenths)) + ", " + JsonMember("max", Millimetres(Query.MaxTenths)) + ", " +
            JsonMember("system", JsonQuoted(SystemWord(Query.System))) + ", " +
            JsonMember("fits", FitsJson(Answer.Fits, Query, false)) + ", " +

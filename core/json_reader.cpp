@@ -21,6 +21,34 @@ struct Refusal {
     std::size_t Offset;
 };
 
+// The length of the UTF-8 sequence of two to four bytes at Start: shortest
+// form, no surrogates, at most U+10FFFF (RFC 3629; table 3-7 of the Unicode
+// standard); 0 when the bytes there are no such sequence.
+std::size_t Utf8SequenceLength(std::string_view Text, std::size_t Start) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(Text[i]); };
+    const unsigned char lead = byte(Start);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead == 0xE0) { length = 3; low = 0xA0; }
+    else if (lead >= 0xE1 && lead <= 0xEC) length = 3;
+    else if (lead == 0xED) { length = 3; high = 0x9F; }
+    else if (lead >= 0xEE && lead <= 0xEF) length = 3;
+    else if (lead == 0xF0) { length = 4; low = 0x90; }
+    else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
+    else if (lead == 0xF4) { length = 4; high = 0x8F; }
+    else return 0;
+    if (Start + length > Text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char b = byte(Start + i);
+        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) return 0;
+    }
+    return length;
+}
+
+// Up to this many members an object's names are compared one by one.
+constexpr std::size_t SmallObject = 16;
+
 class Reader {
 public:
     explicit Reader(std::string_view Text) : Text_(Text) {}
@@ -188,30 +216,10 @@ private:
         AppendUtf8(Out, Code);
     }
 
-    // One UTF-8 sequence of two to four bytes, shortest form, no surrogates, at most U+10FFFF
-    // (RFC 3629, table 3-7 of the Unicode standard).
     void CopyMultibyte(std::string& Out) {
-        const std::size_t Start = Position_;
-        const auto Byte = [&](std::size_t I) { return static_cast<unsigned char>(Text_[I]); };
-        const unsigned char Lead = Byte(Start);
-        int Length = 0;
-        unsigned char Low = 0x80, High = 0xBF;  // the allowed range of the second byte
-        if (Lead >= 0xC2 && Lead <= 0xDF) Length = 2;
-        else if (Lead == 0xE0) { Length = 3; Low = 0xA0; }
-        else if (Lead >= 0xE1 && Lead <= 0xEC) Length = 3;
-        else if (Lead == 0xED) { Length = 3; High = 0x9F; }
-        else if (Lead >= 0xEE && Lead <= 0xEF) Length = 3;
-        else if (Lead == 0xF0) { Length = 4; Low = 0x90; }
-        else if (Lead >= 0xF1 && Lead <= 0xF3) Length = 4;
-        else if (Lead == 0xF4) { Length = 4; High = 0x8F; }
-        else RefuseAt(Start, "a JSON string is not valid UTF-8");
-        if (Start + Length > Text_.size()) RefuseAt(Start, "a JSON string is not valid UTF-8");
-        for (int I = 1; I < Length; ++I) {
-            const unsigned char B = Byte(Start + I);
-            const unsigned char Min = I == 1 ? Low : 0x80, Max = I == 1 ? High : 0xBF;
-            if (B < Min || B > Max) RefuseAt(Start, "a JSON string is not valid UTF-8");
-        }
-        Out.append(Text_.substr(Start, Length));
+        const std::size_t Length = Utf8SequenceLength(Text_, Position_);
+        if (Length == 0) Refuse("a JSON string is not valid UTF-8");
+        Out.append(Text_.substr(Position_, Length));
         Position_ += Length;
     }
 
@@ -231,8 +239,15 @@ private:
             } else if (C < 0x20) {
                 Refuse("a JSON string holds a control character");
             } else if (C < 0x80) {
-                Out += static_cast<char>(C);
-                ++Position_;
+                // A run of plain characters at once.
+                std::size_t End = Position_ + 1;
+                while (End < Text_.size()) {
+                    const unsigned char D = static_cast<unsigned char>(Text_[End]);
+                    if (D == '"' || D == '\\' || D < 0x20 || D >= 0x80) break;
+                    ++End;
+                }
+                Out.append(Text_.data() + Position_, End - Position_);
+                Position_ = End;
             } else {
                 CopyMultibyte(Out);
             }
@@ -249,6 +264,7 @@ private:
         ++Position_;
         JsonValue Value;
         Value.Type = JsonValue::Kind::Array;
+        Value.Items.reserve(8);
         SkipBlanks();
         if (Peek() == ']') {
             ++Position_;
@@ -272,20 +288,30 @@ private:
         ++Position_;
         JsonValue Value;
         Value.Type = JsonValue::Kind::Object;
+        Value.Members.reserve(8);
         SkipBlanks();
         if (Peek() == '}') {
             ++Position_;
             return Value;
         }
-        // Names seen so far; a hash set keeps the check linear in the members.
+        // Names seen so far: a small object compares with its few members, a
+        // larger one looks its names up in a hash set, so the check stays
+        // linear in the members.
         std::unordered_set<std::string> Names;
         for (;;) {
             SkipBlanks();
             if (Peek() != '"') Refuse(AtEnd() ? "the JSON object ends too early" : "a key of the JSON object is not a string");
             const std::size_t NameOffset = Position_;
             std::string Name = ReadString();
-            if (!Names.insert(Name).second)
-                RefuseAt(NameOffset, "\"" + Name + "\" is given twice");
+            bool Twice = false;
+            if (Value.Members.size() < SmallObject) {
+                for (const auto& Member : Value.Members) Twice = Twice || Member.first == Name;
+            } else {
+                if (Names.empty())
+                    for (const auto& Member : Value.Members) Names.insert(Member.first);
+                Twice = !Names.insert(Name).second;
+            }
+            if (Twice) RefuseAt(NameOffset, "\"" + Name + "\" is given twice");
             SkipBlanks();
             Expect(':', "a ':' is missing after \"" + Name + "\"");
             SkipBlanks();
@@ -310,4 +336,17 @@ std::variant<JsonValue, JsonError> ParseJson(std::string_view Text) {
     } catch (const Refusal& R) {
         return JsonError{R.Message, R.Offset};
     }
+}
+
+bool IsUtf8(std::string_view Text) {
+    for (std::size_t i = 0; i < Text.size();) {
+        if (static_cast<unsigned char>(Text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(Text, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
 }

@@ -5,7 +5,9 @@
 #include "engine/executable_dir.h"
 
 void* LoadModuleEntry(const char* RelativePath, const char* EntryName, std::string& Failure) {
-    const std::string directory = ExecutableDirectory();  // with its trailing '/'
+    // Only where the system says the executable lies: argv[0] may name any
+    // directory, and a module planted there would run as the program.
+    const std::string directory = ExecutableDirectoryFromSystem();  // with its trailing '/'
     if (directory.empty()) {
         Failure = std::string("cannot tell the program's own directory to find ") + RelativePath;
         return nullptr;

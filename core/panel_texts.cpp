@@ -1,6 +1,5 @@
 #include "core/panel_texts.h"
 
-#include <charconv>
 #include <optional>
 
 #include "core/number_format.h"
@@ -42,15 +41,17 @@ SideValues StateSide(const SideTenths& tenths) {
             tenths};
 }
 
-std::optional<std::uint8_t> RangeOf(double size, SizeRanges ranges) {
+// Exactly, as the lookups place a size.
+std::optional<std::uint8_t> RangeOf(const ExactDecimal& size, SizeRanges ranges) {
     if (ranges == SizeRanges::General) return GeneralSizeRange(size);
-    if (!(size > 0.0 && size <= ToleranceRangeUpperBounds.back())) return std::nullopt;
-    return SizeRange(size);
+    const std::uint8_t range = SizeRange(size);
+    if (range == 0) return std::nullopt;
+    return range;
 }
 
-double NumberOf(const std::string& pointText) {
-    double value = 0.0;
-    std::from_chars(pointText.data(), pointText.data() + pointText.size(), value);
+ExactDecimal NumberOf(const std::string& pointText) {
+    ExactDecimal value;
+    DecimalFromNumberText(pointText, value);
     return value;
 }
 
@@ -69,7 +70,7 @@ SideValues ShaftValues() { return StateSide(State.ShaftTenths); }
 std::string NominalText(const ExactDecimal& Nominal, double LookupSize, SizeRanges Ranges,
                         std::string_view Separator) {
     // With all its digits the size shown is the size used, so the search ends.
-    const std::optional<std::uint8_t> used = RangeOf(LookupSize, Ranges);
+    const std::optional<std::uint8_t> used = RangeOf(ExactSizeOf(DecimalText(Nominal), LookupSize), Ranges);
     const int allDigits = static_cast<int>(Nominal.Digits.size());
     int digits = NominalDigits;
     while (digits < allDigits && RangeOf(NumberOf(Formatted(Nominal, digits, ".")), Ranges) != used) ++digits;

@@ -20,8 +20,15 @@ std::string ResultJson(const ComputedResult& Result, int Mode);
 // Empty when the listing has a message instead.
 std::string ClassListingJson(const ClassListing& Listing);
 
-// Text as a JSON string, quotes included; control bytes as \u00XX.
+// Text as a JSON string, quotes included; control bytes as \u00XX, and a
+// byte that is no UTF-8 as the four characters the text output shows for it
+// ("\xe9", in JSON "\\xe9"), so that every JSON text written is UTF-8.
 std::string JsonQuoted(std::string_view Text);
+
+// "schema": 2, the first member of every top-level object the programs write
+// (after a batch's "line"). Version 2 gives every figure exactly (the size as
+// typed plus the deviation) and a fit's signed clearances beside its panel keys.
+std::string JsonSchemaMember();
 // "key": value, with Value already JSON.
 std::string JsonMember(std::string_view Key, const std::string& Value);
 // The same appended to Out, for a writer that builds a long object in one string.

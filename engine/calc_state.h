@@ -25,6 +25,7 @@ struct CalcState {
     std::int32_t FoundTolerance = 0;        // file units
     std::int32_t FoundUpper = 0;            // file units
     std::int32_t FoundLower = 0;            // file units
+    std::int32_t FoundHalfTenths = 0;       // js, JS: the half file unit of +-ITn/2 beyond the two above, tenths of a micrometre
     double HoleUpper = 0.0;                 // ES, mm
     double HoleLower = 0.0;                 // EI, mm
     double ShaftUpper = 0.0;                // es, mm

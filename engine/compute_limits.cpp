@@ -3,8 +3,6 @@
 
 namespace {
 
-double FileUnitsPerMillimetre(std::uint8_t grade) { return 10000.0 / static_cast<double>(TenthsPerFileUnit(grade)); }
-
 SideTenths TenthsOf(std::int64_t upper, std::int64_t lower, std::int64_t tolerance, std::int64_t perUnit) {
     return {upper * perUnit, lower * perUnit, tolerance * perUnit};
 }
@@ -12,22 +10,28 @@ SideTenths TenthsOf(std::int64_t upper, std::int64_t lower, std::int64_t toleran
 }  // namespace
 
 void ComputeLimits(std::uint8_t Hole, std::uint8_t Grade) {
-    const double d = FileUnitsPerMillimetre(Grade);
-    const SideTenths tenths =
+    SideTenths tenths =
         TenthsOf(State.FoundUpper, State.FoundLower, State.FoundTolerance, TenthsPerFileUnit(Grade));
+    // js and JS: the half unit the file cannot hold (engine/record_value.h).
+    tenths.Upper += State.FoundHalfTenths;
+    tenths.Lower -= State.FoundHalfTenths;
+    tenths.Tolerance += 2 * std::int64_t{State.FoundHalfTenths};
+    // The millimetres from the same exact figures: n tenths / 10000 is the
+    // double that n / 10 file units / 1000 gives.
+    constexpr double d = 10000.0;
     if (Hole == 1 || Hole == 0) State.GeneralRanges = 0;
     if (Hole == 1) {
         State.HoleTenths = tenths;
-        State.HoleUpper = State.FoundUpper / d;
-        State.HoleLower = State.FoundLower / d;
-        State.HoleTolerance = State.FoundTolerance / d;
+        State.HoleUpper = tenths.Upper / d;
+        State.HoleLower = tenths.Lower / d;
+        State.HoleTolerance = tenths.Tolerance / d;
         State.HoleMax = State.NominalSize + State.HoleUpper;
         State.HoleMin = State.NominalSize + State.HoleLower;
     } else if (Hole == 0) {
         State.ShaftTenths = tenths;
-        State.ShaftUpper = State.FoundUpper / d;
-        State.ShaftLower = State.FoundLower / d;
-        State.ShaftTolerance = State.FoundTolerance / d;
+        State.ShaftUpper = tenths.Upper / d;
+        State.ShaftLower = tenths.Lower / d;
+        State.ShaftTolerance = tenths.Tolerance / d;
         State.ShaftMax = State.NominalSize + State.ShaftUpper;
         State.ShaftMin = State.NominalSize + State.ShaftLower;
     }

@@ -76,3 +76,5 @@ std::string ExecutableDirectory() {
     if (executable.empty() || executable.front() != '/') executable = FromArgv0(RememberedArgv0());
     return DirectoryOf(executable);
 }
+
+std::string ExecutableDirectoryFromSystem() { return DirectoryOf(WithoutDeletedMark(ReadProcSelfExe())); }

@@ -14,6 +14,12 @@ void RememberArgv0(const char* argv0);
 // directory or the root directory taken as a guess.
 std::string ExecutableDirectory();
 
+// The directory of the running executable as the system itself tells it
+// (/proc/self/exe), with a trailing '/', or an empty text: never from argv[0],
+// which whoever starts the program may set to any path. For loading code,
+// which nothing else vouches for (the data files have their digests).
+std::string ExecutableDirectoryFromSystem();
+
 // The directory part of an absolute path, with its trailing '/' ("/a/b/x" gives
 // "/a/b/"); empty for a path that is not absolute.
 std::string DirectoryOf(const std::string& absolutePath);

@@ -6,6 +6,7 @@
 #include "engine/calc_state.h"
 #include "engine/proc.h"
 #include "engine/record_keys.h"
+#include "engine/record_value.h"
 #include "engine/wybor_zakresu.h"
 
 namespace {
@@ -50,16 +51,19 @@ private:
 
 // The record the lookup matched, now in the record buffer, gives the found
 // values; the file is closed.
-void TakeMatchedRecord(RecordFile& file) {
+void TakeMatchedRecord(RecordFile& file, double size) {
     // A damaged record fails the lookup before any of its values is used.
     if (!IsSoundToleranceRecord(State.ToleranceBuffer)) file.RefuseInvalidRecord();
 
     State.FoundUpper = State.ToleranceBuffer.Upper;
     State.FoundLower = State.ToleranceBuffer.Lower;
-    if (State.FoundUpper == NoValue || State.FoundLower == NoValue) {
+    // The record as ISO 286 reads it at the size typed (engine/record_value.h).
+    const RecordValue value = ValueOfRecord(State.ToleranceBuffer, ExactSizeOf(State.NominalSizeText, size));
+    if (!value.Found) {
         State.ValueFound = 0;  // FoundTolerance keeps the last complete record's value
     } else {
         State.ValueFound = 1;
+        State.FoundHalfTenths = value.HalfTenths;
         // Taken in 64 bits; a sound record's difference, at most 2 * DeviationLimit,
         // fits the field.
         State.FoundTolerance = static_cast<std::int32_t>(std::int64_t{State.FoundUpper} - State.FoundLower);
@@ -75,7 +79,7 @@ void TakeMatchedRecord(RecordFile& file) {
 void FindDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Grade, double Size) {
     RecordFile& file = State.ToleranceFile;
     const RecordSnapshot& copy = file.OpenSnapshot(ToleranceRecordSize);
-    const RecordMatcher matcher(Hole, Letter, Grade, SizeRange(Size));
+    const RecordMatcher matcher(Hole, Letter, Grade, SizeRangeOf(State.NominalSizeText, Size));
     const std::optional<std::size_t> match =
         matcher.Possible() ? copy.FirstWithKey(matcher.Key(), ToleranceKeyOf, ToleranceRecordSize)
                            : std::nullopt;
@@ -93,13 +97,13 @@ void FindDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Gra
     file.Skip(*match);
     file.Read(bytes.data());
     State.ToleranceBuffer = DecodeToleranceRecord(bytes);
-    TakeMatchedRecord(file);
+    TakeMatchedRecord(file, Size);
 }
 
 void ScanDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Grade, double Size) {
     RecordFile& file = State.ToleranceFile;
     file.Reset(ToleranceRecordSize);
-    const RecordMatcher matcher(Hole, Letter, Grade, SizeRange(Size));
+    const RecordMatcher matcher(Hole, Letter, Grade, SizeRangeOf(State.NominalSizeText, Size));
 
     // No end-of-file test: the file holds every combination, and a missing one
     // ends the lookup with "Read beyond end of file", the file left open until
@@ -127,5 +131,5 @@ void ScanDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Gra
         throw;
     }
     State.ToleranceBuffer = DecodeToleranceRecord(last);
-    TakeMatchedRecord(file);
+    TakeMatchedRecord(file, Size);
 }

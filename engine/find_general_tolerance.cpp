@@ -46,7 +46,7 @@ void FindGeneralTolerance(std::string_view ClassLetter, double Size) {
     RecordFile& file = State.GeneralFile;
     const RecordSnapshot& copy = file.OpenSnapshot(GeneralRecordSize);
     State.ValueFound = 0;
-    const std::optional<std::uint64_t> key = QueryKey(ClassLetter, GeneralSizeRange(Size));
+    const std::optional<std::uint64_t> key = QueryKey(ClassLetter, GeneralSizeRangeOf(State.NominalSizeText, Size));
     const std::optional<std::size_t> match =
         key ? copy.FirstWithKey(*key, GeneralKeyOf, GeneralRecordSize) : std::nullopt;
     GeneralRecordBytes bytes;
@@ -73,7 +73,7 @@ void ScanGeneralTolerance(std::string_view ClassLetter, double Size) {
     RecordFile& file = State.GeneralFile;
     file.Reset(GeneralRecordSize);
     State.ValueFound = 0;
-    const std::optional<std::uint8_t> range = GeneralSizeRange(Size);
+    const std::optional<std::uint8_t> range = GeneralSizeRangeOf(State.NominalSizeText, Size);
 
     // The end-of-file test follows the read and the match test: at least one
     // record is always read (an empty file is "Read beyond end of file"), and a

@@ -1,16 +1,19 @@
 # Included from package.cmake when the Python module is built: the module as a
 # second Debian package, python3-pasmir, made of the install component
-# "python"; everything else (the component every other install() falls in)
-# stays the package pasmir.
+# "python", and the FreeCAD add-on over it as a third, freecad-pasmir
+# (component "freecad"); everything else (the component every other
+# install() falls in) stays the package pasmir.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL Unspecified python)
+set(CPACK_COMPONENTS_ALL Unspecified python freecad)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME pasmir)
+# Qt's Wayland platform is the window's; cpack would give a project-wide
+# Recommends to every package.
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_RECOMMENDS "${CPACK_DEBIAN_PACKAGE_RECOMMENDS}")
+unset(CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
 set(PASMIR_PYTHON_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/python3-pasmir)
 install(FILES ${PASMIR_PACKAGING_DIR}/copyright ${PASMIR_COMPRESSED_DIR}/changelog.Debian.gz
         DESTINATION ${PASMIR_PYTHON_DOC_DIR} COMPONENT python)
-install(FILES ${PROJECT_SOURCE_DIR}/docs/freecad_fit_macro.py
-        DESTINATION ${PASMIR_PYTHON_DOC_DIR}/examples COMPONENT python)
 install(FILES ${PASMIR_PACKAGING_DIR}/lintian/python3-pasmir
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT python)
 
@@ -29,3 +32,20 @@ set(CPACK_DEBIAN_PYTHON_DESCRIPTION "${PASMIR_PYTHON_DESCRIPTION}")
 file(READ ${CPACK_PACKAGE_DESCRIPTION_FILE} PASMIR_MAIN_DESCRIPTION)
 set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${PASMIR_MAIN_DESCRIPTION}")
 unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+
+# freecad-pasmir: the add-on's Python files and icon in FreeCAD's system Mod
+# folder, for every architecture; its figures come from python3-pasmir of this
+# very build, in the Python of Debian's FreeCAD (freecad-python3).
+set(PASMIR_FREECAD_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/freecad-pasmir)
+install(FILES ${PASMIR_PACKAGING_DIR}/copyright ${PASMIR_COMPRESSED_DIR}/changelog.Debian.gz
+        DESTINATION ${PASMIR_FREECAD_DOC_DIR} COMPONENT freecad)
+install(FILES ${PASMIR_PACKAGING_DIR}/lintian/freecad-pasmir
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT freecad)
+set(CPACK_DEBIAN_FREECAD_PACKAGE_NAME freecad-pasmir)
+set(CPACK_DEBIAN_FREECAD_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_FREECAD_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_FREECAD_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_FREECAD_PACKAGE_DEPENDS
+    "python3-pasmir (= ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}), freecad-python3 (>= 0.20)")
+file(READ ${PASMIR_PACKAGING_DIR}/freecad_description.txt PASMIR_FREECAD_DESCRIPTION)
+set(CPACK_DEBIAN_FREECAD_DESCRIPTION "${PASMIR_FREECAD_DESCRIPTION}")

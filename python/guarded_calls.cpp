@@ -59,6 +59,11 @@ CallOutcome Guarded(bool readsGeneralFile, Call&& call) {
 
 }  // namespace
 
+void WithCoreLock(const std::function<void()>& Call) {
+    const std::lock_guard<std::mutex> lock(CoreMutex());
+    Call();
+}
+
 void UseDataDirectory(const std::string& directory) {
     const std::lock_guard<std::mutex> lock(CoreMutex());
     FileMode = FileOpenMode::ReadOnly;

@@ -3,6 +3,7 @@
 // process-wide state (the data files' bindings, their buffers, the figures),
 // so two Python threads computing at once must not share it. Nothing here
 // touches Python, so these run with the interpreter's lock released.
+#include <functional>
 #include <string>
 
 #include "core/compute_core.h"
@@ -32,6 +33,10 @@ CallOutcome GuardedClassListing(const std::string& sizeText);
 
 // The fits of a search, as pasmir-calc --find --json writes them. Never throws.
 CallOutcome GuardedFitSearch(const FitQuery& query);
+
+// Runs Call under the core's lock, for work that makes many lookups (the rows of a
+// tolerance chain) and reports its own failures. Raises what Call raises.
+void WithCoreLock(const std::function<void()>& Call);
 
 // A fit with its probable fit and, as asked, its figures at work and as a
 // press fit, as pasmir-calc --json (--press) writes them. Never throws.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,12 +13,15 @@
 #include "core/class_request.h"
 #include "core/fit_query_builder.h"
 #include "engine/record_file.h"
+#include "python/exit_gate.h"
 #include "python/guarded_calls.h"
-#include "python/module_arguments.h"
 #include "python/module_location.h"
+#include "python/stack_function.h"
 #include "python/work_functions.h"
 
 namespace py = pybind11;
+
+namespace {
 
 // The size as the text the compute command reads: a real number (an int, a
 // float or anything with __float__, such as a CAD program's quantity) written
@@ -41,14 +45,26 @@ std::string SizeText(py::handle size) {
     return std::string(text, written.ptr);
 }
 
-std::string ClassText(py::handle text, const char* what) {
+// A class or a system as UTF-8; a text that has none (it holds a lone
+// surrogate) names no class, nor a system: nullopt, refused as a value.
+std::optional<std::string> ClassText(py::handle text, const char* what) {
     if (!PyUnicode_Check(text.ptr())) {
         throw py::type_error(std::string(what) + " must be str, not " + Py_TYPE(text.ptr())->tp_name);
     }
-    return text.cast<std::string>();
+    Py_ssize_t length = 0;
+    const char* utf8 = PyUnicode_AsUTF8AndSize(text.ptr(), &length);
+    if (utf8 != nullptr) return std::string(utf8, static_cast<std::size_t>(length));
+    if (!PyErr_ExceptionMatches(PyExc_UnicodeEncodeError)) throw py::error_already_set();
+    PyErr_Clear();
+    return std::nullopt;
 }
 
-namespace {
+// The text itself as an exact str, never a subclass's own __str__ or __repr__.
+py::str ExactText(py::handle text) {
+    PyObject* exact = PyUnicode_FromObject(text.ptr());
+    if (exact == nullptr) throw py::error_already_set();
+    return py::reinterpret_steal<py::str>(exact);
+}
 
 // A path as Python's os functions give it: bytes that are no text in the
 // file-system encoding stay as they are (surrogateescape), so that the path
@@ -91,8 +107,6 @@ std::optional<int> PosixError(int code) {
     throw py::error_already_set();
 }
 
-}  // namespace
-
 py::object Dict(const CallOutcome& outcome) {
     switch (outcome.What) {
         case CallOutcome::Kind::Result:
@@ -105,22 +119,75 @@ py::object Dict(const CallOutcome& outcome) {
     throw std::runtime_error(outcome.Message.empty() ? "no result" : outcome.Message);
 }
 
-namespace {
+bool InterpreterFinalizing() {
+#if PY_VERSION_HEX >= 0x030D0000
+    return Py_IsFinalizing() != 0;
+#else
+    return _Py_IsFinalizing() != 0;
+#endif
+}
 
-py::object ComputeClasses(py::handle size, const std::string& classes, int mode, const std::string& refusal) {
-    const std::optional<ComputeRequest> request = ClassRequest(SizeText(size), classes);
-    if (!request || request->Mode != mode) {
-        throw py::value_error(py::repr(py::str(classes)).cast<std::string>() + " is not " + refusal);
+// The core computes with the interpreter's lock released, so that other
+// Python threads run meanwhile; the core's own lock keeps its one state whole.
+// The lock is released and taken again by hand, not by a guard object: where
+// the interpreter's exit stops the thread, nothing may be unwound or touched
+// (exit_gate.h). `call` never throws.
+template <class Call>
+py::object Released(Call&& call) {
+    if (!EnterCore()) {
+        PyEval_SaveThread();
+        StopThisThread();
     }
-    return Released([&] { return GuardedCompute(*request); });
+    PyThreadState* const thread = PyEval_SaveThread();
+    const CallOutcome outcome = call();
+    if (!MayReturnToPython() || InterpreterFinalizing()) StopThisThread();
+    PyEval_RestoreThread(thread);
+    ReturnedToPython();
+    return Dict(outcome);
+}
+
+// `shown` is the classes as the caller gave them, for the refusal. A fit's
+// keywords at work (python/work_functions.h) are read once the fit is one.
+py::object ComputeClasses(py::handle size, const std::optional<std::string>& classes, const py::str& shown, int mode,
+                          const std::string& refusal, const py::kwargs* atWork = nullptr, bool press = false) {
+    const std::string sizeText = SizeText(size);
+    const std::optional<ComputeRequest> request = classes ? ClassRequest(sizeText, *classes) : std::nullopt;
+    if (!request || request->Mode != mode) {
+        throw py::value_error(py::repr(shown).cast<std::string>() + " is not " + refusal);
+    }
+    if (atWork == nullptr) return Released([&] { return GuardedCompute(*request); });
+    const WorkSearch work = WorkSearchOfKeywords(*atWork, sizeText, press);
+    return Released([&] { return GuardedWorkCompute(*request, work); });
+}
+
+// fit() and press_fit(): the classes of a hole and a shaft.
+py::object ComputeFit(py::handle size, py::handle hole, py::handle shaft, const py::kwargs& atWork, bool press) {
+    const std::optional<std::string> holeText = ClassText(hole, "hole");
+    const std::optional<std::string> shaftText = ClassText(shaft, "shaft");
+    const std::optional<std::string> classes =
+        holeText && shaftText ? std::optional<std::string>(*holeText + "/" + *shaftText) : std::nullopt;
+    const py::str shown = ExactText(ExactText(hole) + py::str("/") + ExactText(shaft));
+    return ComputeClasses(size, classes, shown, ComputeMode::ArbitraryFit, "a fit of a hole class and a shaft class",
+                          &atWork, press);
+}
+
+// A real number as a double; an int too large for one is infinite, as a float
+// of the same size would be.
+double RealNumber(py::handle value) {
+    const double number = PyFloat_AsDouble(value.ptr());
+    if (number != -1.0 || !PyErr_Occurred()) return number;
+    if (!PyErr_ExceptionMatches(PyExc_OverflowError)) throw py::error_already_set();
+    PyErr_Clear();
+    const int negative = PyObject_RichCompareBool(value.ptr(), py::int_(0).ptr(), Py_LT);
+    if (negative < 0) throw py::error_already_set();
+    return negative != 0 ? -HUGE_VAL : HUGE_VAL;
 }
 
 double Millimetres(py::handle value, const char* what) {
     if (PyBool_Check(value.ptr()) || PyUnicode_Check(value.ptr()) || PyBytes_Check(value.ptr())) {
         throw py::type_error(std::string(what) + " must be a real number, not " + Py_TYPE(value.ptr())->tp_name);
     }
-    const double number = PyFloat_AsDouble(value.ptr());
-    if (number == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+    const double number = RealNumber(value);
     if (!std::isfinite(number)) throw py::value_error(std::string(what) + " must be finite");
     return number;
 }
@@ -136,14 +203,31 @@ std::string NumberText(double value) {
 FitQuery SearchOf(py::handle size, py::handle min, py::handle max, py::handle system, py::handle limit) {
     const std::string sizeText = SizeText(size);
     Millimetres(size, "size");
+    const std::optional<std::string> systemWord = ClassText(system, "system");
+    if (!systemWord) throw py::value_error("system must be 'hole', 'shaft' or 'both'");
     InputValues inputs{{"size", sizeText},
                        {"min", NumberText(Millimetres(min, "min"))},
                        {"max", NumberText(Millimetres(max, "max"))},
-                       {"system", ClassText(system, "system")}};
+                       {"system", *systemWord}};
     if (!PyLong_Check(limit.ptr()) || PyBool_Check(limit.ptr())) {
         throw py::type_error(std::string("limit must be int, not ") + Py_TYPE(limit.ptr())->tp_name);
     }
-    inputs.push_back({"limit", std::to_string(limit.cast<long long>())});
+    // Any whole number that pasmir-calc --limit takes: 0 to the largest size_t;
+    // beyond it, or below 0, a bad value rather than an overflow.
+    int overflow = 0;
+    const long long count = PyLong_AsLongLongAndOverflow(limit.ptr(), &overflow);
+    if (count == -1 && overflow == 0 && PyErr_Occurred()) throw py::error_already_set();
+    if (overflow < 0 || (overflow == 0 && count < 0)) throw py::value_error("limit must be 0 (every fit) or more");
+    unsigned long long whole = static_cast<unsigned long long>(count);
+    if (overflow > 0) {
+        whole = PyLong_AsUnsignedLongLong(limit.ptr());
+        if (whole == static_cast<unsigned long long>(-1) && PyErr_Occurred()) {
+            if (!PyErr_ExceptionMatches(PyExc_OverflowError)) throw py::error_already_set();
+            PyErr_Clear();
+            throw py::value_error("limit must be at most " + std::to_string(std::numeric_limits<std::size_t>::max()));
+        }
+    }
+    inputs.push_back({"limit", std::to_string(whole)});
     auto built = BuildFitQuery(inputs);
     if (auto* query = std::get_if<FitQuery>(&built)) return *query;
     switch (std::get<FitQueryError>(built).Problem) {
@@ -168,6 +252,13 @@ PYBIND11_MODULE(pasmir, m) {
     py::options options;
     options.disable_function_signatures();
 
+    // Run at the interpreter's exit before it finalises (after the threads
+    // that are not daemons have ended), with its lock released while waiting.
+    py::module_::import("atexit").attr("register")(py::cpp_function([] {
+        const py::gil_scoped_release release;
+        CloseAtExit();
+    }));
+
     const std::string dataDirectory = DataDirectoryFrom(LoadedObjectPath(), PASMIR_MODULE_DATA_DIR);
     UseDataDirectory(dataDirectory);
     m.def("data_directory", [dataDirectory] { return PathText(dataDirectory); },
@@ -176,21 +267,45 @@ PYBIND11_MODULE(pasmir, m) {
     m.def(
         "tolerance",
         [](py::object size, py::object toleranceClass) {
-            const std::string text = ClassText(toleranceClass, "tolerance_class");
-            return ComputeClasses(size, text, ComputeMode::SingleField, "a hole class or a shaft class");
+            const std::optional<std::string> text = ClassText(toleranceClass, "tolerance_class");
+            return ComputeClasses(size, text, ExactText(toleranceClass), ComputeMode::SingleField,
+                                  "a hole class or a shaft class");
         },
         py::arg("size"), py::arg("tolerance_class"),
         "tolerance(size, tolerance_class) -> dict\n\n"
-        "One class of a hole (\"H7\") or a shaft (\"g6\") at the nominal size in mm:\n"
-        "{'size': 50, 'hole': {'class': 'H7', 'upper': 0.025, 'lower': 0, 'tolerance': 0.025,\n"
-        "'max': 50.025, 'min': 50, 'callout': 'Ø50 H7 (+0.025/0)'}}. ValueError when there is no\n"
-        "value (the window's message).");
-    RegisterWorkFunctions(m);  // fit, press_fit, materials
+        "One class of a hole (\"H7\") or a shaft (\"g6\") at the nominal size in mm, every figure\n"
+        "exact: {'schema': 2, 'size': 50, 'hole': {'class': 'H7', 'upper': 0.025, 'lower': 0,\n"
+        "'tolerance': 0.025, 'max': 50.025, 'min': 50, 'callout': 'Ø50 H7 (+0.025/0)'}}.\n"
+        "ValueError when there is no value (the window's message).");
+    m.def(
+        "fit",
+        [](py::object size, py::object hole, py::object shaft, py::kwargs atWork) {
+            return ComputeFit(size, hole, shaft, atWork, false);
+        },
+        py::arg("size"), py::arg("hole"), py::arg("shaft"),
+        (std::string("fit(size, hole, shaft, **at_work) -> dict\n\n"
+                     "A fit (\"H7\", \"g6\"): 'hole', 'shaft' and 'fit' with its clearances ('Lmax', 'Lmin')\n"
+                     "or interferences ('Wmax', 'Wmin') and, signed, 'clearance_min' and 'clearance_max',\n"
+                     "and 'probable' (each zone normal, sigma = T/6). ValueError when a side has no value.\n") +
+         FitKeywordsHelp).c_str());
+    m.def(
+        "press_fit",
+        [](py::object size, py::object hole, py::object shaft, py::kwargs joint) {
+            return ComputeFit(size, hole, shaft, joint, true);
+        },
+        py::arg("size"), py::arg("hole"), py::arg("shaft"),
+        (std::string("press_fit(size, hole, shaft, *, hub_diameter, length, ...) -> dict\n\n"
+                     "The fit as fit() gives it, with 'press': the joint pressure, holding force and torque,\n"
+                     "press-in force, stresses and safeties by Lame's elastic theory of thick-walled\n"
+                     "cylinders (DIN 7190), in mm, MPa, N and N*m, as pasmir-calc --press --json writes it.\n") +
+         PressFitKeywordsHelp).c_str());
+    RegisterWorkFunctions(m);
     m.def(
         "general",
         [](py::object size, py::object generalClass) {
-            const std::string text = ClassText(generalClass, "general_class");
-            return ComputeClasses(size, text, ComputeMode::GeneralTolerance, "a general class (f, m, c, v)");
+            const std::optional<std::string> text = ClassText(generalClass, "general_class");
+            return ComputeClasses(size, text, ExactText(generalClass), ComputeMode::GeneralTolerance,
+                                  "a general class (f, m, c, v)");
         },
         py::arg("size"), py::arg("general_class"),
         "general(size, general_class) -> dict\n\n"
@@ -205,7 +320,7 @@ PYBIND11_MODULE(pasmir, m) {
         py::arg("size"),
         "classes(size) -> dict\n\n"
         "Every hole class and shaft class with a value at the size, in letter and grade\n"
-        "order: {'size': 50, 'holes': ['A1', ...], 'shafts': ['a1', ...]}.");
+        "order: {'schema': 2, 'size': 50, 'holes': ['A1', ...], 'shafts': ['a1', ...]}.");
     m.def(
         "find_fits",
         [](py::object size, py::object min, py::object max, py::object system, py::object limit) {
@@ -218,4 +333,5 @@ PYBIND11_MODULE(pasmir, m) {
         "interference), as pasmir-calc --find --json writes them: 'fits' (recommended\n"
         "first, coarser grades first) and, when none qualifies, the nearest 'misses'.\n"
         "system: 'hole', 'shaft' or 'both'; limit 0 keeps every fit.");
+    DefineStack(m);
 }

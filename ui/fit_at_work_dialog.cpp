@@ -69,7 +69,7 @@ std::string CustomMaterial(const FitAtWorkDialog::MaterialControls& c) {
 
 std::string MaterialText(const FitAtWorkDialog::MaterialControls& c) {
     const int index = c.List->currentIndex();
-    if (index >= 0 && index < static_cast<int>(MaterialTable().size())) return MaterialTable()[static_cast<std::size_t>(index)].Key;
+    if (index >= 0 && index < static_cast<int>(MaterialTable().size())) return std::string(MaterialTable()[static_cast<std::size_t>(index)].Key);
     return CustomMaterial(c);
 }
 
@@ -101,7 +101,7 @@ FitAtWorkDialog::FitAtWorkDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
         MakeLabel(materials, i == 0 ? QStringLiteral("Otwór:") : QStringLiteral("Wałek:"), 8, top, 110);
         c.List = new QComboBox(materials);
         c.List->setGeometry(8, top + 15, 110, 21);
-        for (const Material& m : MaterialTable()) c.List->addItem(Text(m.Name));
+        for (const Material& m : MaterialTable()) c.List->addItem(QString::fromUtf8(m.Name.data(), static_cast<qsizetype>(m.Name.size())));
         c.List->addItem(QStringLiteral("własny"));
         c.List->setAccessibleName(QStringLiteral("Materiał ") + parts[i]);
         c.Alpha = MakeEdit(materials, QStringLiteral("alfa [1/K]:"), QStringLiteral("Współczynnik rozszerzalności ") + parts[i],

@@ -1,6 +1,8 @@
 #include "ui/fit_finder_dialog.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -17,13 +19,17 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/compute_core.h"
 #include "core/fit_finder.h"
 #include "core/fit_finder_output.h"
 #include "core/fit_query_builder.h"
 #include "engine/zamiana.h"
+#include "ui/access/announcement.h"
+#include "ui/access/indicator_contrast.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
 #include "ui/toolkit/dialog_look.h"
@@ -34,8 +40,14 @@ FitFinderDialog* FitFinder = nullptr;
 
 namespace {
 
+// The smallest size; the dialog opens larger where the screen has room.
 constexpr int kClientWidth = 450;
 constexpr int kClientHeight = 332;
+constexpr int kTableTop = 94;
+constexpr int kEdge = 8;
+constexpr int kRowHeight = 17;
+// Rows shown at most when the dialog opens (a user may make it taller still).
+constexpr int kOpeningRows = 24;
 // Enough for every fit a designer would weigh; a window wide enough to let
 // thousands qualify shows the first ones in the finder's order.
 constexpr std::size_t kShownFits = 200;
@@ -85,19 +97,23 @@ QLineEdit* MakeEdit(QWidget* parent, int left, int top) {
 
 QTableWidget* MakeTable(QWidget* parent, bool misses) {
     auto* table = new QTableWidget(parent);
-    table->setGeometry(8, 94, kClientWidth - 16, kClientHeight - 94 - 8);
+    table->setGeometry(kEdge, kTableTop, kClientWidth - 2 * kEdge, kClientHeight - kTableTop - kEdge);
     QStringList headers = {QStringLiteral("Pasowanie"), QStringLiteral("Lmin/Wmax"), QStringLiteral("Lmax/Wmin"),
                            QStringLiteral("Grupa"),     QStringLiteral("T otworu"),  QStringLiteral("T wałka")};
     if (misses) headers << QStringLiteral("Poza o");
     table->setColumnCount(static_cast<int>(headers.size()));
     table->setHorizontalHeaderLabels(headers);
     table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(17);
+    table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     table->horizontalHeader()->setHighlightSections(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setWordWrap(false);
+    // Tab goes on to the next control, as from any other control, not from cell to cell.
+    table->setTabKeyNavigation(false);
+    table->setAccessibleName(misses ? QStringLiteral("Najbliższe pasowania poza warunkiem")
+                                    : QStringLiteral("Pasowania spełniające warunek"));
     const int widths[] = {62, 76, 76, 92, 54, 54, 52};
     for (int c = 0; c < table->columnCount(); ++c) table->setColumnWidth(c, widths[c]);
     if (!misses) table->horizontalHeader()->setStretchLastSection(true);
@@ -133,6 +149,14 @@ void FillTable(QTableWidget* table, const std::vector<FitCandidate>& fits, const
                                       static_cast<double>(fit.ShaftClass.Tolerance())));
         if (misses) table->setItem(row, DistanceColumn, new SortedItem(Text(DistanceText(fit, separator)), row));
     }
+    // A screen reader reads a cell by its column and its text: "T otworu: 0,025".
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QTableWidgetItem* item = table->item(row, column);
+            item->setData(Qt::AccessibleTextRole,
+                          table->horizontalHeaderItem(column)->text() + QStringLiteral(": ") + item->text());
+        }
+    }
     table->setSortingEnabled(true);
     table->sortByColumn(misses ? DistanceColumn : GroupColumn, Qt::AscendingOrder);
 }
@@ -142,10 +166,11 @@ const QString BadSize = QStringLiteral("Wymiar nominalny musi leżeć w zakresie
 const QString BadClearance = QStringLiteral("Luz min i luz max muszą być liczbami (w milimetrach)");
 const QString ClearancesReversed = QStringLiteral("Luz min nie może być większy od luzu max");
 
-// The window as typed, or the message that refuses it.
+// The window as typed, or the message that refuses it and the box it is about.
 struct TypedQuery {
     std::optional<FitQuery> Query;
     QString Problem;
+    QLineEdit* Field = nullptr;
 };
 
 TypedQuery ReadQuery(const FitFinderDialog& d) {
@@ -155,11 +180,53 @@ TypedQuery ReadQuery(const FitFinderDialog& d) {
                                 {"max", d.MaxEdit->text().toStdString()},
                                 {"system", system},
                                 {"limit", std::to_string(kShownFits)}});
-    if (auto* query = std::get_if<FitQuery>(&built)) return {*query, {}};
+    if (auto* query = std::get_if<FitQuery>(&built)) return {*query, {}, nullptr};
     const FitQueryError& error = std::get<FitQueryError>(built);
-    if (error.Error.Key == "size") return {std::nullopt, BadSize};
-    return {std::nullopt, error.Problem == FitQueryProblem::Reversed ? ClearancesReversed : BadClearance};
+    if (error.Error.Key == "size") return {std::nullopt, BadSize, d.SizeEdit};
+    if (error.Problem == FitQueryProblem::Reversed) return {std::nullopt, ClearancesReversed, d.MinEdit};
+    return {std::nullopt, BadClearance, error.Error.Key == "max" ? d.MaxEdit : d.MinEdit};
 }
+
+// The system's radio buttons as one control, as on the main window's platform:
+// Tab enters at the chosen one and leaves the group, and an arrow chooses the
+// next (or previous) one, round the group.
+class SystemChoice : public QObject {
+public:
+    SystemChoice(std::vector<QRadioButton*> buttons, QObject* parent)
+        : QObject(parent), buttons_(std::move(buttons)) {
+        for (QRadioButton* button : buttons_) {
+            button->installEventFilter(this);
+            connect(button, &QAbstractButton::toggled, this, [this] { OnlyTheChosenTakesTab(); });
+        }
+        OnlyTheChosenTakesTab();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        int step = 0;
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) step = 1;
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) step = -1;
+        const auto at = std::find(buttons_.begin(), buttons_.end(), watched);
+        if (step == 0 || at == buttons_.end() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return QObject::eventFilter(watched, event);
+        }
+        const int count = static_cast<int>(buttons_.size());
+        const int next = (static_cast<int>(at - buttons_.begin()) + step + count) % count;
+        QRadioButton* chosen = buttons_[static_cast<std::size_t>(next)];
+        chosen->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        chosen->click();
+        return true;
+    }
+
+private:
+    // The others stay reachable by a click and by the arrows.
+    void OnlyTheChosenTakesTab() {
+        for (QRadioButton* button : buttons_) button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    std::vector<QRadioButton*> buttons_;
+};
 
 // Selects the entry of a list that reads `text`, as a user's pick would leave it.
 void Select(QComboBox* list, const QString& text) {
@@ -182,6 +249,11 @@ FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     MinEdit = MakeEdit(this, 88, 24);
     MaxEdit = MakeEdit(this, 168, 24);
     HintLabel = MakeLabel(this, QStringLiteral("Luz ujemny oznacza wcisk"), 8, 52, 236);
+    SizeEdit->setAccessibleName(QStringLiteral("Wymiar [mm]"));
+    MinEdit->setAccessibleName(QStringLiteral("Luz min [mm]"));
+    MaxEdit->setAccessibleName(QStringLiteral("Luz max [mm]"));
+    MinEdit->setAccessibleDescription(HintLabel->text());
+    MaxEdit->setAccessibleDescription(HintLabel->text());
 
     auto* system = new QGroupBox(QStringLiteral("System"), this);
     system->setGeometry(252, 2, 100, 72);
@@ -192,6 +264,8 @@ FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     BothButton = new QRadioButton(QStringLiteral("oba"), system);
     BothButton->setGeometry(8, 50, 88, 17);
     BothButton->setChecked(true);
+    for (QRadioButton* radio : {HoleBasisButton, ShaftBasisButton, BothButton}) KeepIndicatorVisible(*radio);
+    new SystemChoice({HoleBasisButton, ShaftBasisButton, BothButton}, this);
 
     SearchButton = new QPushButton(QStringLiteral("Szukaj"), this);
     SearchButton->setGeometry(362, 8, 80, 25);
@@ -215,7 +289,9 @@ FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     setTabOrder(SizeEdit, MinEdit);
     setTabOrder(MinEdit, MaxEdit);
     setTabOrder(MaxEdit, HoleBasisButton);
-    setTabOrder(HoleBasisButton, SearchButton);
+    setTabOrder(HoleBasisButton, ShaftBasisButton);
+    setTabOrder(ShaftBasisButton, BothButton);
+    setTabOrder(BothButton, SearchButton);
     setTabOrder(SearchButton, FitsTable);
     setTabOrder(FitsTable, ApplyButton);
 
@@ -243,6 +319,35 @@ FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     connect(this, &QObject::destroyed, [this] {
         if (FitFinder == this) FitFinder = nullptr;
     });
+    // Resizable from its smallest size; it opens as large as its rows ask.
+    setMinimumSize(kClientWidth, kClientHeight);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(kClientWidth, kClientHeight);
+}
+
+QSize FitFinderDialog::OpeningSize(const QRect& room) const {
+    // Every column of the misses' table (the widest), its scroll bar and frame.
+    int columns = 0;
+    for (int c = 0; c < MissesTable->columnCount(); ++c) columns += MissesTable->columnWidth(c);
+    const int tableFrame = 2 * MissesTable->frameWidth();
+    const int scrollBar = MissesTable->verticalScrollBar()->sizeHint().width();
+    const int width = columns + tableFrame + scrollBar + 2 * kEdge;
+    const int header = MissesTable->horizontalHeader()->sizeHint().height();
+    const int height = kTableTop + tableFrame + header + kOpeningRows * kRowHeight + kEdge;
+    // Within the free area, frame and title bar left room for.
+    const QWidget* owner = parentWidget();
+    const QSize frame = owner != nullptr ? owner->frameGeometry().size() - owner->size() : QSize();
+    const int titleRoom = std::max(frame.height(), 32);
+    return QSize(std::max(kClientWidth, std::min(width, room.width() - std::max(frame.width(), 8))),
+                 std::max(kClientHeight, std::min(height, room.height() - titleRoom)));
+}
+
+void FitFinderDialog::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    for (QTableWidget* table : {FitsTable, MissesTable}) {
+        table->setGeometry(kEdge, kTableTop, width() - 2 * kEdge, height() - kTableTop - kEdge);
+    }
+    StatusLabel->resize(width() - 2 * kEdge, StatusLabel->height());
 }
 
 QTableWidget* FitFinderDialog::ShownTable() const { return MissesTable->isVisible() ? MissesTable : FitsTable; }
@@ -250,7 +355,13 @@ QTableWidget* FitFinderDialog::ShownTable() const { return MissesTable->isVisibl
 void FitFinderDialog::SearchClick() {
     const TypedQuery typed = ReadQuery(*this);
     if (!typed.Query) {
-        ShowErrorText(typed.Problem);
+        ShowErrorText(typed.Problem, this);
+        // The box is gone: the box it was about is the one to mend.
+        if (typed.Field != nullptr && isVisible()) {
+            activateWindow();
+            typed.Field->setFocus(Qt::OtherFocusReason);
+            typed.Field->selectAll();
+        }
         return;
     }
     ShowAnswer(FindFits(*typed.Query), *typed.Query, SizeEdit->text());
@@ -273,6 +384,11 @@ void FitFinderDialog::ShowAnswer(const FitAnswer& answer, const FitQuery& query,
     FitsTable->setVisible(!none);
     MissesTable->setVisible(none);
     ApplyButton->setEnabled(false);
+    // The outcome, and the first fit, for a reader who does not look at the table.
+    const QTableWidget* shown = none ? MissesTable : FitsTable;
+    QString outcome = StatusLabel->text();
+    if (shown->rowCount() > 0) outcome += QLatin1Char(' ') + shown->item(0, FitColumn)->text();
+    Announce(*this, outcome);
 }
 
 // The shortcut has the key before the focused control sees it, so a button's
@@ -326,20 +442,26 @@ void TForm1::DoborPasowania1Click(QObject*) {
         return;
     }
     auto* dialog = new FitFinderDialog(this);
+    if (const QScreen* shown = screen()) dialog->resize(dialog->OpeningSize(shown->availableGeometry()));
     // The size of the main window's box, when it holds one the finder takes.
     const std::optional<double> size = ParseFinderNumber(Edit1->text().toStdString());
     if (size && IsFinderSize(*size)) dialog->SizeEdit->setText(Edit1->text());
     // Beside the main window, so that the panel and the diagram stay in sight
     // while fits are applied; kept on the screen (over the main window when
-    // there is no room beside it).
-    QRect place(QPoint(0, 0), dialog->size());
-    place.moveTopLeft(QPoint(frameGeometry().right() + 1 + kGapBesideMainWindow, geometry().top()));
+    // there is no room beside it). The dialog's frame is taken to be the main
+    // window's: it has none before it is shown.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    QRect place(QPoint(outer.right() + 1 + kGapBesideMainWindow, outer.top()), dialog->size().grownBy(frame));
     if (const QScreen* shown = screen()) {
         const QRect room = shown->availableGeometry();
         place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() + 1 - place.width())));
         place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() + 1 - place.height())));
     }
-    dialog->setGeometry(place);
+    // The frame's corner, given before the dialog has a native window.
+    dialog->move(place.topLeft());
     dialog->show();
     dialog->activateWindow();
     dialog->SizeEdit->setFocus();

@@ -42,6 +42,14 @@ public:
     // at the size the table was searched for, whatever the size box holds since.
     void ApplyRow(QTableWidget* table, int row);
 
+    // The size it opens at on a screen whose free area is `room`: every column
+    // of either table and a good number of rows, as far as the room allows,
+    // never below its smallest size.
+    QSize OpeningSize(const QRect& room) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void ShowAnswer(const FitAnswer& answer, const FitQuery& query, const QString& sizeText);
     QTableWidget* ShownTable() const;

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QTabWidget>
 #include <string>
@@ -41,10 +43,37 @@ QString SuggestedName() {
     return name + QStringLiteral(".svg");
 }
 
+// A save replaces the name itself, a symbolic link included, so the dialog
+// asks about a link as about a file. Qt's own dialog asks about a name only
+// where the link leads to a file; a dangling link is asked about here, in the
+// dialog's own words.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty() && IsDanglingLink(files.front()) &&
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(QFileInfo(files.front()).fileName()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    static bool IsDanglingLink(const QString& path) {
+        const QFileInfo info(path);
+        return info.isSymLink() && !info.exists();
+    }
+};
+
 // The file dialog of the platform asks before it replaces a file; the
 // extension of the chosen filter is added to a name typed without one.
 QString AskForPath(const QString& suggested) {
-    QFileDialog dialog(Form1, QStringLiteral("Zapisz wyniki"));
+    SaveDialog dialog(Form1, QStringLiteral("Zapisz wyniki"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters{QStringLiteral("Rysunek SVG (*.svg)"), QStringLiteral("Obraz PNG (*.png)"),

@@ -4,6 +4,7 @@
 #include <string>
 
 class QString;
+class QWidget;
 
 // Start-up set-up of the tab captions and the inputs (reset_interface.cpp).
 void ResetInterface();
@@ -22,6 +23,7 @@ void ShowHoleResult(std::uint8_t Show);
 void ShowShaftResult(std::uint8_t Show);
 void ShowFitResult();
 void ShowError(std::uint8_t Kind);
-// The same error box with a text of its own (the fit finder's input messages).
-void ShowErrorText(const QString& Text);
+// The same error box with a text of its own (the fit finder's input messages),
+// over Owner (the main window when null).
+void ShowErrorText(const QString& Text, QWidget* Owner = nullptr);
 void ClearResults();

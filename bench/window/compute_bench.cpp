@@ -1,8 +1,8 @@
 // What a user waits for after pressing "Przelicz" for a fit (arbitrary-fit tab):
 // from the click until the result panel has been painted, beside a null click
 // (a button of the same size in the same window that does nothing, timed until
-// its own repaint) and the floor of reading the tolerance data file twice (a fit
-// looks up two records, each by a scan of the file).
+// its own repaint), and beside the figures alone: the same fits computed by the
+// core without a window (what the click adds to them is the window's work).
 //
 // On an X server (DISPLAY set, e.g. under Xvfb) every timed click ends with the
 // server's acknowledgement that the window's new pixels reached it. Without one
@@ -28,13 +28,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "median.h"
+#include "core/computed_result.h"
 #include "ui/form1.h"
 #include "ui/results/panel_labels.h"
 #include "ui/toolkit/app_font.h"
@@ -185,29 +185,27 @@ void BM_NullClick(benchmark::State& state) {
     lastMedian["null click"] = Median(times);
 }
 
-void BM_FloorReadFileTwice(benchmark::State& state) {
-    const std::string path = QCoreApplication::applicationDirPath().toStdString() + "/pasmir.dan";
+// The same fits computed by the core, without the window, in turn.
+void BM_FiguresAlone(benchmark::State& state) {
+    const std::vector<ComputeRequest> fits = {
+        {ComputeMode::ArbitraryFit, "50", true, false, "H", "7", "g", "6"},
+        {ComputeMode::ArbitraryFit, "40", true, false, "H", "8", "f", "7"}};
+    std::size_t next = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        std::size_t total = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            std::ifstream in(path, std::ios::binary | std::ios::ate);
-            std::vector<char> bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-            in.seekg(0);
-            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            total += static_cast<std::size_t>(in.gcount());
-            benchmark::DoNotOptimize(bytes.data());
-        }
+        const ComputedResult result = ComputeResult(fits[next]);
         const auto stop = Clock::now();
-        if (total == 0) {
-            state.SkipWithError("pasmir.dan is missing beside the benchmark");
+        next = 1 - next;
+        if (!result.Fit) {
+            state.SkipWithError("no fit computed: no data files beside the benchmark?");
             break;
         }
+        benchmark::DoNotOptimize(result);
         floorTimes.push_back(std::chrono::duration<double>(stop - start).count());
     }
 }
 
-BENCHMARK(BM_FloorReadFileTwice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiguresAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NullClick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComputeFit_Common)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComputeFit_LateRecords)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -221,7 +219,7 @@ void PrintSummary() {
     const double floor = Median(floorTimes);
     for (const auto& [name, median] : lastMedian) {
         if (name == "null click" || median <= 0) continue;
-        std::printf("%-22s median %.1f us: %.2f x the null click (%.1f us; goal <= 2), %.2f x reading the file twice (%.1f us)\n",
+        std::printf("%-22s median %.1f us: %.2f x the null click (%.1f us; goal <= 2), %.2f x the figures alone (%.1f us)\n",
                     name.c_str(), median * 1e6, nullClick > 0 ? median / nullClick : 0.0, nullClick * 1e6,
                     floor > 0 ? median / floor : 0.0, floor * 1e6);
     }

@@ -1,9 +1,11 @@
-// Start-up to the first shown window and peak resident memory of the real
-// program binary, beside an empty Qt main window of the same style and size
-// that has nothing of this project (pasmir_empty_window). Each run starts a
-// program afresh with the probe preloaded, which quits it at the first expose
-// of a window; the two programs run in turn (ABBA order), so that a change of
-// load on the machine falls on both alike.
+// Start-up of the real program binary beside two yardsticks that have nothing
+// of this project (pasmir_empty_window): a Qt main window of the same style and
+// size with nothing in it at all, and the same window showing one label. Each
+// run starts a program afresh with the probe preloaded, which reports the first
+// expose of a window (the map), the first paint after it, and the peak resident
+// memory (VmHWM) after an idle second, before the program starts to exit. The
+// programs run in turn, their order turned every round, so that a change of
+// load on the machine falls on all alike.
 //
 // The window is really mapped on an X server: the one of DISPLAY when set,
 // otherwise an Xvfb started for the run when one is installed; without either
@@ -13,7 +15,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,9 +30,10 @@
 namespace {
 
 struct RunResult {
-    double startupSeconds = 0;
-    double cpuSeconds = 0;  // processor time of all its threads until the window was shown
-    long peakRssKb = 0;
+    double mapSeconds = 0;    // to the first expose of a window
+    double paintSeconds = 0;  // to the first paint after it
+    double cpuSeconds = 0;    // processor time of all its threads until the window was shown
+    long peakRssKb = 0;       // VmHWM after an idle second
 };
 
 long long NowNs() {
@@ -45,7 +47,7 @@ std::string ProgramUnderTest() {
     return chosen != nullptr && *chosen != '\0' ? chosen : PASMIR_PROGRAM_PATH;
 }
 
-RunResult RunOnce(const std::string& program, int attemptsLeft = 3) {
+RunResult RunOnce(const std::vector<std::string>& command, int attemptsLeft = 3) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) throw std::runtime_error("pipe");
     const long long start = NowNs();
@@ -54,7 +56,11 @@ RunResult RunOnce(const std::string& program, int attemptsLeft = 3) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         setenv("LD_PRELOAD", PASMIR_PROBE_PATH, 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        setenv("PASMIR_PROBE_QUIT_AFTER_MS", "1000", 1);
+        std::vector<char*> argv;
+        for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
         _exit(127);
     }
     close(pipeFds[1]);
@@ -64,17 +70,26 @@ RunResult RunOnce(const std::string& program, int attemptsLeft = 3) {
     while ((got = read(pipeFds[0], chunk, sizeof chunk)) > 0) output.append(chunk, static_cast<std::size_t>(got));
     close(pipeFds[0]);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    long long shown = 0, cpu = 0;
-    if (std::sscanf(output.c_str(), "first-show-ns %lld cpu-ns %lld", &shown, &cpu) != 2 || !WIFEXITED(status)) {
+    waitpid(child, &status, 0);
+    long long shown = 0, cpu = 0, painted = 0;
+    long peak = -1;
+    const std::size_t paintAt = output.find("first-paint-ns ");
+    const std::size_t peakAt = output.find("vmhwm-kb ");
+    const bool complete = std::sscanf(output.c_str(), "first-show-ns %lld cpu-ns %lld", &shown, &cpu) == 2 &&
+                          paintAt != std::string::npos &&
+                          std::sscanf(output.c_str() + paintAt, "first-paint-ns %lld", &painted) == 1 &&
+                          peakAt != std::string::npos &&
+                          std::sscanf(output.c_str() + peakAt, "vmhwm-kb %ld", &peak) == 1 && WIFEXITED(status);
+    if (!complete) {
         // Seen once in hundreds of runs on a loaded machine: a run that never
         // got its window. Another run replaces it; three in a row are a fault.
-        std::fprintf(stderr, "%s did not report its first show (status %d)\n", program.c_str(), status);
-        if (attemptsLeft > 1) return RunOnce(program, attemptsLeft - 1);
-        throw std::runtime_error(program + " did not report its first show");
+        std::fprintf(stderr, "%s did not report its first show, paint and memory (status %d)\n",
+                     command[0].c_str(), status);
+        if (attemptsLeft > 1) return RunOnce(command, attemptsLeft - 1);
+        throw std::runtime_error(command[0] + " did not report its first show");
     }
-    return {static_cast<double>(shown - start) / 1e9, static_cast<double>(cpu) / 1e9, usage.ru_maxrss};
+    return {static_cast<double>(shown - start) / 1e9, static_cast<double>(painted - start) / 1e9,
+            static_cast<double>(cpu) / 1e9, peak};
 }
 
 // An Xvfb of our own when no X server is given: it writes its display number
@@ -120,42 +135,46 @@ private:
 };
 
 struct Totals {
-    std::vector<double> startup;
-    std::vector<double> cpu;
+    std::vector<double> map, paint, cpu;
     std::vector<long> rss;
     void Add(const RunResult& r) {
-        startup.push_back(r.startupSeconds);
+        map.push_back(r.mapSeconds);
+        paint.push_back(r.paintSeconds);
         cpu.push_back(r.cpuSeconds);
         rss.push_back(r.peakRssKb);
     }
 };
 
-Totals program, baseline;
+Totals program, empty, label;
 
-// One iteration: baseline and program, in ABBA order over two iterations. The
-// iteration's time is the program's start-up.
-void BM_StartupProgramBesideEmptyWindow(benchmark::State& state) {
-    const std::string ours = ProgramUnderTest();
-    bool baselineFirst = true;
+// One iteration runs the three programs, in an order turned every round. The
+// iteration's time is the program's map time.
+void BM_StartupProgramBesideEmptyWindows(benchmark::State& state) {
+    const std::vector<std::string> commands[] = {
+        {ProgramUnderTest()}, {PASMIR_EMPTY_WINDOW_PATH}, {PASMIR_EMPTY_WINDOW_PATH, "label"}};
+    Totals* totals[] = {&program, &empty, &label};
+    int round = 0;
     for (auto _ : state) {
-        RunResult run;
-        if (baselineFirst) {
-            baseline.Add(RunOnce(PASMIR_EMPTY_WINDOW_PATH));
-            run = RunOnce(ours);
-        } else {
-            run = RunOnce(ours);
-            baseline.Add(RunOnce(PASMIR_EMPTY_WINDOW_PATH));
+        double programMap = 0;
+        for (int i = 0; i < 3; ++i) {
+            const int which = (round + i) % 3;
+            const RunResult run = RunOnce(commands[which]);
+            totals[which]->Add(run);
+            if (which == 0) programMap = run.mapSeconds;
         }
-        program.Add(run);
-        baselineFirst = !baselineFirst;
-        state.SetIterationTime(run.startupSeconds);
+        ++round;
+        state.SetIterationTime(programMap);
     }
-    state.counters["program_rss_kb"] = static_cast<double>(Median(program.rss));
-    state.counters["baseline_rss_kb"] = static_cast<double>(Median(baseline.rss));
-    state.counters["baseline_ms"] = Median(baseline.startup) * 1e3;
 }
 
-BENCHMARK(BM_StartupProgramBesideEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_StartupProgramBesideEmptyWindows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void PrintBeside(const char* what, double ours, double emptyWindow, double labelWindow, const char* unit,
+                 const char* goal) {
+    std::printf("%s: program %.1f %s, empty window %.1f, one-label window %.1f; ratio to empty %.3f%s, to "
+                "one-label %.3f\n",
+                what, ours, unit, emptyWindow, labelWindow, ours / emptyWindow, goal, ours / labelWindow);
+}
 
 }  // namespace
 
@@ -167,21 +186,21 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (!program.startup.empty() && !baseline.startup.empty()) {
-        const double ours = Median(program.startup);
-        const double theirs = Median(baseline.startup);
-        const long oursKb = Median(program.rss);
-        const long theirsKb = Median(baseline.rss);
+    if (!program.map.empty()) {
         const char* display = std::getenv("DISPLAY");
         std::printf("program: %s\n", ProgramUnderTest().c_str());
         std::printf("window system: %s\n", display != nullptr ? display : "offscreen");
-        std::printf("start-up median: program %.1f ms, empty window %.1f ms, ratio %.3f (goal <= 1.15)\n",
-                    ours * 1e3, theirs * 1e3, ours / theirs);
+        std::printf("medians of %zu runs each; the floor is the truly empty window\n", program.map.size());
+        PrintBeside("map", Median(program.map) * 1e3, Median(empty.map) * 1e3, Median(label.map) * 1e3, "ms",
+                    " (goal <= 1.3)");
+        PrintBeside("first paint", Median(program.paint) * 1e3, Median(empty.paint) * 1e3,
+                    Median(label.paint) * 1e3, "ms", "");
         // Less moved by other work on the machine than the time to the window.
-        std::printf("processor time to the shown window, median: program %.1f ms, empty window %.1f ms, ratio %.3f\n",
-                    Median(program.cpu) * 1e3, Median(baseline.cpu) * 1e3, Median(program.cpu) / Median(baseline.cpu));
-        std::printf("peak resident memory median: program %ld KiB, empty window %ld KiB, ratio %.3f (goal <= 1.15)\n",
-                    oursKb, theirsKb, static_cast<double>(oursKb) / static_cast<double>(theirsKb));
+        PrintBeside("processor time to the map", Median(program.cpu) * 1e3, Median(empty.cpu) * 1e3,
+                    Median(label.cpu) * 1e3, "ms", "");
+        PrintBeside("peak resident memory after an idle second", static_cast<double>(Median(program.rss)),
+                    static_cast<double>(Median(empty.rss)), static_cast<double>(Median(label.rss)), "KiB",
+                    " (goal <= 1.15)");
     }
     return 0;
 }

@@ -53,9 +53,12 @@ void WriteHalfValues(std::ostringstream& out, const ToleranceFileContents& toler
     out << "\nHalf values: " << tolerance.HalfValues.size()
         << " cells of grade and main step where ±ITn/2 of js and JS is not a whole file unit ("
         << records * 2 << " records, js and JS in every range of the step). The stored magnitude is "
-        << "rounded down to a whole unit, so the stored limits lie inside the exact ones.\n\n";
-    out << "| Grade | Sizes (mm) | ITn (µm) | Exact (µm) | Stored (file units) | Stored (µm) |\n";
-    out << "|---|---|---|---|---|---|\n";
+        << "rounded down to a whole unit, so the stored limits lie inside the exact ones. The programs add the "
+        << "half unit back from ITn (engine/record_value.h), so that they show ±ITn/2 and T = ITn; in grades 1 "
+        << "to 4, held in tenths of a micrometre, half a tenth cannot be shown, and the stored magnitude "
+        << "stands.\n\n";
+    out << "| Grade | Sizes (mm) | ITn (µm) | Exact (µm) | Stored (file units) | Stored (µm) | Shown (µm) |\n";
+    out << "|---|---|---|---|---|---|---|\n";
     for (const auto& cell : tolerance.HalfValues) {
         const auto& step = MainSteps()[cell.MainStep];
         const auto tenthsPerUnit = TenthsPerFileUnit(cell.Grade);
@@ -63,7 +66,8 @@ void WriteHalfValues(std::ostringstream& out, const ToleranceFileContents& toler
         const std::int64_t stored = cell.ItFileUnits / 2;
         out << "| " << cell.Grade << " | over " << TenthsText(step.Over) << " up to " << TenthsText(step.UpTo)
             << " | " << TenthsText(itTenths) << " | ±" << HundredthsText(itTenths * 5) << " | ±" << stored << " ("
-            << FileUnitText(cell.Grade) << ") | ±" << TenthsText(stored * tenthsPerUnit) << " |\n";
+            << FileUnitText(cell.Grade) << ") | ±" << TenthsText(stored * tenthsPerUnit) << " | ±"
+            << (tenthsPerUnit % 2 == 0 ? HundredthsText(itTenths * 5) : TenthsText(stored * tenthsPerUnit)) << " |\n";
     }
 }
 

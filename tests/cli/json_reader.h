@@ -1,13 +1,17 @@
 #pragma once
-// A small strict JSON reader for what pasmir-calc writes: objects, arrays,
-// strings, numbers and null (literals other than null are refused). Raises
-// std::runtime_error on anything that is not one complete JSON value.
+// What pasmir-calc writes, read back by the programs' one JSON reader
+// (core/json_reader.h) and held for the tests' convenience: members by name,
+// their order as written, numbers also as doubles. Raises std::runtime_error
+// on anything that is not one complete JSON value, and on a boolean, which
+// pasmir-calc never writes.
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace written_json {
 
 struct JsonValue {
     enum class Kind { Null, Number, String, Object, Array } Type = Kind::Null;
@@ -26,3 +30,12 @@ struct JsonValue {
 };
 
 JsonValue ParseJson(std::string_view text);
+
+}  // namespace written_json
+
+// The reader's own JsonValue and ParseJson are the global ones of
+// core/json_reader.h; a test that reads what the program wrote uses these.
+#ifndef PASMIR_WRITTEN_JSON_ONLY
+using written_json::JsonValue;
+using written_json::ParseJson;
+#endif

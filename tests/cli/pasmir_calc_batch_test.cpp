@@ -133,11 +133,18 @@ TEST(PasmirCalcBatch, ALineWithoutAResultIsAnErrorObjectAndTheBatchGoesOn) {
         {"{\"size\": 50, \"class\": \"H7\", \"grade\": 7}", "usage", "unknown key \"grade\""},
         {"{\"size\": 50, \"size\": 60, \"class\": \"H7\"}", "usage", "\"size\" is given twice"},
         {"{\"size\": [50], \"class\": \"H7\"}", "usage", "\"size\" is a number or a string"},
-        {"{\"size\": 50, \"class\": \"H7\"} 60", "usage", "the line goes on after its JSON object"},
+        {"{\"size\": 50, \"class\": \"H7\"} 60", "usage", "the text goes on after its JSON value"},
         {"{\"size\": 050, \"class\": \"H7\"}", "usage", "a JSON number begins with 0"},
-        {"{\"size\": 50, \"class\": \"H\\u0037\"", "usage", "a ',' or '}' is missing*"},
-        {"{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":{\"a\":1}}}}}}}}}}", "usage",
-         "the JSON object is nested too deeply"},
+        {"{\"size\": 50, \"class\": \"H\\u0037\"", "usage", "the JSON object ends too early"},
+        {"{\"size\": 50 \"class\": \"H7\"}", "usage", "a ',' or '}' is missing*"},
+        {"{\"size\": 50, \"class\": \"H7\xe9\"}", "usage", "a JSON string is not valid UTF-8"},
+        // Deeper than the reader reads by recursion.
+        {[] {
+             std::string deep;
+             for (int i = 0; i < 70; ++i) deep += "{\"a\":";
+             return deep + "1" + std::string(70, '}');
+         }(),
+         "usage", "the JSON object is nested too deeply"},
     };
     std::string input;
     for (const BadLine& b : bad) input += b.line + "\n50 H7\n";
@@ -147,7 +154,7 @@ TEST(PasmirCalcBatch, ALineWithoutAResultIsAnErrorObjectAndTheBatchGoesOn) {
     ASSERT_EQ(answers.size(), 2 * bad.size());
     for (std::size_t i = 0; i < bad.size(); ++i) {
         const JsonValue answer = ParseJson(answers[2 * i]);
-        EXPECT_EQ(answer.Order, (std::vector<std::string>{"line", "error"})) << bad[i].line;
+        EXPECT_EQ(answer.Order, (std::vector<std::string>{"line", "schema", "error"})) << bad[i].line;
         EXPECT_EQ(answer["line"].Number, static_cast<double>(2 * i + 1));
         EXPECT_EQ(answer["error"].Order, (std::vector<std::string>{"code", "message"}));
         EXPECT_EQ(answer["error"]["code"].Text, bad[i].code) << bad[i].line;
@@ -189,6 +196,37 @@ TEST(PasmirCalcBatch, AnOverlongLineIsRefusedAndTheNextOneAnswered) {
     EXPECT_EQ(ParseJson(answers[2])["error"]["code"].Text, "usage");
 }
 
+// A line of the longest kind, with thousands of keys: each key is told from
+// every other (a name given again after 7,399 others is found), and a line of
+// as many distinct keys is answered with the first key it does not know.
+TEST(PasmirCalcBatch, ALineOfThousandsOfKeysIsReadWhole) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::vector<std::string> keys;
+    for (const char a : letters)
+        for (const char b : letters)
+            for (const char c : letters) {
+                if (keys.size() < 7400) keys.push_back(std::string{a, b, c});
+            }
+    auto lineOf = [](const std::vector<std::string>& names) {
+        std::string line = "{\"size\": 50, \"class\": \"H7\"";
+        for (const std::string& name : names) line += ",\"" + name + "\":0";
+        line.resize(64 * 1024 - 1, ' ');  // blanks up to the longest line a batch reads
+        return line + "}";
+    };
+    std::vector<std::string> twice(keys.begin(), keys.end() - 1);
+    twice.push_back(twice.front());
+    const std::string repeated = lineOf(twice);
+    const std::string distinct = lineOf(keys);
+    ASSERT_EQ(repeated.size(), 64u * 1024);
+    const ProcessResult r = RunBatch(repeated + "\n" + distinct + "\n50 H7\n");
+    EXPECT_EQ(r.ExitStatus, 1);
+    const std::vector<std::string> answers = Lines(r.Out);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(ParseJson(answers[0])["error"]["message"].Text, "\"" + keys.front() + "\" is given twice");
+    EXPECT_EQ(ParseJson(answers[1])["error"]["message"].Text, "unknown key \"" + keys.front() + "\"");
+    EXPECT_EQ(ParseJson(answers[2])["hole"]["class"].Text, "H7");
+}
+
 TEST(PasmirCalcBatch, DataFileFailureAnswersEveryLineThatNeedsIt) {
     TempDir dir;
     const fs::path program = CopyProgramInto(Calc, dir.Path(), false);
@@ -199,7 +237,7 @@ TEST(PasmirCalcBatch, DataFileFailureAnswersEveryLineThatNeedsIt) {
     ASSERT_EQ(answers.size(), 3u);
     for (const std::size_t i : {0u, 2u}) {
         EXPECT_EQ(answers[i], "{\"line\": " + std::to_string(i + 1) +
-                                  ", \"error\": {\"code\": \"data-file\", \"message\": \"File not found.\"}}");
+                                  ", \"schema\": 2, \"error\": {\"code\": \"data-file\", \"message\": \"File not found.\"}}");
     }
     EXPECT_EQ(ParseJson(answers[1])["general"]["upper"].Text, "0.3");
 }
@@ -275,16 +313,16 @@ TEST(PasmirCalcJsonErrors, ARequestWithoutAResultWritesItsErrorObject) {
         std::string err;
     } cases[] = {
         {Calc, {"--json", "0,3", "m"}, 1,
-         R"({"error": {"code": "no-value", "message": "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie"}})",
+         R"({"schema": 2, "error": {"code": "no-value", "message": "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie"}})",
          "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie\n"},
-        {Calc, {"--json", "50", "J9/j9"}, 1, R"({"error": {"code": "no-value", "message": "Brak wartosci"}})",
+        {Calc, {"--json", "50", "J9/j9"}, 1, R"({"schema": 2, "error": {"code": "no-value", "message": "Brak wartosci"}})",
          "Brak wartosci\nBrak wartosci\n"},
         {program.string(), {"--json", "50", "H7"}, 1,
-         R"({"error": {"code": "data-file", "message": "File not found."}})", "File not found.\n"},
+         R"({"schema": 2, "error": {"code": "data-file", "message": "File not found."}})", "File not found.\n"},
         {Calc, {"--json", "50", "Q9"}, 2,
-         R"({"error": {"code": "usage", "message": "'Q9' is not a class, a fit (HOLE/SHAFT) or a general class"}})",
+         R"({"schema": 2, "error": {"code": "usage", "message": "'Q9' is not a class, a fit (HOLE/SHAFT) or a general class"}})",
          "pasmir-calc: 'Q9' is not a class, a fit (HOLE/SHAFT) or a general class\nTry 'pasmir-calc --help'.\n"},
-        {Calc, {"--json", "H7"}, 2, R"({"error": {"code": "usage", "message": "a size is needed before 'H7'"}})",
+        {Calc, {"--json", "H7"}, 2, R"({"schema": 2, "error": {"code": "usage", "message": "a size is needed before 'H7'"}})",
          "pasmir-calc: a size is needed before 'H7'\nTry 'pasmir-calc --help'.\n"},
         // Without --json the output stays empty.
         {Calc, {"50", "Q9"}, 2, "",
@@ -321,7 +359,7 @@ TEST(PasmirCalcList, ListsExactlyTheClassesWithAValueInCatalogueOrder) {
         const ProcessResult json = RunProcess(Calc, {"--json", "--list", size}, PointLocale);
         ASSERT_EQ(json.ExitStatus, 0) << size;
         const JsonValue v = ParseJson(json.Out);
-        EXPECT_EQ(v.Order, (std::vector<std::string>{"size", "holes", "shafts"}));
+        EXPECT_EQ(v.Order, (std::vector<std::string>{"schema", "size", "holes", "shafts"}));
         const ProcessResult text = RunProcess(Calc, {"--list", size}, PointLocale);
         ASSERT_EQ(text.ExitStatus, 0);
         const std::vector<std::string> lines = Lines(text.Out);
@@ -368,7 +406,7 @@ TEST(PasmirCalcList, TakesTheSeparatorOfTheTextAndRefusesWhatTheWindowRefuses) {
     for (const char* size : {"0", "3150,5", "abc", "50 "}) {
         const ProcessResult r = RunProcess(Calc, {"--json", "--list", size}, PointLocale);
         EXPECT_EQ(r.ExitStatus, 1) << size;
-        EXPECT_EQ(r.Out, R"({"error": {"code": "no-value", "message": "Brak wartosci lub błędna wartosc"}})" "\n");
+        EXPECT_EQ(r.Out, R"({"schema": 2, "error": {"code": "no-value", "message": "Brak wartosci lub błędna wartosc"}})" "\n");
         EXPECT_EQ(r.Err, "Brak wartosci lub błędna wartosc\n");
     }
     TempDir dir;

@@ -88,7 +88,7 @@ TEST(PasmirCalcFind, JsonHoldsTheQueryAndEachFitWithTheObjectsOfItsOwnComputatio
     const ProcessResult r = RunCalc({"--json", "--find", "50", "0.009", "0.05", "--system", "both", "--limit", "4"});
     EXPECT_EQ(r.ExitStatus, 0);
     const JsonValue json = ParseJson(r.Out);
-    EXPECT_EQ(json.Order, (std::vector<std::string>{"size", "min", "max", "system", "fits", "misses"}));
+    EXPECT_EQ(json.Order, (std::vector<std::string>{"schema", "size", "min", "max", "system", "fits", "misses"}));
     EXPECT_EQ(json["size"].Text, "50");
     EXPECT_EQ(json["min"].Text, "0.009");
     EXPECT_EQ(json["max"].Text, "0.05");
@@ -140,7 +140,7 @@ TEST(PasmirCalcFind, AFailingDataFileIsItsMessageWithStatusOne) {
     // Asked for JSON, the failure is also its error object, as for every command.
     const ProcessResult json = RunProcess(program.string(), {"--json", "--find", "50", "0", "0.1"}, PointLocale);
     EXPECT_EQ(json.ExitStatus, 1);
-    EXPECT_EQ(json.Out, "{\"error\": {\"code\": \"data-file\", \"message\": \"File not found.\"}}\n");
+    EXPECT_EQ(json.Out, "{\"schema\": 2, \"error\": {\"code\": \"data-file\", \"message\": \"File not found.\"}}\n");
     EXPECT_EQ(json.Err, "File not found.\n");
 }
 

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalloutCase{{"50", "H7/g6"}, 0, "\u00d850 H7 (+0.025/0)\n\u00d850 g6 (-0.009/-0.025)\n", ""},
         CalloutCase{{"50", "h6"}, 0, "\u00d850 h6 (0/-0.016)\n", ""},
         CalloutCase{{"240", "H1/zc1"}, 0, "\u00d8240 H1 (+0.0045/0)\n\u00d8240 zc1 (+1.3545/+1.35)\n", ""},
-        CalloutCase{{"12,3456789", "js6"}, 0, "\u00d812.3457 js6 (+0.005/-0.005)\n", ""},
+        CalloutCase{{"12,3456789", "js6"}, 0, "\u00d812.3456789 js6 (+0.0055/-0.0055)\n", ""},
+        CalloutCase{{"123.4567", "h7"}, 0, "\u00d8123.4567 h7 (0/-0.04)\n", ""},
         CalloutCase{{"100", "c"}, 0, "100 \u00b10.8\n", ""},
         // The side with a value, as the panel keeps it, and the message.
         CalloutCase{{"50", "H7/j9"}, 1, "\u00d850 H7 (+0.025/0)\n", "Brak wartosci\n"},

@@ -116,23 +116,30 @@ TEST(PasmirCalcJson, FitHasBothSidesAndTheFitCaptionsAsKeys) {
     ASSERT_EQ(r.ExitStatus, 0);
     const JsonValue v = ParseJson(r.Out);
     // A fit of two classes also gains its probable fit (σ = T/6 for each zone).
-    EXPECT_EQ(v.Order, (std::vector<std::string>{"size", "hole", "shaft", "fit", "probable"}));
+    EXPECT_EQ(v.Order, (std::vector<std::string>{"schema", "size", "hole", "shaft", "fit", "probable"}));
+    EXPECT_EQ(v["schema"].Text, "2");
     EXPECT_EQ(v["probable"]["clearance_probability"].Number, 1.0);
     EXPECT_EQ(v["size"].Number, 50.0);
     ExpectSide(v["hole"], "H7", {"0.025", "0", "0.025", "50.025", "50"});
     ExpectSide(v["shaft"], "g6", {"-0.009", "-0.025", "0.016", "49.991", "49.975"});
-    EXPECT_EQ(v["fit"].Order, (std::vector<std::string>{"Lmax", "Lmin"}));
+    EXPECT_EQ(v["fit"].Order, (std::vector<std::string>{"Lmax", "Lmin", "clearance_min", "clearance_max"}));
     EXPECT_EQ(v["fit"]["Lmax"].Number, 0.05);
     EXPECT_EQ(v["fit"]["Lmin"].Number, 0.009);
+    EXPECT_EQ(v["fit"]["clearance_min"].Text, "0.009");
+    EXPECT_EQ(v["fit"]["clearance_max"].Text, "0.05");
 }
 
 TEST(PasmirCalcJson, InterferenceFitIsKeyedByTheInterferenceCaptions) {
     const ProcessResult r = RunCalc({"--json", "240", "H1/zc1"});
     ASSERT_EQ(r.ExitStatus, 0);
     const JsonValue v = ParseJson(r.Out);
-    EXPECT_EQ(v["fit"].Order, (std::vector<std::string>{"Wmin", "Wmax"}));
-    EXPECT_EQ(v["fit"]["Wmin"].Text, "1.346");
-    EXPECT_EQ(v["fit"]["Wmax"].Text, "1.355");
+    // The panel's keys keep their magnitudes, exactly (the panel shows 1,346
+    // and 1,355); the clearances are signed.
+    EXPECT_EQ(v["fit"].Order, (std::vector<std::string>{"Wmin", "Wmax", "clearance_min", "clearance_max"}));
+    EXPECT_EQ(v["fit"]["Wmin"].Text, "1.3455");
+    EXPECT_EQ(v["fit"]["Wmax"].Text, "1.3545");
+    EXPECT_EQ(v["fit"]["clearance_min"].Text, "-1.3545");
+    EXPECT_EQ(v["fit"]["clearance_max"].Text, "-1.3455");
     ExpectSide(v["shaft"], "zc1", {"1.3545", "1.35", "0.0045", "241.3545", "241.35"});
 }
 
@@ -143,41 +150,42 @@ TEST(PasmirCalcJson, FitWithoutTheShaftsValueHoldsTheHoleAndTheError) {
     EXPECT_EQ(r.ExitStatus, 1);
     EXPECT_EQ(r.Err, "Brak wartosci\n");
     const JsonValue v = ParseJson(r.Out);
-    EXPECT_EQ(v.Order, (std::vector<std::string>{"size", "hole", "error"}));
+    EXPECT_EQ(v.Order, (std::vector<std::string>{"schema", "size", "hole", "error"}));
     ExpectSide(v["hole"], "H7", {"0.025", "0", "0.025", "50.025", "50"});
     EXPECT_EQ(v["error"]["code"].Text, "no-value");
     EXPECT_EQ(v["error"]["message"].Text, "Brak wartosci");
 }
 
-// The panel's scientific notation is a JSON number as it stands; the size is
-// the number typed, written plainly.
+// The panel writes 5E-5; the JSON writes the exact number plainly, as it
+// does the size typed.
 TEST(PasmirCalcJson, TinySizeInScientificNotation) {
     const ProcessResult r = RunCalc({"--json", "0,00005", "H7"});
     ASSERT_EQ(r.ExitStatus, 0);
     const JsonValue v = ParseJson(r.Out);
     EXPECT_EQ(v["size"].Text, "0.00005");
     EXPECT_EQ(v["size"].Number, 5e-5);
-    EXPECT_EQ(v["hole"]["min"].Text, "5E-5");
+    EXPECT_EQ(v["hole"]["min"].Text, "0.00005");
     EXPECT_EQ(v["hole"]["min"].Number, 5e-5);
     EXPECT_EQ(v["hole"]["max"].Number, 0.01005);
 }
 
-// Numbers keep the point under a comma locale and are rounded as the panel
-// rounds them; the size is the one typed, with all its digits.
+// Numbers keep the point under a comma locale and are exact, not rounded as
+// the panel rounds them; the size is the one typed, with all its digits.
 TEST(PasmirCalcJson, OneClassAndAGeneralClass) {
     CommaLocaleEnvironment comma;
     const auto environment = comma.Available() ? comma.Variables() : PointLocale;
     const ProcessResult single = RunProcess(Calc, {"--json", "12,3456789", "js6"}, environment);
     ASSERT_EQ(single.ExitStatus, 0);
     const JsonValue s = ParseJson(single.Out);
-    EXPECT_EQ(s.Order, (std::vector<std::string>{"size", "shaft"}));
+    EXPECT_EQ(s.Order, (std::vector<std::string>{"schema", "size", "shaft"}));
     EXPECT_EQ(s["size"].Text, "12.3456789");
-    ExpectSide(s["shaft"], "js6", {"0.005", "-0.005", "0.01", "12.350679", "12.340679"});
+    // Exactly the size typed plus the deviation (the panel shows 12,351179).
+    ExpectSide(s["shaft"], "js6", {"0.0055", "-0.0055", "0.011", "12.3511789", "12.3401789"});
 
     const ProcessResult general = RunProcess(Calc, {"--json", "100", "c"}, environment);
     ASSERT_EQ(general.ExitStatus, 0);
     const JsonValue g = ParseJson(general.Out);
-    EXPECT_EQ(g.Order, (std::vector<std::string>{"size", "general"}));
+    EXPECT_EQ(g.Order, (std::vector<std::string>{"schema", "size", "general"}));
     ExpectSide(g["general"], "c", {"0.8", "-0.8", "1.6", "100.8", "99.2"});
 }
 
@@ -221,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{{"abc", "H7"}, 1, "", "Brak wartosci lub błędna wartosc\n"},
         // With --json a request without a result still answers one object, its error.
         StatusCase{{"--json", "0", "H7/g6"}, 1,
-                   "{\"error\": {\"code\": \"no-value\", \"message\": \"Brak wartosci lub błędna wartosc\"}}\n",
+                   "{\"schema\": 2, \"error\": {\"code\": \"no-value\", \"message\": \"Brak wartosci lub błędna wartosc\"}}\n",
                    "Brak wartosci lub błędna wartosc\n"},
         StatusCase{{"0,3", "m"}, 1, "",
                    "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie\n"},

@@ -66,11 +66,11 @@ TEST(PasmirCalcWork, ABatchLineGivesTheObjectOfTheOptions) {
     }
     // The members of each object, in their order.
     const JsonValue press = ParseJson(answers[3]);
-    EXPECT_EQ(press.Order, (std::vector<std::string>{"line", "size", "hole", "shaft", "fit", "probable", "work", "assembly", "press"}));
+    EXPECT_EQ(press.Order, (std::vector<std::string>{"line", "schema", "size", "hole", "shaft", "fit", "probable", "work", "assembly", "press"}));
     EXPECT_EQ(press["work"]["hole_temp"].Number, 40.0);
     EXPECT_EQ(press["press"]["friction"].Number, 0.15);
     EXPECT_EQ(press["press"]["length"].Number, 40.0);
-    EXPECT_EQ(ParseJson(answers[0]).Order, (std::vector<std::string>{"line", "size", "hole", "shaft", "fit", "probable"}));
+    EXPECT_EQ(ParseJson(answers[0]).Order, (std::vector<std::string>{"line", "schema", "size", "hole", "shaft", "fit", "probable"}));
 }
 
 TEST(PasmirCalcWork, TheTextInPolishWithTheLocalesSeparator) {

@@ -96,7 +96,7 @@ TEST_F(FitFinderWindow, TheMenuItemFollowsAboutOnTheSameRowAndOpensTheDialogOver
     FitFinderDialog& d = Open();
     EXPECT_EQ(d.parentWidget(), &Main());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Dobór pasowania"));
-    EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "a fixed size";
+    EXPECT_EQ(d.minimumSize(), QSize(450, 332)) << "its smallest size; it grows with the screen";
     EXPECT_EQ(d.font(), Main().font());
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(Main().isEnabled()) << "the panel shows each fit applied";

@@ -85,7 +85,7 @@ class Classes(unittest.TestCase):
         for size in (50, 0.5, 3, 3.0000001, 499.99, 3150):
             with self.subTest(size=size):
                 listing = pasmir.classes(size)
-                self.assertEqual(list(listing), ["size", "holes", "shafts"])
+                self.assertEqual(list(listing), ["schema", "size", "holes", "shafts"])
                 self.assertEqual(listing["size"], pasmir.tolerance(size, "H7")["size"])
                 self.assertEqual(listing["holes"], self.listed_by_tolerance(size, HOLE_LETTERS))
                 self.assertEqual(listing["shafts"],

@@ -117,6 +117,10 @@ class Refusals(unittest.TestCase):
         with self.assertRaises(TypeError):
             pasmir.fit(50, "H7", "s6", hole_material=b"steel")
         with self.assertRaises(TypeError):
+            pasmir.fit(50, "H7", "s6", hub_diameter=80)  # a press fit's keyword
+        with self.assertRaises(TypeError):
+            pasmir.press_fit(50, "H7", "s6", hub_diameter=80, length=40, speed=3)
+        with self.assertRaises(ValueError):
             pasmir.press_fit(50, "H7", "s6", length=40)  # the hub's diameter is required
         with self.assertRaises(ValueError):
             pasmir.fit(50, "H7", "H7")  # no fit of a hole and a shaft

@@ -1,4 +1,4 @@
-// The drawing's callout of a result: the size as the panel writes it, the
+// The drawing's callout of a result: the size as typed, the
 // class, the limits with a sign on each non-zero one and none on zero, a
 // general tolerance as "±"; one line per side the result shows.
 #include <gtest/gtest.h>
@@ -51,15 +51,20 @@ INSTANTIATE_TEST_SUITE_P(
         SideCase{"shaft_zero_upper", Side("50", 0, -0.016), "h6", ".", "\u00d850 h6 (0/-0.016)"},
         SideCase{"both_positive", Side("240", 1.3545, 1.35), "zc1", ".",
                  "\u00d8240 zc1 (+1.3545/+1.35)"},
-        SideCase{"size_rounded_as_the_panel", Side("12.3456789", 0.005, -0.005), "js6", ",",
-                 "\u00d812,3457 js6 (+0,005/-0,005)"},
-        SideCase{"tiny_size_scientific", Side("0.00005", 0.01, 0), "H7", ",",
-                 "\u00d85E-5 H7 (+0,01/0)"}),
+        // The size as typed, not as the panel rounds it: a drawing states the size.
+        SideCase{"size_as_typed", Side("12.3456789", 0.0055, -0.0055), "js6", ",",
+                 "\u00d812,3456789 js6 (+0,0055/-0,0055)"},
+        SideCase{"size_of_seven_digits", Side("123.4567", 0, -0.04), "h7", ".", "\u00d8123.4567 h7 (0/-0.04)"},
+        SideCase{"size_just_over_a_bound", Side("50.0000000000000001", 0.03, 0), "H7", ".",
+                 "\u00d850.0000000000000001 H7 (+0.03/0)"},
+        SideCase{"tiny_size_plain", Side("0.00005", 0.01, 0), "H7", ",", "\u00d80,00005 H7 (+0,01/0)"},
+        SideCase{"trailing_zeros_dropped", Side("050.50", 0.025, 0), "H7", ",", "\u00d850,5 H7 (+0,025/0)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeneralCallout, SymmetricIsPlusMinusTheMagnitude) {
     EXPECT_EQ(GeneralCallout(Side("50", 0.3, -0.3), ","), "50 \u00b10,3");
     EXPECT_EQ(GeneralCallout(Side("12.5", 0.5, -0.5), "."), "12.5 \u00b10.5");
+    EXPECT_EQ(GeneralCallout(Side("1234.5678", 2, -2), ","), "1234,5678 \u00b12");
     // Not symmetric (no data file holds one): both limits, as for a class.
     EXPECT_EQ(GeneralCallout(Side("50", 0.3, -0.2), ","), "50 (+0,3/-0,2)");
 }

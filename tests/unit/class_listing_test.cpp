@@ -79,7 +79,7 @@ TEST_F(ClassListingFixture, ListsTheValuedClassesInLetterThenGradeOrder) {
     EXPECT_EQ(listing.Holes, (std::vector<std::string>{"A9", "H6", "H7", "JS8"}));
     EXPECT_EQ(listing.Shafts, (std::vector<std::string>{"a11", "g6", "js6", "zc11"}));
     EXPECT_EQ(ClassListingJson(listing),
-              "{\"size\": 45, \"holes\": [\"A9\", \"H6\", \"H7\", \"JS8\"], "
+              "{\"schema\": 2, \"size\": 45, \"holes\": [\"A9\", \"H6\", \"H7\", \"JS8\"], "
               "\"shafts\": [\"a11\", \"g6\", \"js6\", \"zc11\"]}\n");
 }
 

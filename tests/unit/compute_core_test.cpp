@@ -131,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         CoreCase{"single record missing", Single("50", true, "H", "8"), {"clear"}, Raised::ReadBeyondEnd},
         CoreCase{"hole-basis fit", Normal("50", true, "H7", "g6"), {"clear", H7, G6, "fit Lmax=0,05 Lmin=0,009"}},
         CoreCase{"shaft-basis fit", Normal("50", false, "JS7", "h6"),
-                 {"clear", "hole 50 +0,012 -0,012 0,024 50,012 49,988", "shaft 50 0 -0,016 0,016 50 49,984",
-                  "fit Lmax=0,028 Wmax=0,012"}},
+                 {"clear", "hole 50 +0,0125 -0,0125 0,025 50,0125 49,9875", "shaft 50 0 -0,016 0,016 50 49,984",
+                  "fit Lmax=0,0285 Wmax=0,0125"}},
         CoreCase{"arbitrary fit", Arbitrary("50", "H", "7", "g", "6"), {"clear", H7, G6, "fit Lmax=0,05 Lmin=0,009"}},
         CoreCase{"fit size refused", Arbitrary("0", "H", "x", "g", "6"), {"clear", "error 1"}},
         CoreCase{"fit hole without value", Arbitrary("50", "H", "6", "g", "6"), {"clear", "error 3", G6}},
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         TextCase{"one shaft field, typed size rounded", Single("12,3456789", false, "js", "6"), ",",
                  "12,3457 js6\n"
-                 "Wałek: es=+0,005 ei=-0,005 T=0,01 Nmax=12,350679 Nmin=12,340679\n",
+                 "Wałek: es=+0,0055 ei=-0,0055 T=0,011 Nmax=12,351179 Nmin=12,340179\n",
                  {}},
         TextCase{"general class", General("100", "c"), ",",
                  "100 c\n"

@@ -124,6 +124,17 @@ TEST_F(BuiltData, JustOverARangeBoundTheNextRangesValuesDecide) {
     ASSERT_NE(Find(wider.Fits, "H7/g6"), nullptr);
 }
 
+TEST_F(BuiltData, ABoundJustInsideATenthLeavesTheFitThatReachesItOut) {
+    // H7/g6 at 50 mm reaches 0,050 mm exactly: a largest clearance typed a hair
+    // below it keeps the fit out, whatever the digits.
+    const FitAnswer answer =
+        FindFits(Query(50, WindowMinimumTenths(0.009), WindowMaximumTenths(0.04999999999), FitSystem::HoleBasis));
+    EXPECT_EQ(Find(answer.Fits, "H7/g6"), nullptr);
+    EXPECT_NE(Find(FindFits(Query(50, WindowMinimumTenths(0.009), WindowMaximumTenths(0.05), FitSystem::HoleBasis)).Fits,
+                   "H7/g6"),
+              nullptr);
+}
+
 TEST_F(BuiltData, ATenthInsideTheBoundLeavesTheFitOut) {
     // H2/h2 at 50 mm reaches exactly 0,005 mm.
     EXPECT_EQ(Find(FindFits(Query(50, 0, 49, FitSystem::HoleBasis)).Fits, "H2/h2"), nullptr);
@@ -154,6 +165,7 @@ class LookupAgreement : public BuiltData, public ::testing::WithParamInterface<c
 
 struct LookedUp {
     std::int32_t upper, lower;
+    std::int32_t half;  // js, JS: the half file unit of ±ITn/2, in tenths
 };
 
 // The lookup of one class, as the compute command makes it; none without a value.
@@ -164,7 +176,7 @@ std::optional<LookedUp> LookUp(std::uint8_t hole, const std::string& letter, int
         return std::nullopt;
     }
     if (!State.ValueFound) return std::nullopt;
-    return LookedUp{State.FoundUpper, State.FoundLower};
+    return LookedUp{State.FoundUpper, State.FoundLower, State.FoundHalfTenths};
 }
 
 std::int64_t Tenths(std::int32_t value, int grade) { return grade <= 4 ? value : std::int64_t{value} * 10; }
@@ -195,8 +207,10 @@ TEST_P(LookupAgreement, EveryFitIsTheComputeCommandsFitAndNoneIsMissing) {
     for (const Class& h : holes) {
         for (const Class& s : shafts) {
             if (h.letter != "H" && s.letter != "h") continue;
-            const std::int64_t min = Tenths(h.values.lower, h.grade) - Tenths(s.values.upper, s.grade);
-            const std::int64_t max = Tenths(h.values.upper, h.grade) - Tenths(s.values.lower, s.grade);
+            const std::int64_t min =
+                Tenths(h.values.lower, h.grade) - h.values.half - (Tenths(s.values.upper, s.grade) + s.values.half);
+            const std::int64_t max =
+                Tenths(h.values.upper, h.grade) + h.values.half - (Tenths(s.values.lower, s.grade) - s.values.half);
             if (min >= query.MinTenths && max <= query.MaxTenths) expected[h.designation + "/" + s.designation] = {min, max};
         }
     }
@@ -400,7 +414,13 @@ TEST(FitWindow, BoundsOfFourDecimalsAreExactAndOthersAreTakenInwards) {
                                                      {0, 0, 0},
                                                      {0.00005, 1, 0},
                                                      {-0.00005, 0, -1},
-                                                     {0.01234567, 124, 123}}) {
+                                                     {0.01234567, 124, 123},
+                                                     // Within 1e-9 of a tenth, yet not on it: inwards.
+                                                     {0.04999999999, 500, 499},
+                                                     {0.05000000001, 501, 500},
+                                                     {0.0090000000001, 91, 90},
+                                                     {-0.0599999999999, -599, -600},
+                                                     {123.4999999999999, 1235000, 1234999}}) {
         EXPECT_EQ(WindowMinimumTenths(c.millimetres), c.minimum) << c.millimetres;
         EXPECT_EQ(WindowMaximumTenths(c.millimetres), c.maximum) << c.millimetres;
     }

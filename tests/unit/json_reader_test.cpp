@@ -197,3 +197,16 @@ TEST(JsonReader, FindsTheDuplicateOfALargeObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rule strings are read with, for texts from elsewhere.
+TEST(JsonReader, TellsValidUtf8ByTheRuleOfItsStrings) {
+    for (const char* good : {"", "abc", "\xc5\x81\xc4\x85\xc5\x84" "cuch", "\xf4\x8f\xbf\xbf", "\xef\xbf\xbf", "a\tb"})
+        EXPECT_TRUE(IsUtf8(good)) << good;
+    for (const char* bad : {"\x80", "a\xc3", "\xc0\xaf", "\xe0\x80\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff",
+                            "\xe2\x82"})
+        EXPECT_FALSE(IsUtf8(bad)) << bad;
+}
+
+}  // namespace

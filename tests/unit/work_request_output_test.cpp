@@ -189,7 +189,7 @@ TEST_F(BuiltData, TheJsonMembersOfAPressFitAtTemperature) {
     const std::string json = WithWorkMembers(ResultJson(result, ComputeMode::ArbitraryFit), figures);
     ASSERT_EQ(json.back(), '\n');
     const JsonValue object = Read(json);
-    EXPECT_EQ(Names(object), (std::vector<std::string>{"size", "hole", "shaft", "fit", "probable", "work", "assembly", "press"}));
+    EXPECT_EQ(Names(object), (std::vector<std::string>{"schema", "size", "hole", "shaft", "fit", "probable", "work", "assembly", "press"}));
     const JsonValue& probable = At(object, "probable");
     EXPECT_EQ(Names(probable), (std::vector<std::string>{"clearance_min", "clearance_max", "interference_probability",
                                                         "clearance_probability"}));
@@ -222,7 +222,7 @@ TEST_F(BuiltData, TheJsonMembersOfAPressFitAtTemperature) {
     // Without the options the fit gains the probable fit alone; a single class nothing.
     const WorkFigures plain = WorkFiguresOf(result, *BuildWorkRequest({}).Request);
     EXPECT_EQ(Names(Read(WithWorkMembers(ResultJson(result, ComputeMode::ArbitraryFit), plain))),
-              (std::vector<std::string>{"size", "hole", "shaft", "fit", "probable"}));
+              (std::vector<std::string>{"schema", "size", "hole", "shaft", "fit", "probable"}));
     EXPECT_EQ(WorkJsonMembers(WorkFiguresOf(Fit("50", "H7"), *BuildWorkRequest({}).Request)), "");
 }
 

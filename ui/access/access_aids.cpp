@@ -1,15 +1,20 @@
 #include "ui/access/access_aids.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QEvent>
 #include <QPalette>
 #include <QRadioButton>
 #include <initializer_list>
 
 #include "ui/access/accessibility.h"
+#include "ui/access/announcement.h"
 #include "ui/access/indicator_contrast.h"
 #include "ui/access/keyboard.h"
+#include "core/computed_result.h"
+#include "ui/copy_results.h"
 #include "ui/form1.h"
+#include "ui/window_separator.h"
 
 namespace {
 
@@ -33,12 +38,23 @@ protected:
     }
 };
 
+// After "Przelicz", the results as the clipboard has them, a line a sentence;
+// a message box speaks for itself.
+void AnnounceTheResult(TForm1& w) {
+    if (!PanelShowsResults()) return;
+    QString text = QString::fromStdString(ResultText(ResultsOnPanel().Result(), WindowDecimalSeparator())).trimmed();
+    text.replace(QLatin1Char('\n'), QStringLiteral(". "));
+    if (!text.isEmpty()) Announce(w, text);
+}
+
 }  // namespace
 
 void InstallAccessAids(TForm1& w) {
     w.installEventFilter(new FaceFollowsTheTheme(&w));
     InstallKeyboardUse(w);
     InstallAccessibility(w);
+    // Connected after the compute handler: the panel holds the new results.
+    QObject::connect(w.Button1, &QAbstractButton::clicked, &w, [&w] { AnnounceTheResult(w); });
     const std::initializer_list<QAbstractButton*> indicators{w.RadioButton1, w.RadioButton2, w.CheckBox1,
                                                             w.CheckBox2};
     for (QAbstractButton* button : indicators) KeepIndicatorVisible(*button);

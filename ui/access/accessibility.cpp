@@ -325,7 +325,9 @@ public:
 QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
-    if (className == QLatin1String("TForm2")) return new AboutInterface(widget);
+    if (className == QLatin1String("TForm2") || className == QLatin1String("FitFinderDialog")) {
+        return new AboutInterface(widget);
+    }
     if (Form1 == nullptr) return nullptr;
     if (className == QLatin1String("ClientArea") && widget == Form1->Client) return new ClientInterface(widget);
     if (className == QLatin1String("QGroupBox") && widget == Form1->GroupBox2) {

@@ -22,24 +22,30 @@ QString MessageOf(std::uint8_t kind) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// An error box whose frame's top-left sits 50 pixels right of and below the main
-// window's frame. An axis on which that point would be negative is centred on
+// An error box whose frame's top-left sits 50 pixels right of and below the
+// owner's frame. An axis on which that point would be negative is centred on
 // the screen instead.
+//
+// The place is given before the box is first shown, while it has no native
+// window: Qt then asks the window manager to put the frame's corner there
+// (north-west gravity), so the box appears where it belongs and never moves.
+// A box placed after it is made would have its client put there, and the
+// window manager would move it by its frame once it had framed it.
 class PlacedErrorBox : public QMessageBox {
 public:
     PlacedErrorBox(const QString& text, QWidget* owner)
         : QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, owner),
           wanted_(owner != nullptr ? owner->frameGeometry().topLeft() + QPoint(BoxOffset, BoxOffset)
-                                   : QPoint(-1, -1)) {}
+                                   : QPoint(-1, -1)) {
+        // The size the box will have, for an axis to centre.
+        adjustSize();
+        move(Target(size()));
+    }
 
 protected:
     bool event(QEvent* e) override {
         const bool handled = QMessageBox::event(e);
-        if (e->type() == QEvent::Show) {
-            // The box has its final size now, but not yet a frame.
-            move(Target(frameGeometry().size()));
-            ScheduleChecks();
-        }
+        if (e->type() == QEvent::Show) ScheduleChecks();
         return handled;
     }
 
@@ -53,10 +59,10 @@ private:
         return {x, y};
     }
 
-    // A window manager frames a new window some time after it is mapped, and
-    // may place it on its own; no event announces the frame. So the position is
-    // checked again a few times shortly after the box appears, and never later:
-    // where the user drags the box, it stays.
+    // A window manager that ignores the gravity frames the box and leaves it
+    // off its place; no event announces the frame. So the position is checked
+    // again a few times shortly after the box appears, and never later: where
+    // the user drags the box, it stays.
     void ScheduleChecks() {
         QPointer<PlacedErrorBox> self(this);
         for (int delay : {0, 50, 150, 400}) {
@@ -88,9 +94,10 @@ void ShowError(std::uint8_t Kind) {
     ShowErrorText(text);
 }
 
-void ShowErrorText(const QString& Text) {
-    // Owned by the main window, which stays on top: an unowned box could open behind it.
+void ShowErrorText(const QString& Text, QWidget* Owner) {
+    // Owned by the main window (or the dialog asking), which stays on top: an
+    // unowned box could open behind it.
     const FocusReturn focusBack;
-    PlacedErrorBox box(Text, Form1);
+    PlacedErrorBox box(Text, Owner != nullptr ? Owner : Form1);
     box.exec();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The sheet written to a file, the format chosen by the file's extension
 // (.svg, .png, .pdf, in any case). The file is written under a temporary name
-// in its directory, flushed to the disk and then renamed over the name asked
-// for: a failed or interrupted save leaves no half file and keeps an older one.
+// in its directory, synced to the disk and then renamed over the name asked
+// for, and the directory synced: a failed or interrupted save (a failed sync
+// among them) leaves no half file and keeps an older one. The name itself is
+// replaced: a symbolic link of that name is never followed to another file.
 #include <QString>
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "core/exact_decimal.h"
+#include "engine/exact_decimal.h"
 
 #include <algorithm>
 #include <array>
@@ -157,6 +157,32 @@ ExactDecimal Sum(const ExactDecimal& A, const ExactDecimal& B) {
         sum.Digits = order > 0 ? SubtractMagnitudes(a, b) : SubtractMagnitudes(b, a);
     }
     return Normalised(std::move(sum));
+}
+
+int Compare(const ExactDecimal& A, const ExactDecimal& B) {
+    const auto sign = [](const ExactDecimal& value) { return value.IsZero() ? 0 : (value.Negative ? -1 : 1); };
+    if (sign(A) != sign(B)) return sign(A) < sign(B) ? -1 : 1;
+    if (sign(A) == 0) return 0;
+    // Normalised coefficients have no leading zero, so the place of the first
+    // digit orders the magnitudes before any digit is read; no exponent, however
+    // far out, is ever written out in zeros.
+    int magnitude = 0;
+    const std::int64_t orderA = A.Exponent + static_cast<std::int64_t>(A.Digits.size());
+    const std::int64_t orderB = B.Exponent + static_cast<std::int64_t>(B.Digits.size());
+    if (orderA != orderB) {
+        magnitude = orderA < orderB ? -1 : 1;
+    } else {
+        // Same first place: the digits compared one by one, a missing digit a zero.
+        const int digits = A.Digits.compare(B.Digits);
+        magnitude = digits < 0 ? -1 : (digits > 0 ? 1 : 0);
+    }
+    return sign(A) * magnitude;
+}
+
+ExactDecimal ExactSizeOf(std::string_view NumberText, double Size) {
+    ExactDecimal typed;
+    if (DecimalFromNumberText(NumberText, typed) && ToDouble(typed) == Size) return typed;
+    return DecimalFromDouble(Size);
 }
 
 double ToDouble(const ExactDecimal& Value) {

@@ -1,0 +1,488 @@
+#include "core/chain_request.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "core/class_request.h"
+#include "core/computed_result.h"
+#include "core/message_texts.h"
+#include "core/result_json.h"
+
+namespace {
+
+const std::vector<InputDeclaration> RowDeclarations{
+    {"name", "TEXT", "what the row is, for the results and the errors"},
+    {"size", "SIZE", "the nominal size in mm of a class row"},
+    {"class", "CLASS", "an ISO 286 class (H7, g6), a fit (H7/g6: its clearance) or a general class"},
+    {"general", "CLASS", "an ISO 2768-1 general class: f, m, c or v"},
+    {"nominal", "MM", "the nominal of a row given by its limits"},
+    {"upper", "MM", "its upper deviation"},
+    {"lower", "MM", "its lower deviation"},
+    {"sign", "1|-1", "the direction the row enters the result in (default 1)"},
+    {"sensitivity", "A", "instead of the sign, the factor the row enters the result with"},
+    {"distribution", "normal|uniform|triangular", "how Monte Carlo draws the row (default normal)"},
+    {"cp", "CP", "a normal row's process capability: sigma = T / (6 Cp) (default 1)"},
+};
+
+const std::vector<InputDeclaration> OptionDeclarations{
+    {"min", "MM", "the result's lower limit (LSL)"},
+    {"max", "MM", "the result's upper limit (USL)"},
+    {"samples", "N", "the Monte Carlo samples (default 1000000, 0: none)"},
+    {"seed", "N", "the seed of the samples (default 1)"},
+};
+
+bool Declared(const std::vector<InputDeclaration>& declarations, std::string_view key) {
+    return std::any_of(declarations.begin(), declarations.end(),
+                       [&](const InputDeclaration& d) { return d.Key == key; });
+}
+
+ChainError Error(ChainError::Kind kind, std::size_t row, std::string message) {
+    return ChainError{kind, row, std::move(message)};
+}
+
+// A member's value as the builder's text: a number as written, a string's contents.
+std::optional<std::string> TextOf(const JsonValue& value) {
+    if (value.Type == JsonValue::Kind::Number || value.Type == JsonValue::Kind::String) return value.Text;
+    return std::nullopt;
+}
+
+ChainError Usage(std::string message) { return Error(ChainError::Kind::Usage, 0, std::move(message)); }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// "row 2 (\"spacer\")" or "row 2" for a row without a name.
+std::string RowCalled(std::size_t row, std::string_view name) {
+    std::string called = "row " + std::to_string(row);
+    if (!name.empty()) called += " (" + JsonQuoted(name) + ")";
+    return called;
+}
+
+const std::string* Find(const InputValues& values, std::string_view key) {
+    for (const InputValue& value : values)
+        if (value.Key == key) return &value.Text;
+    return nullptr;
+}
+
+std::string FaultOf(std::string_view key, UnitsFault fault, std::int64_t largest) {
+    switch (fault) {
+        case UnitsFault::NotANumber: return Quoted(key) + " is not a number";
+        case UnitsFault::TooManyDecimals:
+            return Quoted(key) + " has more than " + std::to_string(ChainDecimals) + " decimal places";
+        case UnitsFault::TooLarge:
+            return Quoted(key) + " lies outside -" + std::to_string(largest) + " to " + std::to_string(largest);
+        case UnitsFault::None: break;
+    }
+    return {};
+}
+
+// A whole number 0..largest, as a JSON number or digits may write it ("1e6" too).
+std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t largest) {
+    ExactDecimal value;
+    if (!DecimalFromNumberText(text, value)) return std::nullopt;
+    if (value.IsZero()) return 0;
+    if (value.Negative || value.Exponent < 0) return std::nullopt;
+    if (static_cast<std::int64_t>(value.Digits.size()) + value.Exponent > 20) return std::nullopt;
+    unsigned __int128 number = 0;
+    for (const char c : value.Digits) number = number * 10 + static_cast<unsigned>(c - '0');
+    for (std::int64_t i = 0; i < value.Exponent; ++i) number *= 10;
+    if (number > largest) return std::nullopt;
+    return static_cast<std::uint64_t>(number);
+}
+
+// One row's texts checked; the classes are looked up afterwards.
+class RowBuilder {
+public:
+    RowBuilder(const InputValues& values, std::size_t index) : values_(values), index_(index) {}
+
+    std::variant<ChainRow, ChainError> Build() {
+        if (const std::string* name = Find(values_, "name")) row_.Name = *name;
+        for (const InputValue& value : values_) {
+            if (!Declared(RowDeclarations, value.Key)) return Fault("unknown key " + Quoted(value.Key));
+        }
+        if (auto error = Dimension()) return *error;
+        if (auto error = Direction()) return *error;
+        if (auto error = Distribution()) return *error;
+        return row_;
+    }
+
+private:
+    const InputValues& values_;
+    std::size_t index_;
+    ChainRow row_;
+
+    ChainError Fault(const std::string& sentence, ChainError::Kind kind = ChainError::Kind::Usage) const {
+        return Error(kind, index_, RowCalled(index_, row_.Name) + ": " + sentence);
+    }
+
+    std::optional<ChainError> Units(std::string_view key, std::int64_t largest, std::int64_t& units) const {
+        const UnitsReading reading = UnitsOfText(*Find(values_, key), largest);
+        if (reading.Fault != UnitsFault::None) return Fault(FaultOf(key, reading.Fault, largest));
+        units = reading.Units;
+        return std::nullopt;
+    }
+
+    std::optional<ChainError> Dimension() {
+        const std::string* size = Find(values_, "size");
+        const std::string* classes = Find(values_, "class");
+        const std::string* general = Find(values_, "general");
+        const bool limits = Find(values_, "nominal") || Find(values_, "upper") || Find(values_, "lower");
+        if (classes && general) return Fault("\"class\" and \"general\" cannot both be given");
+        if ((classes || general) && limits)
+            return Fault("a row takes either a class or its nominal and deviations, not both");
+        if (classes || general) {
+            if (!size) return Fault("a class needs a \"size\"");
+            row_.SizeText = *size;
+            row_.Classes = classes ? *classes : *general;
+            const std::optional<ComputeRequest> request = ClassRequest(row_.SizeText, row_.Classes);
+            if (general && (!request || request->Mode != ComputeMode::GeneralTolerance))
+                return Fault(JsonQuoted(row_.Classes) + " is not a general class (f, m, c, v)");
+            if (!request) return Fault(JsonQuoted(row_.Classes) + " is not a class, a fit or a general class");
+            row_.Kind = request->Mode == ComputeMode::GeneralTolerance ? ChainRowKind::GeneralClass
+                        : request->Mode == ComputeMode::ArbitraryFit   ? ChainRowKind::FitClearance
+                                                                       : ChainRowKind::ToleranceClass;
+            return std::nullopt;
+        }
+        if (size) return Fault("a \"size\" goes with a \"class\" or a \"general\" class");
+        if (!limits) return Fault("a row needs a \"class\" at a \"size\", or \"nominal\", \"upper\" and \"lower\"");
+        for (const char* key : {"nominal", "upper", "lower"}) {
+            if (!Find(values_, key)) return Fault("\"" + std::string(key) + "\" is missing");
+        }
+        row_.Kind = ChainRowKind::Limits;
+        if (auto error = Units("nominal", ChainLargestLength, row_.Nominal)) return error;
+        if (auto error = Units("upper", ChainLargestLength, row_.Upper)) return error;
+        if (auto error = Units("lower", ChainLargestLength, row_.Lower)) return error;
+        if (row_.Upper < row_.Lower) return Fault("\"upper\" is below \"lower\"");
+        return std::nullopt;
+    }
+
+    std::optional<ChainError> Direction() {
+        const bool sign = Find(values_, "sign") != nullptr;
+        const bool sensitivity = Find(values_, "sensitivity") != nullptr;
+        if (sign && sensitivity) return Fault("\"sign\" and \"sensitivity\" cannot both be given");
+        if (sensitivity) return Units("sensitivity", ChainLargestSensitivity, row_.Sensitivity);
+        if (sign) {
+            const UnitsReading reading = UnitsOfText(*Find(values_, "sign"), 1);
+            if (reading.Fault != UnitsFault::None || (reading.Units != ChainUnitsPerMillimetre &&
+                                                      reading.Units != -ChainUnitsPerMillimetre)) {
+                return Fault("\"sign\" is 1 or -1 (a factor is a \"sensitivity\")");
+            }
+            row_.Sensitivity = reading.Units;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<ChainError> Distribution() {
+        if (const std::string* name = Find(values_, "distribution")) {
+            if (*name == "normal") row_.Distribution = ChainDistribution::Normal;
+            else if (*name == "uniform") row_.Distribution = ChainDistribution::Uniform;
+            else if (*name == "triangular") row_.Distribution = ChainDistribution::Triangular;
+            else return Fault("\"distribution\" is normal, uniform or triangular, not " + JsonQuoted(*name));
+        }
+        if (const std::string* cp = Find(values_, "cp")) {
+            if (row_.Distribution != ChainDistribution::Normal)
+                return Fault("\"cp\" goes with the normal distribution only");
+            const UnitsReading reading = UnitsOfText(*cp, 1000);
+            if (reading.Fault != UnitsFault::None || reading.Units <= 0)
+                return Fault("\"cp\" is a number above 0 and at most 1000");
+            row_.CpText = UnitsText(reading.Units);
+            row_.Cp = static_cast<double>(reading.Units) / static_cast<double>(ChainUnitsPerMillimetre);
+        }
+        return std::nullopt;
+    }
+};
+
+// The row's figures from the compute command, as the window would show them.
+std::optional<ChainError> LookUp(ChainRow& row, std::size_t index) {
+    const auto fault = [&](ChainError::Kind kind, std::string sentence) {
+        return Error(kind, index, RowCalled(index, row.Name) + ": " + std::move(sentence));
+    };
+    if (row.Kind == ChainRowKind::Limits) return std::nullopt;
+    const ComputeRequest request = *ClassRequest(row.SizeText, row.Classes);
+    ComputedResult result;
+    try {
+        result = ComputeResult(request);
+    } catch (const std::exception& error) {
+        return fault(ChainError::Kind::DataFile, std::string(error.what()) + ".");
+    }
+    if (!result.Errors.empty()) {
+        return fault(ChainError::Kind::NoValue, std::string(ErrorMessageText(result.Errors.front())));
+    }
+    if (row.Kind == ChainRowKind::FitClearance) {
+        if (!result.Fit) return fault(ChainError::Kind::NoValue, std::string(ErrorMessageText(3)));
+        row.Nominal = 0;
+        row.Upper = result.Fit->Max * ChainUnitsPerTenth;
+        row.Lower = result.Fit->Min * ChainUnitsPerTenth;
+        return std::nullopt;
+    }
+    const std::optional<SideValues>& side = result.Hole ? result.Hole : result.Shaft;
+    if (!side) return fault(ChainError::Kind::NoValue, std::string(ErrorMessageText(3)));
+    const UnitsReading nominal = UnitsOfDecimal(side->Nominal, ChainLargestLength);
+    if (nominal.Fault != UnitsFault::None) return fault(ChainError::Kind::Usage, FaultOf("size", nominal.Fault, ChainLargestLength));
+    row.Nominal = nominal.Units;
+    row.Upper = side->Tenths.Upper * ChainUnitsPerTenth;
+    row.Lower = side->Tenths.Lower * ChainUnitsPerTenth;
+    return std::nullopt;
+}
+
+std::optional<ChainError> Options(const InputValues& options, Chain& chain) {
+    for (const InputValue& value : options) {
+        if (!Declared(OptionDeclarations, value.Key)) return Usage("unknown key " + Quoted(value.Key) + " of the chain");
+    }
+    for (const char* key : {"min", "max"}) {
+        const std::string* text = Find(options, key);
+        if (!text) continue;
+        const UnitsReading reading = UnitsOfText(*text, ChainLargestLength);
+        if (reading.Fault != UnitsFault::None)
+            return Usage("the limit " + FaultOf(key, reading.Fault, ChainLargestLength));
+        (std::string_view(key) == "min" ? chain.Min : chain.Max) = reading.Units;
+    }
+    if (chain.Min && chain.Max && *chain.Min > *chain.Max) return Usage("the limit \"min\" is above \"max\"");
+    if (const std::string* text = Find(options, "samples")) {
+        const auto samples = WholeNumber(*text, ChainLargestSampleCount);
+        if (!samples) return Usage("\"samples\" is a whole number from 0 to " + std::to_string(ChainLargestSampleCount));
+        chain.Samples = *samples;
+    }
+    if (const std::string* text = Find(options, "seed")) {
+        const auto seed = WholeNumber(*text, UINT64_MAX);
+        if (!seed) return Usage("\"seed\" is a whole number from 0 to " + std::to_string(UINT64_MAX));
+        chain.Seed = *seed;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<InputDeclaration>& ChainRowDeclarations() { return RowDeclarations; }
+const std::vector<InputDeclaration>& ChainOptionDeclarations() { return OptionDeclarations; }
+
+std::variant<ChainInputs, ChainError> ChainInputsOfJson(const JsonValue& Object) {
+    if (Object.Type != JsonValue::Kind::Object) return Usage("a chain is a JSON object with \"rows\"");
+    ChainInputs inputs;
+    const JsonValue* rows = nullptr;
+    if (const JsonValue* given = Object.Find("rows"); given && given->Type == JsonValue::Kind::Array)
+        inputs.Rows.reserve(given->Items.size());
+    for (const auto& [key, value] : Object.Members) {
+        if (key == "rows") {
+            rows = &value;
+        } else if (key == "limits") {
+            if (value.Type != JsonValue::Kind::Object) return Usage("\"limits\" is an object of \"min\" and \"max\"");
+            for (const auto& [limit, number] : value.Members) {
+                if (limit != "min" && limit != "max") return Usage("unknown key " + Quoted(limit) + " of \"limits\"");
+                const std::optional<std::string> text = TextOf(number);
+                if (!text) return Usage("the limit " + Quoted(limit) + " is not a number");
+                inputs.Options.push_back({limit, *text});
+            }
+        } else if (key == "samples" || key == "seed") {
+            const std::optional<std::string> text = TextOf(value);
+            if (!text) return Usage(Quoted(key) + " is not a number");
+            inputs.Options.push_back({key, *text});
+        } else {
+            return Usage("unknown key " + Quoted(key) + " of the chain");
+        }
+    }
+    if (!rows) return Usage("the chain has no \"rows\"");
+    if (rows->Type != JsonValue::Kind::Array) return Usage("\"rows\" is an array of objects");
+    for (std::size_t i = 0; i < rows->Items.size(); ++i) {
+        const JsonValue& row = rows->Items[i];
+        if (row.Type != JsonValue::Kind::Object) return Error(ChainError::Kind::Usage, i + 1, RowCalled(i + 1, "") + " is not an object");
+        ChainRowInputs rowInputs;
+        rowInputs.Values.reserve(row.Members.size());
+        for (const auto& [key, value] : row.Members) {
+            if (value.Type != JsonValue::Kind::Number && value.Type != JsonValue::Kind::String) {
+                const JsonValue* name = row.Find("name");
+                const std::string called = RowCalled(i + 1, name && name->Type == JsonValue::Kind::String ? name->Text : "");
+                return Error(ChainError::Kind::Usage, i + 1, called + ": " + Quoted(key) + " is neither a number nor a text");
+            }
+            rowInputs.Values.push_back({key, value.Text});
+        }
+        inputs.Rows.push_back(std::move(rowInputs));
+    }
+    return inputs;
+}
+
+namespace {
+
+// The records of an RFC 4180 text: fields separated by commas, a field in
+// double quotes may hold commas, line breaks and doubled quotes; lines end in
+// LF or CRLF. Blank lines are skipped; each record keeps its line number.
+struct CsvRecord {
+    std::size_t Line = 0;
+    std::vector<std::string> Fields;
+};
+
+std::variant<std::vector<CsvRecord>, ChainError> CsvRecords(std::string_view text) {
+    std::vector<CsvRecord> records;
+    CsvRecord record;
+    std::string field;
+    bool quoted = false, fieldWasQuoted = false, lineHasContent = false;
+    std::size_t line = 1;
+    record.Line = 1;
+    const auto endField = [&] {
+        if (!fieldWasQuoted) {
+            const std::size_t first = field.find_first_not_of(" \t");
+            field = first == std::string::npos ? std::string() : field.substr(first, field.find_last_not_of(" \t") - first + 1);
+        }
+        record.Fields.push_back(std::move(field));
+        field.clear();
+        fieldWasQuoted = false;
+    };
+    const auto endRecord = [&] {
+        endField();
+        if (lineHasContent) records.push_back(std::move(record));
+        record = CsvRecord{};
+        record.Line = line;
+        lineHasContent = false;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"') {
+                    field += '"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                if (c == '\n') ++line;
+                field += c;
+            }
+            continue;
+        }
+        if (c == '"') {
+            if (fieldWasQuoted || field.find_first_not_of(" \t") != std::string::npos)
+                return Usage("line " + std::to_string(line) + " of the CSV file has a quote inside a field");
+            field.clear();
+            quoted = fieldWasQuoted = lineHasContent = true;
+        } else if (c == ',') {
+            endField();
+            lineHasContent = true;
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))
+                return Usage("line " + std::to_string(line) + " of the CSV file ends in a bare carriage return");
+            if (c == '\r') ++i;
+            ++line;
+            endRecord();
+        } else {
+            if (fieldWasQuoted && c != ' ' && c != '\t')
+                return Usage("line " + std::to_string(line) + " of the CSV file has text after a quoted field");
+            if (c != ' ' && c != '\t') lineHasContent = true;
+            if (!fieldWasQuoted) field += c;
+        }
+    }
+    if (quoted) return Usage("a quoted field of the CSV file is not closed");
+    endRecord();
+    return records;
+}
+
+}  // namespace
+
+std::variant<ChainInputs, ChainError> ChainInputsOfCsv(std::string_view Text) {
+    if (Text.substr(0, 3) == "\xEF\xBB\xBF") Text.remove_prefix(3);
+    if (!IsUtf8(Text)) return Usage("the CSV file is not valid UTF-8");
+    auto parsed = CsvRecords(Text);
+    if (auto* error = std::get_if<ChainError>(&parsed)) return *error;
+    const auto& records = std::get<std::vector<CsvRecord>>(parsed);
+    if (records.empty()) return Usage("the CSV file is empty");
+    const std::vector<std::string>& header = records.front().Fields;
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (!Declared(RowDeclarations, header[i]))
+            return Usage("the CSV header names an unknown column " + Quoted(header[i]));
+        if (std::find(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(i), header[i]) !=
+            header.begin() + static_cast<std::ptrdiff_t>(i))
+            return Usage("the CSV header names the column " + Quoted(header[i]) + " twice");
+    }
+    ChainInputs inputs;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const CsvRecord& record = records[r];
+        if (record.Fields.size() != header.size()) {
+            return Error(ChainError::Kind::Usage, r,
+                         RowCalled(r, "") + " (line " + std::to_string(record.Line) + ") has " +
+                             std::to_string(record.Fields.size()) + " fields where the header names " +
+                             std::to_string(header.size()));
+        }
+        ChainRowInputs row;
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            if (!record.Fields[i].empty()) row.Values.push_back({header[i], record.Fields[i]});
+        }
+        inputs.Rows.push_back(std::move(row));
+    }
+    return inputs;
+}
+
+std::variant<ChainInputs, ChainError> ChainInputsOfText(std::string_view Text) {
+    if (Text.substr(0, 3) == "\xEF\xBB\xBF") Text.remove_prefix(3);
+    const std::size_t first = Text.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && Text[first] == '{') {
+        const auto parsed = ParseJson(Text);
+        if (const auto* error = std::get_if<JsonError>(&parsed)) {
+            return Usage("the chain is not JSON: " + error->Message + " (byte " + std::to_string(error->Offset) + ")");
+        }
+        return ChainInputsOfJson(std::get<JsonValue>(parsed));
+    }
+    return ChainInputsOfCsv(Text);
+}
+
+std::variant<Chain, ChainError> BuildChain(const ChainInputs& Inputs) {
+    Chain chain;
+    if (auto error = Options(Inputs.Options, chain)) return *error;
+    if (Inputs.Rows.empty()) return Usage("the chain has no rows");
+    if (Inputs.Rows.size() > ChainLargestRowCount)
+        return Usage("the chain has more than " + std::to_string(ChainLargestRowCount) + " rows");
+    chain.Rows.reserve(Inputs.Rows.size());
+    for (std::size_t i = 0; i < Inputs.Rows.size(); ++i) {
+        auto built = RowBuilder(Inputs.Rows[i].Values, i + 1).Build();
+        if (auto* error = std::get_if<ChainError>(&built)) return *error;
+        chain.Rows.push_back(std::move(std::get<ChainRow>(built)));
+    }
+    // Every row is sound before the first lookup.
+    for (std::size_t i = 0; i < chain.Rows.size(); ++i) {
+        if (auto error = LookUp(chain.Rows[i], i + 1)) return *error;
+    }
+    return chain;
+}
+
+std::variant<Chain, ChainError> ChainOfText(std::string_view Text) {
+    auto inputs = ChainInputsOfText(Text);
+    if (auto* error = std::get_if<ChainError>(&inputs)) return *error;
+    return BuildChain(std::get<ChainInputs>(inputs));
+}
+
+namespace {
+
+// A text that the JSON reader reads as a number goes out as that number.
+std::string ValueJson(const std::string& text) {
+    const auto parsed = ParseJson(text);
+    const auto* value = std::get_if<JsonValue>(&parsed);
+    if (value && value->Type == JsonValue::Kind::Number && text.find_first_of(" \t\r\n") == std::string::npos)
+        return text;
+    return JsonQuoted(text);
+}
+
+std::string ObjectJson(const InputValues& values) {
+    std::string json = "{";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        json += (i ? ", " : "") + JsonMember(values[i].Key, values[i].Key == "name" ? JsonQuoted(values[i].Text)
+                                                                                   : ValueJson(values[i].Text));
+    }
+    return json + "}";
+}
+
+}  // namespace
+
+std::string ChainInputsJson(const ChainInputs& Inputs) {
+    std::string json = "{\"rows\": [";
+    for (std::size_t i = 0; i < Inputs.Rows.size(); ++i) {
+        json += (i ? ",\n  " : "\n  ") + ObjectJson(Inputs.Rows[i].Values);
+    }
+    json += Inputs.Rows.empty() ? "]" : "\n]";
+    InputValues limits, others;
+    for (const InputValue& option : Inputs.Options) {
+        (option.Key == "min" || option.Key == "max" ? limits : others).push_back(option);
+    }
+    if (!limits.empty()) json += ",\n" + JsonMember("limits", ObjectJson(limits));
+    for (const InputValue& option : others) json += ",\n" + JsonMember(option.Key, ValueJson(option.Text));
+    return json + "}\n";
+}

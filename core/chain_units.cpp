@@ -1,0 +1,122 @@
+#include "core/chain_units.h"
+
+#include <optional>
+#include <string>
+
+ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
+    ExactDecimal decimal;
+    if (Value == 0) return decimal;
+    decimal.Negative = Value < 0;
+    // Through the unsigned type, so that the most negative value has a magnitude.
+    unsigned __int128 magnitude = Value < 0 ? 0 - static_cast<unsigned __int128>(Value)
+                                            : static_cast<unsigned __int128>(Value);
+    std::int64_t exponent = Exponent;
+    // The digits above 10^19 and the 19 below, each in 64 bits (128-bit division is slow).
+    constexpr std::uint64_t Split = 10'000'000'000'000'000'000ULL;
+    auto high = static_cast<std::uint64_t>(magnitude / Split);
+    auto low = static_cast<std::uint64_t>(magnitude % Split);
+    if (high == 0) {
+        while (low % 10 == 0) {
+            low /= 10;
+            ++exponent;
+        }
+        decimal.Digits = std::to_string(low);
+    } else {
+        std::string lowDigits = std::to_string(low);
+        lowDigits.insert(0, 19 - lowDigits.size(), '0');
+        const std::size_t last = lowDigits.find_last_not_of('0');
+        if (last == std::string::npos) {
+            while (high % 10 == 0) {
+                high /= 10;
+                ++exponent;
+            }
+            decimal.Digits = std::to_string(high);
+            exponent += 19;
+        } else {
+            exponent += static_cast<std::int64_t>(18 - last);
+            decimal.Digits = std::to_string(high) + lowDigits.substr(0, last + 1);
+        }
+    }
+    decimal.Exponent = exponent;
+    return decimal;
+}
+
+std::string UnitsText(std::int64_t Units) { return DecimalText(DecimalOfUnits(Units, -ChainDecimals)); }
+
+UnitsReading UnitsOfDecimal(const ExactDecimal& Value, std::int64_t Largest) {
+    UnitsReading reading;
+    if (Value.IsZero()) return reading;
+    if (Value.Exponent < -ChainDecimals) {
+        reading.Fault = UnitsFault::TooManyDecimals;
+        return reading;
+    }
+    // Digits * 10^(Exponent + 12) must not exceed Largest * 10^12 (< 10^19).
+    const std::int64_t places = static_cast<std::int64_t>(Value.Digits.size()) + Value.Exponent + ChainDecimals;
+    if (places > 19) {
+        reading.Fault = UnitsFault::TooLarge;
+        return reading;
+    }
+    unsigned __int128 magnitude = 0;
+    for (const char c : Value.Digits) magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    for (std::int64_t i = 0; i < Value.Exponent + ChainDecimals; ++i) magnitude *= 10;
+    if (magnitude > static_cast<unsigned __int128>(Largest) * ChainUnitsPerMillimetre) {
+        reading.Fault = UnitsFault::TooLarge;
+        return reading;
+    }
+    const auto units = static_cast<std::int64_t>(magnitude);
+    reading.Units = Value.Negative ? -units : units;
+    return reading;
+}
+
+namespace {
+
+// The usual text, digits with at most 12 after a point or comma and no
+// exponent, read straight into units; none for any other text.
+std::optional<UnitsReading> PlainUnits(std::string_view text, std::int64_t largest) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+    std::uint64_t whole = 0, fraction = 0;
+    std::size_t wholeDigits = 0, fractionDigits = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++wholeDigits) {
+        if (wholeDigits == 7) return std::nullopt;  // beyond 10^7: the general way decides
+        whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    }
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++fractionDigits) {
+            if (fractionDigits == ChainDecimals) return std::nullopt;
+            fraction = fraction * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        }
+        if (fractionDigits == 0) return std::nullopt;
+    }
+    if (i != text.size() || wholeDigits == 0) return std::nullopt;
+    for (std::size_t d = fractionDigits; d < ChainDecimals; ++d) fraction *= 10;
+    const std::uint64_t magnitude = whole * static_cast<std::uint64_t>(ChainUnitsPerMillimetre) + fraction;
+    UnitsReading reading;
+    if (magnitude > static_cast<std::uint64_t>(largest) * static_cast<std::uint64_t>(ChainUnitsPerMillimetre)) {
+        reading.Fault = UnitsFault::TooLarge;
+        return reading;
+    }
+    reading.Units = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    return reading;
+}
+
+}  // namespace
+
+UnitsReading UnitsOfText(std::string_view Text, std::int64_t Largest) {
+    if (const auto plain = PlainUnits(Text, Largest)) return *plain;
+    std::string text(Text);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.erase(0, 1);
+    // A decimal comma, as the size box takes it, where there is no point.
+    if (text.find('.') == std::string::npos) {
+        const std::size_t comma = text.find(',');
+        if (comma != std::string::npos) text[comma] = '.';
+    }
+    ExactDecimal value;
+    if (!DecimalFromNumberText(text, value)) {
+        UnitsReading reading;
+        reading.Fault = UnitsFault::NotANumber;
+        return reading;
+    }
+    return UnitsOfDecimal(value, Largest);
+}

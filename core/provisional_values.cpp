@@ -1,0 +1,16 @@
+#include "core/provisional_values.h"
+
+#include <charconv>
+
+#include "engine/record_value.h"
+#include "engine/wybor_zakresu.h"
+
+bool IsProvisionalSide(std::string_view Designation, const SideValues& Values) {
+    if (Values.Ranges != SizeRanges::Tolerance) return false;
+    const std::size_t digits = Designation.find_first_of("0123456789");
+    if (digits == std::string_view::npos) return false;
+    int grade = 0;
+    const auto [end, error] = std::from_chars(Designation.data() + digits, Designation.data() + Designation.size(), grade);
+    if (error != std::errc() || end != Designation.data() + Designation.size()) return false;
+    return IsProvisional(grade, SizeRange(Values.Nominal));
+}

@@ -17,8 +17,8 @@ const std::vector<InputDeclaration>& PressInputs() {
 
 const std::vector<InputDeclaration>& LoadInputs() {
     static const std::vector<InputDeclaration> inputs = {
-        {"torque", "M", "the torque in N·m the smallest interference must transmit"},
-        {"force", "F", "the axial force in N the smallest interference must hold"},
+        {"torque", "M", "with --find: the torque in N·m the fit must transmit"},
+        {"force", "F", "with --find: the axial force in N the fit must hold"},
     };
     return inputs;
 }

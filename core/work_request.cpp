@@ -5,7 +5,7 @@
 
 const std::vector<InputDeclaration>& WorkInputs() {
     static const std::vector<InputDeclaration> inputs = {
-        {"hole_material", "M", "the hole's (hub's) material: a key of --materials or alpha=...[,E=...,nu=...,Re=...]"},
+        {"hole_material", "M", "the hole's (hub's) material: --materials, or alpha=...[,E=,nu=,Re=]"},
         {"shaft_material", "M", "the shaft's material, as --hole-material"},
         {"hole_temp", "T", "the hole's temperature in °C (default 20)"},
         {"shaft_temp", "T", "the shaft's temperature in °C (default 20)"},

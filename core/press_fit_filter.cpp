@@ -19,6 +19,8 @@ WorkVerdict JudgeAtWork(const FitCandidate& Candidate, const FitQuery& Query, co
     const double above = maxTenths - static_cast<double>(Query.MaxTenths);
     const double outside = std::max({0.0, below, above});
     WorkVerdict verdict;
+    verdict.ClearanceMin = std::llround(minTenths);
+    verdict.ClearanceMax = std::llround(maxTenths);
     if (outside > margin) {
         verdict.Distance = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(outside - margin)));
         return verdict;
@@ -76,6 +78,8 @@ FitAnswer FilterFitsAtWork(const std::vector<FitCandidate>& All, const FitQuery&
         const WorkVerdict verdict = JudgeAtWork(candidate, Query, Search);
         FitCandidate judged = candidate;
         judged.Distance = verdict.Distance;
+        judged.ClearanceMin = verdict.ClearanceMin;
+        judged.ClearanceMax = verdict.ClearanceMax;
         if (verdict.Qualifies) {
             ++answer.Qualified;
             if (Query.Limit == 0 || answer.Fits.size() < Query.Limit) answer.Fits.push_back(judged);

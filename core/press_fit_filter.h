@@ -42,13 +42,16 @@ bool IsWorkInputKey(std::string_view Key);
 struct WorkVerdict {
     bool Qualifies = false;
     std::int64_t Distance = 0;
+    std::int64_t ClearanceMin = 0;  // at work, to the nearest tenth of a micrometre
+    std::int64_t ClearanceMax = 0;
 };
 WorkVerdict JudgeAtWork(const FitCandidate& Candidate, const FitQuery& Query, const WorkSearch& Search);
 
 // The answer of Query at work among All, every candidate of the search (as
 // FindFitsAmong gives them for a window no clearance leaves, unlimited), in
 // its order: the qualifying ones up to the limit, or the nearest misses when
-// none qualifies. The candidates' Distance is the one at work.
+// none qualifies. The candidates' clearances and Distance are those at work
+// (the clearances rounded to a tenth of a micrometre).
 FitAnswer FilterFitsAtWork(const std::vector<FitCandidate>& All, const FitQuery& Query, const WorkSearch& Search);
 
 // The search at work over the range's records, and over the bound tolerance

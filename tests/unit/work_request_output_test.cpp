@@ -327,6 +327,19 @@ TEST_F(BuiltData, TheFinderAtWorkAgainstAScan) {
     ASSERT_EQ(own.Fits.size(), atWork.Fits.size());
     for (std::size_t i = 0; i < own.Fits.size(); ++i) EXPECT_EQ(own.Fits[i].Text, atWork.Fits[i].Text);
 
+    // The clearances of a search at work are those at work.
+    WorkSearch warm{*BuildWorkRequest({{"hole_material", "aluminium"}, {"temp", "80"}}).Request, std::nullopt, {}};
+    const FitAnswer warmAnswer = FindFitsAtWorkAmong(query, records, warm);
+    ASSERT_FALSE(warmAnswer.Fits.empty());
+    for (const FitCandidate& fit : warmAnswer.Fits) {
+        const FitAtWork work = FitAtTemperature(
+            FitSizesOf(SideValuesOf(fit.HoleClass, query), SideValuesOf(fit.ShaftClass, query)), warm.Work.Conditions);
+        EXPECT_EQ(fit.ClearanceMin, std::llround(work.ClearanceMin * 10000.0)) << fit.Text;
+        EXPECT_EQ(fit.ClearanceMax, std::llround(work.ClearanceMax * 10000.0)) << fit.Text;
+        EXPECT_GE(fit.ClearanceMin, query.MinTenths);
+        EXPECT_LE(fit.ClearanceMax, query.MaxTenths);
+    }
+
     // A hub at 150 °C loosens every press fit of the window: none qualifies,
     // and the nearest misses are named.
     WorkSearch hot = plain;

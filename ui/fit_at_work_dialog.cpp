@@ -6,10 +6,12 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -32,7 +34,9 @@ FitAtWorkDialog* FitAtWorkWindow = nullptr;
 namespace {
 
 constexpr int kClientWidth = 470;
-constexpr int kClientHeight = 470;
+constexpr int kClientHeight = 560;
+constexpr int kZonesTop = 284;
+constexpr int kZonesHeight = 92;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -145,7 +149,11 @@ FitAtWorkDialog::FitAtWorkDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     });
 
     ResultView = new QPlainTextEdit(this);
-    ResultView->setGeometry(8, 284, kClientWidth - 16, kClientHeight - 292);
+    ZonesView = new ZonesAtWorkView(this);
+    ZonesView->setGeometry(8, kZonesTop, kClientWidth - 16, kZonesHeight);
+    ZonesView->setObjectName(QStringLiteral("ZonesView"));
+    const int resultsTop = kZonesTop + kZonesHeight + 6;
+    ResultView->setGeometry(8, resultsTop, kClientWidth - 16, kClientHeight - resultsTop - 8);
     ResultView->setReadOnly(true);
     ResultView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ResultView->setAccessibleName(QStringLiteral("Wyniki pasowania w pracy"));
@@ -251,6 +259,71 @@ void FitAtWorkDialog::ComputeClick() {
     const std::string separator = WindowDecimalSeparator();
     const WorkFigures figures = WorkFiguresOf(result, built.Request->Work, built.Request->Joint);
     ResultView->setPlainText(Text(ResultText(result, separator) + WorkText(figures, separator)));
+    if (figures.Work) {
+        const double d = figures.Sizes.Nominal;
+        const auto um = [d](double size) { return (size - d) * 1000.0; };
+        const FitSizes& cold = figures.Sizes;
+        const FitAtWork& warm = *figures.Work;
+        ZonesView->SetZones({{QStringLiteral("Otwór 20 °C"), um(cold.HoleMax), um(cold.HoleMin), true},
+                             {QStringLiteral("Wałek 20 °C"), um(cold.ShaftMax), um(cold.ShaftMin), false},
+                             {QStringLiteral("Otwór w pracy"), um(warm.HoleMax), um(warm.HoleMin), true},
+                             {QStringLiteral("Wałek w pracy"), um(warm.ShaftMax), um(warm.ShaftMin), false}});
+    }
+}
+
+ZonesAtWorkView::ZonesAtWorkView(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("Pola tolerancji w 20 °C i w pracy"));
+}
+
+void ZonesAtWorkView::SetZones(std::vector<Zone> zones) {
+    zones_ = std::move(zones);
+    // What the picture shows, for a screen reader: each zone's deviations.
+    const std::string separator = WindowDecimalSeparator();
+    QString description;
+    for (const Zone& zone : zones_) {
+        description += zone.Caption + QStringLiteral(": ") + Text(SignificantText(zone.Lower, 4, separator)) +
+                       QStringLiteral(" do ") + Text(SignificantText(zone.Upper, 4, separator)) + QStringLiteral(" µm; ");
+    }
+    setAccessibleDescription(description);
+    update();
+}
+
+// Four columns on one scale of micrometres, the zero line (the nominal size)
+// across them, each zone a framed bar: the hole's hatched as the main
+// window's diagram does not, so that the two parts tell apart without colour.
+void ZonesAtWorkView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Base));
+    painter.setPen(colours.color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (zones_.empty()) return;
+    double top = 0.0, bottom = 0.0;
+    for (const Zone& zone : zones_) {
+        top = std::max(top, zone.Upper);
+        bottom = std::min(bottom, zone.Lower);
+    }
+    if (top - bottom <= 0.0) top = bottom + 1.0;
+    const int captionHeight = 14;
+    const int plotTop = 6, plotBottom = height() - captionHeight - 4;
+    const auto y = [&](double um) {
+        return plotTop + static_cast<int>((top - um) / (top - bottom) * (plotBottom - plotTop));
+    };
+    const int columns = static_cast<int>(zones_.size());
+    const int columnWidth = (width() - 40) / columns;
+    painter.setPen(colours.color(QPalette::Text));
+    painter.drawText(QRect(2, y(0.0) - 7, 34, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    painter.drawText(QRect(2, 2, 34, 14), Qt::AlignRight | Qt::AlignTop, QStringLiteral("µm"));
+    painter.drawLine(38, y(0.0), width() - 4, y(0.0));
+    for (int i = 0; i < columns; ++i) {
+        const Zone& zone = zones_[static_cast<std::size_t>(i)];
+        const int left = 40 + i * columnWidth + columnWidth / 4;
+        const QRect bar(left, y(zone.Upper), columnWidth / 2, std::max(1, y(zone.Lower) - y(zone.Upper)));
+        painter.setBrush(QBrush(colours.color(QPalette::Text), zone.Hole ? Qt::BDiagPattern : Qt::Dense5Pattern));
+        painter.drawRect(bar);
+        painter.drawText(QRect(40 + i * columnWidth, height() - captionHeight - 2, columnWidth, captionHeight),
+                         Qt::AlignCenter, zone.Caption);
+    }
 }
 
 void TForm1::PasowanieWPracy1Click(QObject*) {

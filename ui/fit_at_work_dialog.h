@@ -7,13 +7,37 @@
 // assembly temperatures with their warnings and the press fit's figures, in
 // the lines pasmir-calc writes (core/work_text.h). The inputs go to the same
 // builder as pasmir-calc's options (core/press_fit_filter.h).
+#include <QString>
 #include <QWidget>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+// The tolerance zones of the fit at 20 °C beside those at work: for each part
+// its zone as deviations from the nominal size in micrometres (at work the
+// sizes at temperature less the nominal size), on one scale with the zero line.
+class ZonesAtWorkView : public QWidget {
+    Q_OBJECT
+public:
+    struct Zone {
+        QString Caption;  // "Otwór 20 °C"
+        double Upper = 0.0, Lower = 0.0;  // µm
+        bool Hole = true;
+    };
+    explicit ZonesAtWorkView(QWidget* parent = nullptr);
+    void SetZones(std::vector<Zone> zones);
+    const std::vector<Zone>& Zones() const { return zones_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<Zone> zones_;
+};
 
 class FitAtWorkDialog : public QWidget {
     Q_OBJECT
@@ -44,6 +68,7 @@ public:
     QLineEdit* RzShaftEdit = nullptr;
     QPushButton* ComputeButton = nullptr;
     QPlainTextEdit* ResultView = nullptr;
+    ZonesAtWorkView* ZonesView = nullptr;
 
     // "Przelicz": a refusal in the program's error box, which then changes nothing.
     void ComputeClick();

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QPixmap>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -168,6 +169,31 @@ TEST_F(FitAtWorkWindowTest, ThePressFitsJointAndItsFigures) {
     EXPECT_TRUE(text.contains(QStringLiteral("F=21,71 kN M=542,7 N·m")));
     EXPECT_TRUE(text.contains(QStringLiteral("DIN 7190")));
     EXPECT_TRUE(text.contains(QStringLiteral("Uwaga: Temperatura piasty przekracza 120 °C")));
+}
+
+TEST_F(FitAtWorkWindowTest, TheZonesAtWorkBesideThoseAt20) {
+    FitAtWorkDialog& d = Open();
+    EXPECT_TRUE(d.ZonesView->Zones().empty());
+    Type(d.SizeEdit, QStringLiteral("50"));
+    Type(d.HoleEdit, QStringLiteral("H7"));
+    Type(d.ShaftEdit, QStringLiteral("s6"));
+    Type(d.Hole.Temp, QStringLiteral("120"));
+    QTest::keyClick(d.Hole.Temp, Qt::Key_Return);
+    const auto& zones = d.ZonesView->Zones();
+    ASSERT_EQ(zones.size(), 4u);
+    // H7 0..+25 µm and s6 +43..+59 µm at 20 °C; the steel hub at 120 °C grows
+    // by 50·12e-6·100 = 60 µm (and its deviations by the same share of themselves).
+    EXPECT_NEAR(zones[0].Upper, 25.0, 1e-6);
+    EXPECT_NEAR(zones[0].Lower, 0.0, 1e-6);
+    EXPECT_NEAR(zones[1].Upper, 59.0, 1e-6);
+    EXPECT_NEAR(zones[1].Lower, 43.0, 1e-6);
+    EXPECT_NEAR(zones[2].Lower, 60.0, 1e-6);
+    EXPECT_NEAR(zones[2].Upper, 25.0 + 50.025 * 12e-3 * 100.0, 1e-6);
+    EXPECT_NEAR(zones[3].Upper, 59.0, 1e-6) << "the shaft stays at 20 °C";
+    EXPECT_EQ(zones[2].Caption, QStringLiteral("Otwór w pracy"));
+    EXPECT_TRUE(d.ZonesView->accessibleDescription().contains(QStringLiteral("Otwór w pracy: 60 do 85,03 µm")))
+        << d.ZonesView->accessibleDescription().toStdString();
+    EXPECT_FALSE(d.ZonesView->grab().isNull());
 }
 
 TEST_F(FitAtWorkWindowTest, BadInputIsRefusedInTheErrorBoxAndChangesNothing) {

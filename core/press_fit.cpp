@@ -41,6 +41,13 @@ double ShaftStress(double Pressure, double Nominal, const PressJoint& Joint) {
     return 2.0 * Pressure / (1.0 - q * q);
 }
 
+HubStresses HubStressesAt(double Pressure, double Nominal, double HubDiameter, double Radius) {
+    const double q = Nominal / HubDiameter;       // a/b
+    const double share = Pressure * q * q / (1.0 - q * q);  // p·a²/(b² − a²)
+    const double outer = HubDiameter / 2.0 / Radius;       // b/r
+    return {share * (1.0 + outer * outer), share * (1.0 - outer * outer)};
+}
+
 namespace {
 
 std::optional<double> Safety(const std::optional<double>& re, double stress) {

@@ -41,6 +41,14 @@ double EffectiveInterference(double Interference, const PressJoint& Joint);
 double HubStress(double Pressure, double Nominal, const PressJoint& Joint);
 double ShaftStress(double Pressure, double Nominal, const PressJoint& Joint);
 
+// The hub's stresses at radius r (d/2 ≤ r ≤ D/2) under pressure p, by Lamé:
+// σ_t = p·a²/(b² − a²)·(1 + b²/r²), σ_r = p·a²/(b² − a²)·(1 − b²/r²), a = d/2, b = D/2.
+struct HubStresses {
+    double Tangential = 0.0;  // MPa
+    double Radial = 0.0;
+};
+HubStresses HubStressesAt(double Pressure, double Nominal, double HubDiameter, double Radius);
+
 struct PressFigures {
     double InterferenceMin = 0.0;   // effective, mm (≤ 0: nothing held)
     double InterferenceMax = 0.0;

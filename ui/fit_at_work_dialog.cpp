@@ -20,6 +20,7 @@
 #include "core/fit_at_work_figures.h"
 #include "core/materials.h"
 #include "core/message_texts.h"
+#include "core/press_fit.h"
 #include "core/press_fit_filter.h"
 #include "core/work_request.h"
 #include "core/work_text.h"
@@ -34,7 +35,7 @@ FitAtWorkDialog* FitAtWorkWindow = nullptr;
 namespace {
 
 constexpr int kClientWidth = 470;
-constexpr int kClientHeight = 560;
+constexpr int kClientHeight = 640;
 constexpr int kZonesTop = 284;
 constexpr int kZonesHeight = 92;
 
@@ -152,7 +153,10 @@ FitAtWorkDialog::FitAtWorkDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     ZonesView = new ZonesAtWorkView(this);
     ZonesView->setGeometry(8, kZonesTop, kClientWidth - 16, kZonesHeight);
     ZonesView->setObjectName(QStringLiteral("ZonesView"));
-    const int resultsTop = kZonesTop + kZonesHeight + 6;
+    StressView = new HubStressView(this);
+    StressView->setGeometry(8, kZonesTop + kZonesHeight + 6, kClientWidth - 16, kZonesHeight);
+    StressView->setObjectName(QStringLiteral("StressView"));
+    const int resultsTop = kZonesTop + 2 * (kZonesHeight + 6);
     ResultView->setGeometry(8, resultsTop, kClientWidth - 16, kClientHeight - resultsTop - 8);
     ResultView->setReadOnly(true);
     ResultView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -268,6 +272,82 @@ void FitAtWorkDialog::ComputeClick() {
                              {QStringLiteral("Wałek 20 °C"), um(cold.ShaftMax), um(cold.ShaftMin), false},
                              {QStringLiteral("Otwór w pracy"), um(warm.HoleMax), um(warm.HoleMin), true},
                              {QStringLiteral("Wałek w pracy"), um(warm.ShaftMax), um(warm.ShaftMin), false}});
+    }
+    std::optional<HubStressView::Joint> joint;
+    if (figures.Press && figures.Joint && figures.Press->PressureMax > 0.0) {
+        joint = HubStressView::Joint{figures.Press->PressureMax, figures.Sizes.Nominal, figures.Joint->HubDiameter,
+                                     figures.Conditions.Hole.Re.value_or(0.0)};
+    }
+    StressView->SetJoint(joint);
+}
+
+HubStressView::HubStressView(QWidget* parent) : QWidget(parent) {
+    setAccessibleName(QStringLiteral("Naprężenia w piaście przy największym wcisku"));
+}
+
+void HubStressView::SetJoint(const std::optional<Joint>& joint) {
+    joint_ = joint;
+    QString description;
+    if (joint_) {
+        const std::string separator = WindowDecimalSeparator();
+        const HubStresses bore = HubStressesAt(joint_->Pressure, joint_->Nominal, joint_->HubDiameter, joint_->Nominal / 2.0);
+        const HubStresses outside =
+            HubStressesAt(joint_->Pressure, joint_->Nominal, joint_->HubDiameter, joint_->HubDiameter / 2.0);
+        description = QStringLiteral("nacisk ") + Text(SignificantText(joint_->Pressure, 4, separator)) +
+                      QStringLiteral(" MPa; σt od ") + Text(SignificantText(bore.Tangential, 4, separator)) +
+                      QStringLiteral(" do ") + Text(SignificantText(outside.Tangential, 4, separator)) +
+                      QStringLiteral(" MPa");
+    }
+    setAccessibleDescription(description);
+    update();
+}
+
+// σ_t (solid) and σ_r (dashed) from the bore to the outside of the hub, on a
+// scale from −p to the largest of σ_t and Re; Re as a dotted line.
+void HubStressView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Base));
+    painter.setPen(colours.color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!joint_) {
+        painter.setPen(colours.color(QPalette::Text));
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Naprężenia w piaście: połączenie wciskowe"));
+        return;
+    }
+    const Joint& j = *joint_;
+    const double inner = j.Nominal / 2.0, outer = j.HubDiameter / 2.0;
+    // A tenth more than the largest, so that Re's line stands clear of the frame.
+    const double top = 1.1 * std::max(HubStressesAt(j.Pressure, j.Nominal, j.HubDiameter, inner).Tangential, j.Re);
+    const double bottom = -j.Pressure;
+    const int left = 40, right = width() - 6, plotTop = 6, plotBottom = height() - 18;
+    const auto x = [&](double r) { return left + static_cast<int>((r - inner) / (outer - inner) * (right - left)); };
+    const auto y = [&](double mpa) {
+        return plotTop + static_cast<int>((top - mpa) / (top - bottom) * (plotBottom - plotTop));
+    };
+    painter.setPen(colours.color(QPalette::Text));
+    painter.drawText(QRect(2, 2, 36, 14), Qt::AlignRight | Qt::AlignTop, QStringLiteral("MPa"));
+    painter.drawText(QRect(2, y(0.0) - 7, 34, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    painter.drawLine(left, y(0.0), right, y(0.0));
+    painter.drawText(QRect(left, height() - 16, right - left, 14), Qt::AlignLeft, QStringLiteral("d/2"));
+    painter.drawText(QRect(left, height() - 16, right - left, 14), Qt::AlignRight, QStringLiteral("D/2"));
+    painter.drawText(QRect(left, height() - 16, right - left, 14), Qt::AlignHCenter, QStringLiteral("σt, σr, Re"));
+    constexpr int kSteps = 40;
+    for (const bool tangential : {true, false}) {
+        QPen pen(colours.color(QPalette::Text), 1, tangential ? Qt::SolidLine : Qt::DashLine);
+        painter.setPen(pen);
+        QPoint previous;
+        for (int i = 0; i <= kSteps; ++i) {
+            const double r = inner + (outer - inner) * i / kSteps;
+            const HubStresses s = HubStressesAt(j.Pressure, j.Nominal, j.HubDiameter, r);
+            const QPoint point(x(r), y(tangential ? s.Tangential : s.Radial));
+            if (i > 0) painter.drawLine(previous, point);
+            previous = point;
+        }
+    }
+    if (j.Re > 0.0) {
+        painter.setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
+        painter.drawLine(left, y(j.Re), right, y(j.Re));
     }
 }
 

@@ -9,7 +9,32 @@
 // builder as pasmir-calc's options (core/press_fit_filter.h).
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
+
+// The press fit's hub across its wall at the largest interference: the
+// tangential and radial stresses from the bore (d/2) to the outside (D/2), the
+// joint pressure at the bore, and the hub's yield strength when it is known.
+class HubStressView : public QWidget {
+    Q_OBJECT
+public:
+    struct Joint {
+        double Pressure = 0.0;       // MPa, at the largest interference
+        double Nominal = 0.0;        // d, mm
+        double HubDiameter = 0.0;    // D, mm
+        double Re = 0.0;             // MPa; 0 unknown
+    };
+    explicit HubStressView(QWidget* parent = nullptr);
+    // None clears the drawing (no press fit computed).
+    void SetJoint(const std::optional<Joint>& joint);
+    const std::optional<Joint>& Shown() const { return joint_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<Joint> joint_;
+};
 
 class QCheckBox;
 class QComboBox;
@@ -69,6 +94,7 @@ public:
     QPushButton* ComputeButton = nullptr;
     QPlainTextEdit* ResultView = nullptr;
     ZonesAtWorkView* ZonesView = nullptr;
+    HubStressView* StressView = nullptr;
 
     // "Przelicz": a refusal in the program's error box, which then changes nothing.
     void ComputeClick();

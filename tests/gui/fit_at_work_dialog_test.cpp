@@ -169,6 +169,17 @@ TEST_F(FitAtWorkWindowTest, ThePressFitsJointAndItsFigures) {
     EXPECT_TRUE(text.contains(QStringLiteral("F=21,71 kN M=542,7 N·m")));
     EXPECT_TRUE(text.contains(QStringLiteral("DIN 7190")));
     EXPECT_TRUE(text.contains(QStringLiteral("Uwaga: Temperatura piasty przekracza 120 °C")));
+    // The hub's stresses are drawn at the largest interference, with S235's Re.
+    ASSERT_TRUE(d.StressView->Shown().has_value());
+    EXPECT_NEAR(d.StressView->Shown()->Pressure, 75.5, 0.005);
+    EXPECT_EQ(d.StressView->Shown()->HubDiameter, 80.0);
+    EXPECT_EQ(d.StressView->Shown()->Re, 235.0);
+    EXPECT_TRUE(d.StressView->accessibleDescription().startsWith(QStringLiteral("nacisk 75,5 MPa")))
+        << d.StressView->accessibleDescription().toStdString();
+    // Without the joint nothing is drawn.
+    QTest::keyClick(d.PressCheck, Qt::Key_Space);
+    QTest::mouseClick(d.ComputeButton, Qt::LeftButton);
+    EXPECT_FALSE(d.StressView->Shown().has_value());
 }
 
 TEST_F(FitAtWorkWindowTest, TheZonesAtWorkBesideThoseAt20) {

@@ -164,6 +164,19 @@ TEST(PressFit, LimitCases) {
     EXPECT_FALSE(smoothed.HubSafety);  // no stress, no safety
 }
 
+TEST(PressFit, TheHubsStressesAcrossItsWall) {
+    // At the bore σ_t = p·(D² + d²)/(D² − d²) and σ_r = −p; at the outside σ_r = 0
+    // and σ_t = 2·p·d²/(D² − d²); σ_t falls all the way.
+    const HubStresses bore = HubStressesAt(48.75, 50.0, 80.0, 25.0);
+    EXPECT_NEAR(bore.Tangential, 48.75 * 8900.0 / 3900.0, 1e-9);
+    EXPECT_NEAR(bore.Radial, -48.75, 1e-9);
+    const HubStresses outside = HubStressesAt(48.75, 50.0, 80.0, 40.0);
+    EXPECT_NEAR(outside.Radial, 0.0, 1e-12);
+    EXPECT_NEAR(outside.Tangential, 2.0 * 48.75 * 2500.0 / 3900.0, 1e-9);
+    EXPECT_LT(HubStressesAt(48.75, 50.0, 80.0, 32.0).Tangential, bore.Tangential);
+    EXPECT_GT(HubStressesAt(48.75, 50.0, 80.0, 32.0).Tangential, outside.Tangential);
+}
+
 TEST(PressFit, AYieldingHubIsWarnedOf) {
     WorkConditions conditions;
     conditions.Hole = *FindMaterial("aluminium");

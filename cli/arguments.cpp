@@ -241,6 +241,11 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
             if (!operands.empty()) return UsageError{"--batch reads its requests from standard input, not '" + operands[0] + "'"};
             command.What = CalcAction::Batch;
             return command;
+        case CalcAction::Stack:
+            if (operands.size() != 1) return UsageError{"--stack needs one file ('-': standard input)"};
+            command.What = CalcAction::Stack;
+            command.StackPath = operands[0];
+            return command;
         case CalcAction::List:
             if (operands.size() != 1) return UsageError{"--list needs one size"};
             command.What = CalcAction::List;

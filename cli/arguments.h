@@ -34,6 +34,7 @@ struct CalcCommand {
     ComputeRequest Request;  // for Compute; for List only its SizeText
     FitQuery Search;         // for Find
     InputValues Inputs;      // the values of the options that are a request's inputs, as given
+    std::string StackPath;   // for Stack: the chain's file, "-" for standard input
     std::optional<WorkSearch> AtWork;  // the fit at work's, the press fit's and the load's (cli/work_command.h)
 };
 

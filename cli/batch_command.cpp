@@ -14,6 +14,7 @@
 #include "cli/data_frame.h"
 #include "cli/output.h"
 #include "cli/request_outcome.h"
+#include "cli/stack_command.h"
 #include "cli/work_command.h"
 #include "core/press_fit_filter.h"
 #include "core/error_json.h"
@@ -51,6 +52,12 @@ void Answer(BatchState& batch, std::string_view line) {
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
     if (line.empty() || line.front() == '#') return;
+    if (line.front() == '{') {
+        if (auto answer = StackLineAnswer(line, batch.lineNumber, batch.allComplete)) {
+            batch.answers += *answer;
+            return;
+        }
+    }
     std::variant<ComputeRequest, FitQuery, UsageError> request;
     // The fit at work's keys, built by the same rules as the command line's options.
     CalcCommand atWork;

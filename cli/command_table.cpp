@@ -49,6 +49,12 @@ std::vector<OptionRow> BuildRows() {
                            "read requests from standard input, one a line (\"50 H7/g6\" or\n"
                            "{\"size\": 50, \"class\": \"H7/g6\"}), and answer each with one\n"
                            "JSON object a line, with \"line\": N"));
+    rows.push_back(Command("--stack", CalcAction::Stack, "FILE",
+                           "a tolerance chain read from FILE ('-': standard input), a JSON\n"
+                           "object {\"rows\": [...], \"limits\": {...}} or a CSV file with a\n"
+                           "header (name,size,class,nominal,upper,lower,sign,distribution):\n"
+                           "its nominal, mean, worst case, RSS, Monte Carlo and each row's\n"
+                           "share; in a batch, {\"stack\": {...}} lines"));
     OptionRow callout = Flag("--callout", "write the drawing's callout, one line per side (\u00d850 H7 (+0.025/0))");
     callout.GoesWith = OneRequest;
     callout.Excludes = "--json";
@@ -76,6 +82,7 @@ constexpr UsageLine kUsageLines[] = {
     {"--callout SIZE CLASS|HOLE/SHAFT", ""},
     {"--output FILE [--json|--callout] SIZE CLASS|HOLE/SHAFT", ""},
     {"[--json] --find SIZE MIN MAX", "--find"},
+    {"[--json] --stack FILE", "--stack"},
     {"[--json] --press SIZE HOLE/SHAFT --hub-diameter D --length L", ""},
     {"[--json] --materials", ""},
 };
@@ -227,8 +234,10 @@ std::string CompletionDeclarations() {
         for (const std::string& name : {row.Name, row.Alias}) {
             if (name.empty()) continue;
             options.push_back(name);
-            if (row.What == Kind::Command) commands.push_back(name);
-            if (row.What != Kind::Valued) continue;
+            // A command whose operand is a file (--stack FILE) completes it as an option's value.
+            const bool fileCommand = row.What == Kind::Command && row.ValueName == "FILE";
+            if (row.What == Kind::Command && !fileCommand) commands.push_back(name);
+            if (row.What != Kind::Valued && !fileCommand) continue;
             valued.push_back(name);
             if (row.ValueName == "FILE") files.push_back(name);
             if (IsChoiceOfWords(row.ValueName)) {

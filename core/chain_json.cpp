@@ -116,7 +116,8 @@ std::string ChainJson(const ChainFigures& Figures) {
     std::string json;
     json.reserve(256 + 200 * Figures.Rows.size());
     json += '{';
-    Member(json, "nominal", DecimalText(Figures.Nominal), true);
+    json += JsonSchemaMember();
+    Member(json, "nominal", DecimalText(Figures.Nominal));
     Member(json, "mean", DecimalText(Figures.Mean));
     Range(json, "worst_case", DecimalText(Figures.WorstMin), DecimalText(Figures.WorstMax));
     Range(json, "rss", Figure(Figures.RssMin), Figure(Figures.RssMax));

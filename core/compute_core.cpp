@@ -149,7 +149,7 @@ void ComputeFit(const ComputeRequest& request, FitChoice (*readChoice)(const Com
 void ComputeGeneralTolerance(const ComputeRequest& request, ComputeSink& sink) {
     State.HoleValid = 0;
     State.ShaftValid = 0;
-    if (State.NominalSize >= 0.5) {
+    if (IsAtLeastGeneralLowerBoundOf(State.NominalSizeText, State.NominalSize)) {
         FindGeneralTolerance(request.List1, State.NominalSize);
         if (State.ValueFound) {
             ComputeGeneralLimits();
@@ -162,8 +162,12 @@ void ComputeGeneralTolerance(const ComputeRequest& request, ComputeSink& sink) {
             sink.ShowError(3);
         }
     } else {
-        if (!(State.NominalSize > 0.0)) sink.ShowError(1);
-        if (State.NominalSize > 0.0 && State.NominalSize < 0.5) sink.ShowError(2);
+        // Below 0,5 mm exactly, though the double may be 0,5 itself.
+        if (!(State.NominalSize > 0.0)) {
+            sink.ShowError(1);
+        } else {
+            sink.ShowError(2);
+        }
     }
 }
 

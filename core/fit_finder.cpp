@@ -327,10 +327,11 @@ FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord
     const std::vector<Candidate> shafts =
         SideCandidates(Shaft, holeBasis ? AllLetters(Shaft) : std::vector<std::string>{"h"}, first, size);
 
-    // Every pair of the systems once (H7/h6 belongs to both), the qualifying
-    // ones alone unless none qualifies.
-    std::vector<Pair> pairs;
-    const auto weighAll = [&](bool keepMisses) {
+    // Every pair of the systems once (H7/h6 belongs to both) that is a
+    // candidate (a recommended fit, or of a sensible grade pair unless every
+    // pair is asked for), the ones `keep` takes.
+    const auto weighAll = [&](auto keep) {
+        std::vector<Pair> pairs;
         for (const Candidate& hole : holes) {
             const auto partners = RecommendedPartners().find(hole.Designation);
             const std::set<std::string>* recommended =
@@ -339,18 +340,38 @@ FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord
             for (const Candidate& shaft : shafts) {
                 if (!holeIsBasic && !(shaftBasis && shaft.Class.Letter == "h")) continue;
                 const Pair pair = MakePair(hole, shaft, recommended, Query);
-                if (keepMisses || pair.Distance == 0) pairs.push_back(pair);
+                if (pair.Group != FitGroup::Recommended && !Query.AllGrades &&
+                    !IsSensibleGradePair(hole.Class.Grade, shaft.Class.Grade)) {
+                    continue;
+                }
+                if (keep(pair)) pairs.push_back(pair);
             }
         }
+        return pairs;
     };
-    weighAll(false);
+    std::vector<Pair> pairs = weighAll([](const Pair& pair) { return pair.Distance == 0; });
     FitAnswer answer;
     answer.Qualified = pairs.size();
     if (!pairs.empty()) {
+        const auto wellKnown = std::count_if(pairs.begin(), pairs.end(), [](const Pair& pair) {
+            return pair.Group == FitGroup::Recommended || pair.Group == FitGroup::Preferred;
+        });
         answer.Fits = FirstInOrder(pairs, Query.Limit, InGroupOrder);
+        if (static_cast<std::size_t>(wellKnown) < MinimumRecommendedOrPreferred) {
+            std::vector<Pair> near = weighAll(
+                [](const Pair& pair) { return pair.Distance != 0 && pair.Group == FitGroup::Recommended; });
+            answer.Misses = FirstInOrder(near, RecommendedMissCount, NearestFirst);
+        }
         return answer;
     }
-    weighAll(true);
+    pairs = weighAll([](const Pair&) { return true; });
     answer.Misses = FirstInOrder(pairs, Query.Limit != 0 ? Query.Limit : DefaultMissCount, NearestFirst);
     return answer;
+}
+
+bool IsSensibleGradePair(int HoleGrade, int ShaftGrade) {
+    constexpr int Finest = 5;
+    constexpr int Coarsest = 12;
+    const bool inRange = Finest <= HoleGrade && HoleGrade <= Coarsest && Finest <= ShaftGrade && ShaftGrade <= Coarsest;
+    return inRange && (HoleGrade == ShaftGrade || HoleGrade == ShaftGrade + 1);
 }

@@ -1,7 +1,5 @@
 #include "engine/data_files.h"
 
-#include <sys/stat.h>
-
 #include "engine/built_data.h"
 #include "engine/calc_state.h"
 
@@ -11,8 +9,6 @@ void BindDataFiles(const std::string& directory, DataReading reading) {
     State.ToleranceFile.Assign(directory.empty() ? std::string() : directory + ToleranceFileName);
     State.GeneralFile.Assign(directory.empty() ? std::string() : directory + GeneralFileName);
     if (directory.empty() || !CheckBoundDataFiles) return;
-    struct stat marker {};
-    if (::lstat((directory + FixtureDataMarkerName).c_str(), &marker) == 0) return;
     State.ToleranceFile.Expect(BuiltToleranceFile, reading);
     State.GeneralFile.Expect(BuiltGeneralFile, reading);
 }

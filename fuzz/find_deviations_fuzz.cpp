@@ -16,6 +16,7 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
+#include "engine/record_value.h"
 #include "engine/record_index.h"
 #include "engine/record_keys.h"
 #include "fuzz/lookup_fuzz.h"
@@ -85,7 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      State.ToleranceFile);
         if (expected.outcome == LookupEnd::Found) {
             Check(State.FoundUpper == expected.upper && State.FoundLower == expected.lower);
-            const bool value = expected.upper != 100000 && expected.lower != 100000;
+            // ISO 286 leaves some classes unused up to 1 mm (engine/record_value.h).
+            const bool value = expected.upper != 100000 && expected.lower != 100000 &&
+                               IsClassUsedAt(hole, letter.data(), static_cast<std::uint8_t>(letter.size()), grade,
+                                             DecimalFromDouble(nominal));
             Check(State.ValueFound == (value ? 1 : 0));
             Check(State.FoundTolerance == (value ? expected.upper - expected.lower : EarlierLookup::Tolerance));
             Check(State.FoundTolerance >= 0 && State.FoundTolerance <= 200000);

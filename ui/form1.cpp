@@ -231,7 +231,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
     // After "O programie", which keeps its place.
     DoborPasowania1 = MainMenu1->addAction(QStringLiteral("Dobór pasowania"));
-    PasowanieWPracy1 = MainMenu1->addAction(QStringLiteral("Pasowanie w pracy"));
+    // The assembly's dialogs share one item: the bar of a window this narrow
+    // has room for one more besides "Wyniki".
+    Narzedzia1 = MainMenu1->addMenu(QStringLiteral("Narzędzia"));
+    LancuchWymiarowy1 = Narzedzia1->addAction(QStringLiteral("Łańcuch wymiarowy"));
+    PasowanieWPracy1 = Narzedzia1->addAction(QStringLiteral("Pasowanie w pracy"));
 
     Client = new ClientArea(this);
     Client->setAutoFillBackground(true);
@@ -317,6 +321,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         {ComboBox2, "ComboBox2"},       {ComboBox1, "ComboBox1"},       {Edit1, "Edit1"},
         {ComboBox3, "ComboBox3"},       {ComboBox4, "ComboBox4"},       {BitBtn1, "BitBtn1"},
         {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"},   {DoborPasowania1, "DoborPasowania1"},
+        {Narzedzia1, "Narzedzia1"},     {LancuchWymiarowy1, "LancuchWymiarowy1"},
         {PasowanieWPracy1, "PasowanieWPracy1"}};
     for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 
@@ -335,6 +340,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(BitBtn1, &QAbstractButton::clicked, this, Handler(&TForm1::BitBtn1Click));
     connect(Oprogramie1, &QAction::triggered, this, Handler(&TForm1::Oprogramie1Click));
     connect(DoborPasowania1, &QAction::triggered, this, Handler(&TForm1::DoborPasowania1Click));
+    connect(LancuchWymiarowy1, &QAction::triggered, this, Handler(&TForm1::LancuchWymiarowy1Click));
     connect(PasowanieWPracy1, &QAction::triggered, this, Handler(&TForm1::PasowanieWPracy1Click));
     // A click on the radio button that is already checked changes nothing and
     // runs no handler; only the button that becomes checked runs it.

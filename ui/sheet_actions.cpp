@@ -132,6 +132,7 @@ SheetContent ShownSheet() {
     sheet.Lines = SheetLines(ResultsOnPanel().Result(), WindowDecimalSeparator());
     sheet.Diagram = ShownDiagramInputs(*Form1);
     sheet.Texts = ShownDiagramTexts(*Form1);
+    AddBarClasses(sheet.Texts, ResultsOnPanel().Result());
     return sheet;
 }
 
@@ -172,7 +173,7 @@ void PrintSheetOfWindow() {
 void AddSheetItems(QMenu& Menu, bool PanelShowsResults) {
     AddItem(Menu, QStringLiteral("Kopiuj oznaczenie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
             PanelShowsResults, CopyCallout);
-    AddItem(Menu, QStringLiteral("Zapisz…"), QKeySequence(), PanelShowsResults, SaveSheet);
+    AddItem(Menu, QStringLiteral("Zapisz…"), QKeySequence::Save, PanelShowsResults, SaveSheet);
     AddItem(Menu, QStringLiteral("Drukuj…"), QKeySequence::Print, PanelShowsResults, PrintSheetOfWindow);
 }
 

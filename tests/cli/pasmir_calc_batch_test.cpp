@@ -28,6 +28,8 @@ extern char** environ;
 namespace {
 
 const std::string Calc = PASMIR_CALC;
+// The tests' own build of pasmir-calc, which reads the small data files a test puts beside it.
+const std::string CalcForOwnFiles = PASMIR_CALC_FIXTURES;
 const std::vector<std::pair<std::string, std::string>> PointLocale{{"LC_ALL", "C.UTF-8"}};
 
 ProcessResult RunBatch(const std::string& input, const std::string& program = Calc) {
@@ -229,7 +231,7 @@ TEST(PasmirCalcBatch, ALineOfThousandsOfKeysIsReadWhole) {
 
 TEST(PasmirCalcBatch, DataFileFailureAnswersEveryLineThatNeedsIt) {
     TempDir dir;
-    const fs::path program = CopyProgramInto(Calc, dir.Path(), false);
+    const fs::path program = CopyProgramInto(CalcForOwnFiles, dir.Path(), false);
     WriteGeneralFile(dir.File("t_ogolne.dan"), {MakeGeneralRecord('m', 4, 300)});
     const ProcessResult r = RunBatch("50 H7\n50 m\n50 H7/g6\n", program.string());
     EXPECT_EQ(r.ExitStatus, 1);
@@ -410,7 +412,7 @@ TEST(PasmirCalcList, TakesTheSeparatorOfTheTextAndRefusesWhatTheWindowRefuses) {
         EXPECT_EQ(r.Err, "Brak wartosci lub błędna wartosc\n");
     }
     TempDir dir;
-    const fs::path program = CopyProgramInto(Calc, dir.Path(), false);
+    const fs::path program = CopyProgramInto(CalcForOwnFiles, dir.Path(), false);
     WriteToleranceFile(dir.File("pasmir.dan"), {MakeToleranceRecord(1, 7, "H", 9, 25, 0)});
     const ProcessResult broken = RunProcess(program.string(), {"--list", "50"}, PointLocale);
     EXPECT_EQ(broken.ExitStatus, 1);

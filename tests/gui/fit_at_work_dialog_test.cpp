@@ -1,4 +1,4 @@
-// "Pasowanie w pracy" driven as a user drives it: the menu item, the fit taken
+// "Pasowanie w pracy" driven as a user drives it: the item of "Narzędzia", the fit taken
 // from the panel, the materials chosen from their list by the keyboard, the
 // temperatures typed with a decimal comma and Enter, "własny" with its own
 // figures, the press fit's joint, the lines pasmir-calc writes, every control
@@ -83,13 +83,11 @@ private:
 };
 
 TEST_F(FitAtWorkWindowTest, TheMenuItemOpensTheDialogInTheProgramsLookWithTheFitOfThePanel) {
+    // Under "Narzędzia", after "Łańcuch wymiarowy".
     EXPECT_EQ(Main().PasowanieWPracy1->text(), QStringLiteral("Pasowanie w pracy"));
-    EXPECT_EQ(Main().MainMenu1->actions().indexOf(Main().PasowanieWPracy1),
-              Main().MainMenu1->actions().indexOf(Main().DoborPasowania1) + 1);
-    const QRect about = Main().MainMenu1->actionGeometry(Main().Oprogramie1);
-    const QRect work = Main().MainMenu1->actionGeometry(Main().PasowanieWPracy1);
-    EXPECT_EQ(work.top(), about.top()) << "the bar must keep one row";
-    EXPECT_LE(work.right(), Main().MainMenu1->width());
+    EXPECT_EQ(Main().Narzedzia1->actions().indexOf(Main().PasowanieWPracy1),
+              Main().Narzedzia1->actions().indexOf(Main().LancuchWymiarowy1) + 1);
+    EXPECT_EQ(Main().MainMenu1->actions().indexOf(Main().PasowanieWPracy1), -1) << "not on the bar itself";
 
     // "pas. dowolne" with 40 H7/r6 on the panel.
     Main().PageControl1->setCurrentIndex(2);

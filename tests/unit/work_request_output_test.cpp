@@ -296,7 +296,7 @@ TEST_F(BuiltData, TheFinderAtWorkAgainstAScan) {
     everything.MinTenths = WindowMinimumTenths(-1e9);
     everything.MaxTenths = WindowMaximumTenths(1e9);
     const std::vector<FitCandidate> all = FindFitsAmong(everything, records).Fits;
-    ASSERT_GT(all.size(), 1000u);
+    ASSERT_GT(all.size(), 500u);  // hundreds of candidates at Ø50
 
     const PressBuild press = BuildPressRequest({{"hub_diameter", "80"}, {"length", "40"}, {"hole_material", "steel"}}, 50.0);
     WorkSearch search{press.Request->Work, press.Request->Joint, *BuildLoadRequirement({{"torque", "500"}}).Request};

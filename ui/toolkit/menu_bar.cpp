@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include "ui/copy_results.h"
+#include "ui/form1.h"
+#include "ui/sheet_actions.h"
 #include "ui/toolkit/deferred_style_icon.h"
+#include "ui/toolkit/error_boundary.h"
 
 namespace {
 
@@ -43,4 +48,32 @@ QMenuBar* CreateMenuBar(QMainWindow* window) {
     QMenuBar* bar = MenuBarWithDeferredOverflowIcon(window);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, inWindowBefore);
     return bar;
+}
+
+void AddResultsMenu(TForm1& window) {
+    // Beside "Dobór pasowania", before the assembly's dialogs.
+    auto* menu = new QMenu(QStringLiteral("Wyniki"), window.MainMenu1);
+    window.MainMenu1->insertMenu(window.Narzedzia1 != nullptr ? window.Narzedzia1->menuAction() : nullptr, menu);
+    menu->setObjectName(QStringLiteral("WynikiMenu"));
+    struct Item {
+        const char* text;
+        QKeySequence keys;
+        void (*action)();
+    };
+    const Item items[] = {{"Kopiuj wyniki", QKeySequence::Copy, CopyResults},
+                          {"Kopiuj oznaczenie", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), CopyCallout},
+                          {"Zapisz…", QKeySequence::Save, SaveSheet},
+                          {"Drukuj…", QKeySequence::Print, PrintSheetOfWindow}};
+    for (const Item& item : items) {
+        QAction* action = menu->addAction(QString::fromUtf8(item.text));
+        action->setShortcut(item.keys);
+        // Shown beside the item, but only the open menu answers it: the
+        // window's own shortcut of the same key would make both ambiguous.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        QObject::connect(action, &QAction::triggered, menu, [act = item.action] { Guarded(act); });
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        const bool results = PanelShowsResults();
+        for (QAction* action : menu->actions()) action->setEnabled(results);
+    });
 }

@@ -6,30 +6,21 @@
 
 namespace {
 
-// The bounds are whole millimetres (and 0.5), held exactly as decimals; made
-// once, not at every lookup.
-const std::array<ExactDecimal, ToleranceRangeUpperBounds.size()>& ExactToleranceBounds() {
-    static const auto bounds = [] {
-        std::array<ExactDecimal, ToleranceRangeUpperBounds.size()> exact;
-        for (std::size_t i = 0; i < exact.size(); ++i) exact[i] = DecimalFromDouble(ToleranceRangeUpperBounds[i]);
-        return exact;
-    }();
-    return bounds;
+// The bounds are whole millimetres (and 0.5), held exactly as decimals. Made
+// when the program is loaded, before any thread runs: a bound first made by one
+// thread while another forks would leave the child waiting for it.
+template <std::size_t N>
+std::array<ExactDecimal, N> ExactBounds(const std::array<double, N>& bounds) {
+    std::array<ExactDecimal, N> exact;
+    for (std::size_t i = 0; i < N; ++i) exact[i] = DecimalFromDouble(bounds[i]);
+    return exact;
 }
 
-const std::array<ExactDecimal, GeneralRangeUpperBounds.size()>& ExactGeneralBounds() {
-    static const auto bounds = [] {
-        std::array<ExactDecimal, GeneralRangeUpperBounds.size()> exact;
-        for (std::size_t i = 0; i < exact.size(); ++i) exact[i] = DecimalFromDouble(GeneralRangeUpperBounds[i]);
-        return exact;
-    }();
-    return bounds;
-}
-
-const ExactDecimal& ExactGeneralLowerBound() {
-    static const ExactDecimal bound = DecimalFromDouble(GeneralRangeLowerBound);
-    return bound;
-}
+const std::array<ExactDecimal, ToleranceRangeUpperBounds.size()> ExactToleranceBounds =
+    ExactBounds(ToleranceRangeUpperBounds);
+const std::array<ExactDecimal, GeneralRangeUpperBounds.size()> ExactGeneralBounds = ExactBounds(GeneralRangeUpperBounds);
+const ExactDecimal ExactGeneralLowerBound = DecimalFromDouble(GeneralRangeLowerBound);
+const ExactDecimal Zero;
 
 }  // namespace
 
@@ -54,10 +45,9 @@ std::optional<std::uint8_t> GeneralSizeRange(double Size) {
 }
 
 std::uint8_t SizeRange(const ExactDecimal& Size) {
-    static const ExactDecimal zero;
-    if (Compare(Size, zero) <= 0) return 0;
+    if (Compare(Size, Zero) <= 0) return 0;
     // The first bound at or above the size closes its range.
-    const auto& upper = ExactToleranceBounds();
+    const auto& upper = ExactToleranceBounds;
     const auto at = std::lower_bound(upper.begin(), upper.end(), Size, [](const ExactDecimal& bound, const ExactDecimal& size) {
         return Compare(bound, size) < 0;
     });
@@ -67,8 +57,8 @@ std::uint8_t SizeRange(const ExactDecimal& Size) {
 bool IsSizeInRange(const ExactDecimal& Size) { return SizeRange(Size) != 0; }
 
 std::optional<std::uint8_t> GeneralSizeRange(const ExactDecimal& Size) {
-    const auto& upper = ExactGeneralBounds();
-    if (Compare(ExactGeneralLowerBound(), Size) <= 0 && Compare(Size, upper[0]) <= 0) return 1;
+    const auto& upper = ExactGeneralBounds;
+    if (Compare(ExactGeneralLowerBound, Size) <= 0 && Compare(Size, upper[0]) <= 0) return 1;
     for (std::size_t i = 1; i < upper.size(); ++i) {
         if (Compare(upper[i - 1], Size) < 0 && Compare(Size, upper[i]) <= 0) return static_cast<std::uint8_t>(i + 1);
     }
@@ -99,5 +89,5 @@ bool IsSizeInRangeOf(std::string_view NumberText, double Size) {
 
 bool IsAtLeastGeneralLowerBoundOf(std::string_view NumberText, double Size) {
     if (Size != GeneralRangeLowerBound) return Size > GeneralRangeLowerBound;
-    return Compare(ExactSizeOf(NumberText, Size), ExactGeneralLowerBound()) >= 0;
+    return Compare(ExactSizeOf(NumberText, Size), ExactGeneralLowerBound) >= 0;
 }

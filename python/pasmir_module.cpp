@@ -15,6 +15,7 @@
 #include "engine/record_file.h"
 #include "python/exit_gate.h"
 #include "python/guarded_calls.h"
+#include "python/json_dict.h"
 #include "python/module_location.h"
 #include "python/stack_function.h"
 #include "python/work_functions.h"
@@ -111,7 +112,7 @@ py::object Dict(const CallOutcome& outcome) {
     switch (outcome.What) {
         case CallOutcome::Kind::Result:
             if (outcome.Json.empty()) break;  // never from a request the functions make
-            return py::module_::import("json").attr("loads")(outcome.Json);
+            return JsonDict(outcome.Json);
         case CallOutcome::Kind::NoValue: throw py::value_error(outcome.Message);
         case CallOutcome::Kind::DataFile: RaiseDataFileError(outcome);
         case CallOutcome::Kind::Failure: break;
@@ -247,6 +248,7 @@ PYBIND11_MODULE(pasmir, m) {
         "pasmir-calc compute them. Every function returns the object pasmir-calc --json\n"
         "writes for the same request, as a dict (millimetres).";
     m.attr("__version__") = PASMIR_VERSION;
+    ImportJsonReader();
     // Each docstring begins with the signature a caller reads ("-> dict"),
     // not the generated one of Python objects.
     py::options options;

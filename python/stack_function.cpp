@@ -9,6 +9,7 @@
 #include "core/chain_request.h"
 #include "core/tolerance_chain.h"
 #include "python/guarded_calls.h"
+#include "python/json_dict.h"
 
 namespace py = pybind11;
 
@@ -89,7 +90,7 @@ py::object Stack(py::handle rows, py::handle limits, py::handle samples, py::han
         }
         throw py::value_error(error->Message);
     }
-    return py::module_::import("json").attr("loads")(json);
+    return JsonDict(json);
 }
 
 }  // namespace

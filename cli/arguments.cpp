@@ -227,12 +227,21 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
     for (const auto& [row, value] : given.Values) {
         if (!row->InputKey.empty()) command.Inputs.push_back({row->InputKey, value});
     }
+    // A flag that is a request's switch (--all-grades) gives it "true".
+    for (const OptionRow* row : given.Rows) {
+        if (row->What == OptionRow::Kind::Flag && !row->InputKey.empty()) command.Inputs.push_back({row->InputKey, "true"});
+    }
     const std::vector<std::string>& operands = given.Operands;
     switch (commands.empty() ? CalcAction::Compute : commands.front()->Action) {
         case CalcAction::Find: return FindCommandOf(Words(operands), command.Inputs, command.Json);
         case CalcAction::Batch:
             if (!operands.empty()) return UsageError{"--batch reads its requests from standard input, not '" + operands[0] + "'"};
             command.What = CalcAction::Batch;
+            return command;
+        case CalcAction::Stack:
+            if (operands.size() != 1) return UsageError{"--stack needs one file ('-': standard input)"};
+            command.What = CalcAction::Stack;
+            command.StackPath = operands[0];
             return command;
         case CalcAction::List:
             if (operands.size() != 1) return UsageError{"--list needs one size"};

@@ -32,6 +32,7 @@ struct CalcCommand {
     ComputeRequest Request;  // for Compute; for List only its SizeText
     FitQuery Search;         // for Find
     InputValues Inputs;      // the values of the options that are a request's inputs, as given
+    std::string StackPath;   // for Stack: the chain's file, "-" for standard input
 };
 
 // What is wrong with a command line, in one sentence.

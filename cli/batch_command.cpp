@@ -14,6 +14,7 @@
 #include "cli/data_frame.h"
 #include "cli/output.h"
 #include "cli/request_outcome.h"
+#include "cli/stack_command.h"
 #include "core/error_json.h"
 #include "core/fit_finder_output.h"
 
@@ -49,6 +50,12 @@ void Answer(BatchState& batch, std::string_view line) {
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
     if (line.empty() || line.front() == '#') return;
+    if (line.front() == '{') {
+        if (auto answer = StackLineAnswer(line, batch.lineNumber, batch.allComplete)) {
+            batch.answers += *answer;
+            return;
+        }
+    }
     std::variant<ComputeRequest, FitQuery, UsageError> request;
     if (line.front() == '{') {
         request = RequestOfJsonLine(line);

@@ -34,10 +34,23 @@ std::vector<OptionRow> BuildRows() {
                            "(negative: interference), recommended fits first, then fits of\n"
                            "preferred, of normal and of other classes, coarser grades first"));
     for (OptionRow& row : InputOptions(kFitQueryOptions, "--find")) rows.push_back(std::move(row));
+    // The search's switches are flags: given, the input is "true".
+    for (const InputDeclaration& input : kFitQueryFlags) {
+        OptionRow row = Flag(OptionOfKey(input.Key), std::string(input.Help));
+        row.GoesWith = "--find";
+        row.InputKey = input.Key;
+        rows.push_back(std::move(row));
+    }
     rows.push_back(Command("--batch", CalcAction::Batch, "",
                            "read requests from standard input, one a line (\"50 H7/g6\" or\n"
                            "{\"size\": 50, \"class\": \"H7/g6\"}), and answer each with one\n"
                            "JSON object a line, with \"line\": N"));
+    rows.push_back(Command("--stack", CalcAction::Stack, "FILE",
+                           "a tolerance chain read from FILE ('-': standard input), a JSON\n"
+                           "object {\"rows\": [...], \"limits\": {...}} or a CSV file with a\n"
+                           "header (name,size,class,nominal,upper,lower,sign,distribution):\n"
+                           "its nominal, mean, worst case, RSS, Monte Carlo and each row's\n"
+                           "share; in a batch, {\"stack\": {...}} lines"));
     OptionRow callout = Flag("--callout", "write the drawing's callout, one line per side (\u00d850 H7 (+0.025/0))");
     callout.GoesWith = OneRequest;
     callout.Excludes = "--json";
@@ -65,6 +78,7 @@ constexpr UsageLine kUsageLines[] = {
     {"--callout SIZE CLASS|HOLE/SHAFT", ""},
     {"--output FILE [--json|--callout] SIZE CLASS|HOLE/SHAFT", ""},
     {"[--json] --find SIZE MIN MAX", "--find"},
+    {"[--json] --stack FILE", "--stack"},
 };
 
 constexpr std::string_view kDescription =
@@ -198,7 +212,7 @@ std::string HelpText() {
         help += line.Text;
         if (!line.Command.empty()) {
             for (const OptionRow& row : CommandOptions()) {
-                if (row.GoesWith == line.Command) help += " [" + row.Name + " " + row.ValueName + "]";
+                if (row.GoesWith == line.Command) help += " [" + row.Name + (row.ValueName.empty() ? "" : " " + row.ValueName) + "]";
             }
         }
         help += "\n";
@@ -214,8 +228,10 @@ std::string CompletionDeclarations() {
         for (const std::string& name : {row.Name, row.Alias}) {
             if (name.empty()) continue;
             options.push_back(name);
-            if (row.What == Kind::Command) commands.push_back(name);
-            if (row.What != Kind::Valued) continue;
+            // A command whose operand is a file (--stack FILE) completes it as an option's value.
+            const bool fileCommand = row.What == Kind::Command && row.ValueName == "FILE";
+            if (row.What == Kind::Command && !fileCommand) commands.push_back(name);
+            if (row.What != Kind::Valued && !fileCommand) continue;
             valued.push_back(name);
             if (row.ValueName == "FILE") files.push_back(name);
             if (IsChoiceOfWords(row.ValueName)) {

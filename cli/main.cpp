@@ -16,6 +16,7 @@
 #include "cli/output_command.h"
 #include "cli/printable.h"
 #include "cli/request_outcome.h"
+#include "cli/stack_command.h"
 #include "core/callout.h"
 #include "core/computed_result.h"
 #include "core/decimal_separator.h"
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
             case CalcCommand::Action::Batch: return RunBatch();
             case CalcCommand::Action::List: return RunList(command.Request.SizeText, command.Json, LocaleSeparator());
             case CalcCommand::Action::Find: return RunFind(command, LocaleSeparator());
+            case CalcCommand::Action::Stack: return RunStack(command.StackPath, command.Json, LocaleSeparator());
             default: return Run(command);
         }
     }, command.Json, oneRequest ? DataReading::LookedUpBlocks : DataReading::WholeFile);

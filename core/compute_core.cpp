@@ -213,7 +213,7 @@ void ComputeFit(Run& run, const ComputeRequest& request, FitChoice (*readChoice)
 void ComputeGeneralTolerance(Run& run, const ComputeRequest& request) {
     run.Diagram.HoleValid = false;
     run.Diagram.ShaftValid = false;
-    if (run.Size >= 0.5) {
+    if (IsAtLeastGeneralLowerBoundOf(run.SizeText, run.Size)) {
         run.Diagram.ValueFound = false;
         const std::optional<FoundDeviations> found =
             FindGeneralTolerance(run.Files.GeneralFile, request.List1, run.Size, nullptr, run.SizeText);
@@ -232,8 +232,8 @@ void ComputeGeneralTolerance(Run& run, const ComputeRequest& request) {
             run.Show.ShowError(3);
         }
     } else {
-        if (!(run.Size > 0.0)) run.Show.ShowError(1);
-        if (run.Size > 0.0 && run.Size < 0.5) run.Show.ShowError(2);
+        // Below 0,5 mm exactly, though the double may be 0,5 itself.
+        run.Show.ShowError(run.Size > 0.0 ? 2 : 1);
     }
 }
 

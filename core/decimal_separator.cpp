@@ -1,13 +1,19 @@
 #include "core/decimal_separator.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
 constexpr std::string_view Point = ".";
 constexpr std::string_view Comma = ",";
-constexpr std::string_view ArabicSeparator = "\u066B";
+// The Arabic decimal separator U+066B of the regional data: the size box reads
+// only a comma or a point, and with Latin digits these locales write a point.
+constexpr std::string_view ArabicSeparator = Point;
 
 struct LocaleSeparator {
     std::string_view Language;   // lower case
@@ -60,9 +66,34 @@ std::string Converted(std::string_view text, int (*convert)(int)) {
     return converted;
 }
 
+// The radix character of an installed locale of this name, read without
+// touching the process's locale; none when no such locale is installed.
+// (glibc's newlocale keeps its copy of LOCPATH, when that is set, on every
+// call; the sanitizer build is told so below.)
+std::optional<std::string_view> InstalledSeparator(const std::string& name) {
+    // An empty name would ask for the environment's locale, not a named one.
+    if (name.empty()) return std::nullopt;
+    const locale_t numeric = ::newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+    if (numeric == static_cast<locale_t>(nullptr)) return std::nullopt;
+    const char* radix = ::nl_langinfo_l(RADIXCHAR, numeric);
+    const bool comma = radix != nullptr && std::string_view(radix) == Comma;
+    ::freelocale(numeric);
+    return comma ? Comma : Point;
+}
+
 }  // namespace
 
 std::string_view DecimalSeparatorOf(std::string_view LocaleName) {
+    const std::string name(LocaleName);
+    if (const auto installed = InstalledSeparator(name)) return *installed;
+    // The window's toolkit names a locale without its code set ("pl_PL").
+    if (name.find_first_of(".@") == std::string::npos) {
+        if (const auto installed = InstalledSeparator(name + ".UTF-8")) return *installed;
+    }
+    return DecimalSeparatorOfName(LocaleName);
+}
+
+std::string_view DecimalSeparatorOfName(std::string_view LocaleName) {
     // language[_TERRITORY][.codeset][@modifier]; a '-' also parts them ("pl-PL").
     const std::string_view name = LocaleName.substr(0, LocaleName.find_first_of(".@"));
     const std::size_t part = name.find_first_of("_-");
@@ -85,3 +116,13 @@ std::string NumericLocaleName() {
     }
     return "C";
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The one allocation glibc 2.36's newlocale never frees: its list of the
+// directories of LOCPATH (locale/newlocale.c, made with argz_create_sep and
+// argz_add_sep), made on every call while LOCPATH is set, as the tests set it
+// for the locales they compile. Not a leak of this program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:argz_create_sep\nleak:argz_add_sep\n"; }
+#endif
+#endif

@@ -240,25 +240,21 @@ bool IsFinderSize(double Size) { return SmallestFinderSize <= Size && Size <= La
 namespace {
 
 // The bound in tenths of a micrometre, rounded down, and whether it lies on a
-// tenth. A double bound stands for the decimal it was typed as: the shortest
-// text that reads back as it ("0.04999999999", never the binary expansion
-// 0.0499999999899999...), so a bound is on a tenth exactly when its digits
-// say so, and one a hair inside a tenth is not snapped onto it.
+// tenth: on a tenth exactly when its digits say so, so that one a hair inside
+// a tenth is not snapped onto it. A double bound stands for the decimal it was
+// typed as: the shortest text that reads back as it ("0.04999999999", never
+// the binary expansion 0.0499999999899999...).
 struct FlooredTenths {
     std::int64_t Floor = 0;
     bool OnTenth = true;
 };
 
-FlooredTenths BoundTenths(double millimetres) {
-    if (!(std::fabs(millimetres) * 10000.0 < BoundLimitTenths)) {
-        return {static_cast<std::int64_t>(millimetres > 0 ? BoundLimitTenths : -BoundLimitTenths), true};
-    }
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, millimetres);
-    (void)error;  // 32 characters hold any double's shortest form
-    ExactDecimal value;
-    DecimalFromNumberText(std::string_view(text, static_cast<std::size_t>(end - text)), value);
+FlooredTenths BoundTenths(const ExactDecimal& value) {
     if (value.IsZero()) return {};
+    // Beyond the limit (13 digits of tenths and more) the bound is held there.
+    if (value.Exponent + 4 + static_cast<std::int64_t>(value.Digits.size()) > 12) {
+        return {static_cast<std::int64_t>(value.Negative ? -BoundLimitTenths : BoundLimitTenths), true};
+    }
     // value * 10^4 = Digits * 10^(Exponent + 4); within the limit, the whole
     // part has at most 13 digits.
     const std::int64_t exponent = value.Exponent + 4;
@@ -276,14 +272,41 @@ FlooredTenths BoundTenths(double millimetres) {
     return {whole, onTenth};
 }
 
-}  // namespace
-
-std::int64_t WindowMinimumTenths(double Millimetres) {
-    const FlooredTenths tenths = BoundTenths(Millimetres);
-    return tenths.OnTenth ? tenths.Floor : tenths.Floor + 1;
+ExactDecimal ShortestDecimal(double millimetres) {
+    if (!std::isfinite(millimetres)) {
+        ExactDecimal beyond;
+        beyond.Negative = millimetres < 0;
+        beyond.Digits = "1";
+        beyond.Exponent = 100;
+        return beyond;
+    }
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, millimetres);
+    (void)error;  // 32 characters hold any double's shortest form
+    ExactDecimal value;
+    DecimalFromNumberText(std::string_view(text, static_cast<std::size_t>(end - text)), value);
+    return value;
 }
 
-std::int64_t WindowMaximumTenths(double Millimetres) { return BoundTenths(Millimetres).Floor; }
+ExactDecimal TypedDecimal(std::string_view numberText) {
+    ExactDecimal value;
+    DecimalFromNumberText(numberText, value);
+    return value;
+}
+
+std::int64_t Minimum(const FlooredTenths& tenths) { return tenths.OnTenth ? tenths.Floor : tenths.Floor + 1; }
+
+}  // namespace
+
+std::int64_t WindowMinimumTenths(double Millimetres) { return Minimum(BoundTenths(ShortestDecimal(Millimetres))); }
+
+std::int64_t WindowMaximumTenths(double Millimetres) { return BoundTenths(ShortestDecimal(Millimetres)).Floor; }
+
+std::int64_t WindowMinimumTenthsOf(std::string_view NumberText) {
+    return Minimum(BoundTenths(TypedDecimal(NumberText)));
+}
+
+std::int64_t WindowMaximumTenthsOf(std::string_view NumberText) { return BoundTenths(TypedDecimal(NumberText)).Floor; }
 
 std::vector<ToleranceRecord> ReadRangeRecords(RecordFile& File, std::uint8_t Range) {
     std::vector<ToleranceRecord> records;
@@ -330,10 +353,11 @@ FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord
     const std::vector<Candidate> shafts =
         SideCandidates(Shaft, holeBasis ? AllLetters(Shaft) : std::vector<std::string>{"h"}, first, size);
 
-    // Every pair of the systems once (H7/h6 belongs to both), the qualifying
-    // ones alone unless none qualifies.
-    std::vector<Pair> pairs;
-    const auto weighAll = [&](bool keepMisses) {
+    // Every pair of the systems once (H7/h6 belongs to both) that is a
+    // candidate (a recommended fit, or of a sensible grade pair unless every
+    // pair is asked for), the ones `keep` takes.
+    const auto weighAll = [&](auto keep) {
+        std::vector<Pair> pairs;
         for (const Candidate& hole : holes) {
             const auto partners = RecommendedPartners().find(hole.Designation);
             const std::set<std::string>* recommended =
@@ -342,18 +366,38 @@ FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord
             for (const Candidate& shaft : shafts) {
                 if (!holeIsBasic && !(shaftBasis && shaft.Class.Letter == "h")) continue;
                 const Pair pair = MakePair(hole, shaft, recommended, Query);
-                if (keepMisses || pair.Distance == 0) pairs.push_back(pair);
+                if (pair.Group != FitGroup::Recommended && !Query.AllGrades &&
+                    !IsSensibleGradePair(hole.Class.Grade, shaft.Class.Grade)) {
+                    continue;
+                }
+                if (keep(pair)) pairs.push_back(pair);
             }
         }
+        return pairs;
     };
-    weighAll(false);
+    std::vector<Pair> pairs = weighAll([](const Pair& pair) { return pair.Distance == 0; });
     FitAnswer answer;
     answer.Qualified = pairs.size();
     if (!pairs.empty()) {
+        const auto wellKnown = std::count_if(pairs.begin(), pairs.end(), [](const Pair& pair) {
+            return pair.Group == FitGroup::Recommended || pair.Group == FitGroup::Preferred;
+        });
         answer.Fits = FirstInOrder(pairs, Query.Limit, InGroupOrder);
+        if (static_cast<std::size_t>(wellKnown) < MinimumRecommendedOrPreferred) {
+            std::vector<Pair> near = weighAll(
+                [](const Pair& pair) { return pair.Distance != 0 && pair.Group == FitGroup::Recommended; });
+            answer.Misses = FirstInOrder(near, RecommendedMissCount, NearestFirst);
+        }
         return answer;
     }
-    weighAll(true);
+    pairs = weighAll([](const Pair&) { return true; });
     answer.Misses = FirstInOrder(pairs, Query.Limit != 0 ? Query.Limit : DefaultMissCount, NearestFirst);
     return answer;
+}
+
+bool IsSensibleGradePair(int HoleGrade, int ShaftGrade) {
+    constexpr int Finest = 5;
+    constexpr int Coarsest = 12;
+    const bool inRange = Finest <= HoleGrade && HoleGrade <= Coarsest && Finest <= ShaftGrade && ShaftGrade <= Coarsest;
+    return inRange && (HoleGrade == ShaftGrade || HoleGrade == ShaftGrade + 1);
 }

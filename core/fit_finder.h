@@ -50,6 +50,11 @@ std::optional<double> ParseFinderNumber(std::string_view Text);
 // any clearance are held at a bound no clearance reaches.
 std::int64_t WindowMinimumTenths(double Millimetres);
 std::int64_t WindowMaximumTenths(double Millimetres);
+// The same from the number text the bound was typed as ("0.0500000000000000001",
+// as DecimalNumberText gives it), whose digits decide beyond a double's; a text
+// that is no number is 0.
+std::int64_t WindowMinimumTenthsOf(std::string_view NumberText);
+std::int64_t WindowMaximumTenthsOf(std::string_view NumberText);
 
 // One tolerance class at the searched size.
 struct ClassAtSize {
@@ -82,15 +87,32 @@ struct FitQuery {
     std::int64_t MaxTenths = 0;
     FitSystem System = FitSystem::Both;
     std::size_t Limit = 10;       // fits kept; 0 keeps all
+    // Outside the recommended fits, only sensible grade pairs are candidates
+    // unless this is set: both grades 5 to 12, the hole's equal to the shaft's
+    // or one coarser (IsSensibleGradePair).
+    bool AllGrades = false;
 };
 
-// Misses are listed only when nothing qualifies: as many as the limit, and
-// DefaultMissCount when the limit keeps all.
+// Grades 5 to 12 on both sides, the hole's grade the shaft's or one coarser
+// (H7/g6, H7/h7): the pairs of the tables of preferred fits; finer grades are
+// gauge work, coarser ones free fits, whose pairs the fit lists give.
+bool IsSensibleGradePair(int HoleGrade, int ShaftGrade);
+
+// When nothing qualifies, the nearest misses are listed: as many as the limit,
+// and DefaultMissCount when the limit keeps all.
 inline constexpr std::size_t DefaultMissCount = 10;
+// When fits qualify but fewer than MinimumRecommendedOrPreferred of them are
+// recommended fits or fits of two preferred classes, the nearest recommended
+// fits that miss the window are listed beside them, RecommendedMissCount of
+// them: the fits engineers use just outside it.
+inline constexpr std::size_t MinimumRecommendedOrPreferred = 3;
+inline constexpr std::size_t RecommendedMissCount = 3;
 
 struct FitAnswer {
     std::vector<FitCandidate> Fits;    // in the order of the groups
-    std::vector<FitCandidate> Misses;  // nearest first; empty when a fit qualifies
+    // Nearest first: every group's when nothing qualifies; beside qualifying
+    // fits, only recommended ones (see above); else empty.
+    std::vector<FitCandidate> Misses;
     std::size_t Qualified = 0;         // fits that qualify, also those beyond the limit
 };
 

@@ -56,13 +56,17 @@ std::string_view GroupName(FitGroup Group) {
 }
 
 std::string FitAnswerText(const FitAnswer& Answer, std::string_view Separator) {
-    const bool misses = Answer.Fits.empty();
     std::string text;
-    for (const FitCandidate& fit : misses ? Answer.Misses : Answer.Fits) {
-        const FitLimitTexts limits = FitLimitTextsOf(fit, Separator);
-        text += fit.Text + "  " + limits.Smallest.Caption + limits.Smallest.Value + " " + limits.Largest.Caption +
-                limits.Largest.Value + "  (" + (misses ? "miss, " : "") + std::string(GroupWord(fit.Group)) + ")\n";
-    }
+    const auto write = [&](const std::vector<FitCandidate>& fits, bool misses) {
+        for (const FitCandidate& fit : fits) {
+            const FitLimitTexts limits = FitLimitTextsOf(fit, Separator);
+            text += fit.Text + "  " + limits.Smallest.Caption + limits.Smallest.Value + " " + limits.Largest.Caption +
+                    limits.Largest.Value + "  (" + (misses ? "miss, " : "") + std::string(GroupWord(fit.Group)) + ")\n";
+        }
+    };
+    // The fits, then the misses beside them or in their place.
+    write(Answer.Fits, false);
+    write(Answer.Misses, true);
     return text;
 }
 

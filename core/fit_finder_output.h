@@ -32,7 +32,8 @@ std::string ToleranceText(const ClassAtSize& Class, const FitQuery& Query, std::
 // The Polish name of a group, as the dialog shows it.
 std::string_view GroupName(FitGroup Group);
 
-// One line per fit, or per miss when nothing qualifies:
+// One line per fit, then one per miss (in the fits' place when nothing
+// qualifies, beside them when few recommended fits do):
 //   H7/g6  Lmin=0,009 Lmax=0,05  (recommended)
 //   H7/h6  Lmin=0 Lmax=0,041  (miss, recommended)
 std::string FitAnswerText(const FitAnswer& Answer, std::string_view Separator);

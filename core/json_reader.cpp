@@ -1,5 +1,7 @@
 #include "core/json_reader.h"
 
+#include "core/utf8_sequence.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -21,29 +23,11 @@ struct Refusal {
     std::size_t Offset;
 };
 
-// The length of the UTF-8 sequence of two to four bytes at Start: shortest
-// form, no surrogates, at most U+10FFFF (RFC 3629; table 3-7 of the Unicode
-// standard); 0 when the bytes there are no such sequence.
+// The length of the well-formed UTF-8 sequence at Start, by the programs' one
+// rule (core/utf8_sequence.h); 0 when the bytes there are none.
 std::size_t Utf8SequenceLength(std::string_view Text, std::size_t Start) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(Text[i]); };
-    const unsigned char lead = byte(Start);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead == 0xE0) { length = 3; low = 0xA0; }
-    else if (lead >= 0xE1 && lead <= 0xEC) length = 3;
-    else if (lead == 0xED) { length = 3; high = 0x9F; }
-    else if (lead >= 0xEE && lead <= 0xEF) length = 3;
-    else if (lead == 0xF0) { length = 4; low = 0x90; }
-    else if (lead >= 0xF1 && lead <= 0xF3) length = 4;
-    else if (lead == 0xF4) { length = 4; high = 0x8F; }
-    else return 0;
-    if (Start + length > Text.size()) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char b = byte(Start + i);
-        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) return 0;
-    }
-    return length;
+    std::uint32_t codePoint = 0;
+    return Utf8SequenceAt(Text.substr(Start), codePoint);
 }
 
 // Up to this many members an object's names are compared one by one.
@@ -82,8 +66,10 @@ private:
         }
     }
 
-    void Expect(char C, std::string Message) {
-        if (Peek() != C) Refuse(std::move(Message));
+    // The message is made only when it is needed.
+    template <class Message>
+    void Expect(char C, Message&& Make) {
+        if (Peek() != C) Refuse(Make());
         ++Position_;
     }
 
@@ -278,7 +264,9 @@ private:
                 ++Position_;
                 continue;
             }
-            Expect(']', AtEnd() ? "the JSON object ends too early" : "a ',' or ']' is missing in a JSON array");
+            Expect(']', [&] {
+                return std::string(AtEnd() ? "the JSON object ends too early" : "a ',' or ']' is missing in a JSON array");
+            });
             return Value;
         }
     }
@@ -313,16 +301,18 @@ private:
             }
             if (Twice) RefuseAt(NameOffset, "\"" + Name + "\" is given twice");
             SkipBlanks();
-            Expect(':', "a ':' is missing after \"" + Name + "\"");
+            Expect(':', [&] { return "a ':' is missing after \"" + Name + "\""; });
             SkipBlanks();
-            JsonValue Member = ReadValue(Depth);
-            Value.Members.emplace_back(std::move(Name), std::move(Member));
+            Value.Members.emplace_back(std::move(Name), ReadValue(Depth));
             SkipBlanks();
             if (Peek() == ',') {
                 ++Position_;
                 continue;
             }
-            Expect('}', AtEnd() ? "the JSON object ends too early" : "a ',' or '}' is missing in the JSON object");
+            Expect('}', [&] {
+                return std::string(AtEnd() ? "the JSON object ends too early"
+                                           : "a ',' or '}' is missing in the JSON object");
+            });
             return Value;
         }
     }

@@ -45,7 +45,7 @@ inline constexpr int JsonMaximumDepth = 64;
 
 std::variant<JsonValue, JsonError> ParseJson(std::string_view Text);
 
-// Whether Text is valid UTF-8 by the rule strings are read with (shortest
-// forms, no surrogates, nothing beyond U+10FFFF): for texts that reach JSON
-// from elsewhere, such as a CSV file's cells.
+// Whether Text is valid UTF-8 by the rule strings are read with
+// (core/utf8_sequence.h: shortest forms, no surrogates, nothing beyond
+// U+10FFFF): for texts that reach JSON from elsewhere, such as a CSV file's cells.
 bool IsUtf8(std::string_view Text);

@@ -53,6 +53,18 @@ std::vector<std::string> SheetLines(const ComputedResult& Result, std::string_vi
     return lines;
 }
 
+void AddBarClasses(DiagramTexts& Texts, const ComputedResult& Result) {
+    const std::string& classes = Result.Designation;
+    const std::size_t slash = classes.find('/');
+    if (slash != std::string::npos) {
+        Texts.HoleClass = classes.substr(0, slash);
+        Texts.ShaftClass = classes.substr(slash + 1);
+        return;
+    }
+    Texts.HoleClass = Result.Hole ? classes : std::string();
+    Texts.ShaftClass = Result.Shaft ? classes : std::string();
+}
+
 SheetContent SheetOfComputation(const ComputedResult& Result, std::string_view SizeText,
                                 std::string_view Separator) {
     SheetContent sheet;
@@ -71,5 +83,6 @@ SheetContent SheetOfComputation(const ComputedResult& Result, std::string_view S
         sheet.Texts.ShaftUpper = shaft.Upper;
         sheet.Texts.ShaftLower = shaft.Lower;
     }
+    AddBarClasses(sheet.Texts, Result);
     return sheet;
 }

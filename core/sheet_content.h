@@ -18,6 +18,8 @@ struct DiagramTexts {
     std::string HoleLower;
     std::string ShaftUpper;
     std::string ShaftLower;
+    std::string HoleClass;   // the classes a sheet writes on the bars ("H7", "g6"); the window writes none
+    std::string ShaftClass;
 };
 
 struct SheetContent {
@@ -42,6 +44,10 @@ DiagramFigures FreshDiagramOf(const ComputedResult& Result);
 
 // The lines of a result: ResultText's, one string each.
 std::vector<std::string> SheetLines(const ComputedResult& Result, std::string_view Separator);
+
+// The classes of the result's sides, for the bars of a sheet: a fit's two, a
+// single class on its side, a general tolerance's class on both.
+void AddBarClasses(DiagramTexts& Texts, const ComputedResult& Result);
 
 // The sheet of a computation run from the start-up state (pasmir-calc): its
 // lines, its open diagram, and the texts the panel and the size box would hold.

@@ -1,7 +1,5 @@
 #include "engine/data_files.h"
 
-#include <sys/stat.h>
-
 #include "engine/built_data.h"
 #include "engine/calc_state.h"
 
@@ -11,8 +9,6 @@ void BindDataFiles(DataFiles& files, const std::string& directory, DataReading r
     files.ToleranceFile.Assign(directory.empty() ? std::string() : directory + ToleranceFileName);
     files.GeneralFile.Assign(directory.empty() ? std::string() : directory + GeneralFileName);
     if (directory.empty() || !CheckBoundDataFiles) return;
-    struct stat marker {};
-    if (::lstat((directory + FixtureDataMarkerName).c_str(), &marker) == 0) return;
     files.ToleranceFile.Expect(BuiltToleranceFile, reading);
     files.GeneralFile.Expect(BuiltGeneralFile, reading);
 }

@@ -62,3 +62,7 @@ bool IsSizeInRangeOf(std::string_view NumberText, double Size) {
     // figure would be computed from that 0.
     return Size > 0.0 && IsSizeInRange(ExactSizeOf(NumberText, Size));
 }
+
+bool IsAtLeastGeneralLowerBoundOf(std::string_view NumberText, double Size) {
+    return Compare(ExactSizeOf(NumberText, Size), DecimalFromDouble(GeneralRangeLowerBound)) >= 0;
+}

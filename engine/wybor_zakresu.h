@@ -34,6 +34,9 @@ std::optional<std::uint8_t> GeneralSizeRange(const ExactDecimal& Size);
 // text Size was read from (ExactSizeOf), by Size otherwise.
 std::uint8_t SizeRangeOf(std::string_view NumberText, double Size);
 std::optional<std::uint8_t> GeneralSizeRangeOf(std::string_view NumberText, double Size);
+// Whether the typed size is at least 0,5 mm, where general tolerances begin,
+// decided the same way.
+bool IsAtLeastGeneralLowerBoundOf(std::string_view NumberText, double Size);
 // Whether the typed size lies in 0 < size <= 3150, decided the same way; a
 // size whose double is 0 (too small for one) is refused as 0 is.
 bool IsSizeInRangeOf(std::string_view NumberText, double Size);

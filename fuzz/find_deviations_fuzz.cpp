@@ -17,6 +17,7 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
+#include "engine/record_value.h"
 #include "engine/record_index.h"
 #include "engine/record_keys.h"
 #include "fuzz/lookup_fuzz.h"
@@ -87,7 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected.outcome, [&] { found = FindDeviations(State.ToleranceFile, hole, letter, grade, nominal, &last); },
             "pasmir.dan", State.ToleranceFile);
         if (expected.outcome == LookupEnd::Found) {
-            const bool value = expected.upper != 100000 && expected.lower != 100000;
+            // ISO 286 leaves some classes unused up to 1 mm (engine/record_value.h).
+            const bool value = expected.upper != 100000 && expected.lower != 100000 &&
+                               IsClassUsedAt(hole, letter.data(), static_cast<std::uint8_t>(letter.size()), grade,
+                                             DecimalFromDouble(nominal));
             Check(found.has_value() == value);
             if (found) {
                 Check(found->Upper == expected.upper && found->Lower == expected.lower);

@@ -85,7 +85,9 @@ SideState LookUpSide(std::uint8_t hole, const std::vector<std::string>& letters,
             anyRecord = true;
             if (!deviations) continue;
             const auto tenths = [grade](std::int32_t v) { return grade <= 4 ? std::int64_t{v} : std::int64_t{v} * 10; };
-            found.push_back({letter, grade, tenths(deviations->Upper), tenths(deviations->Lower)});
+            // js and JS: the half unit of ±ITn/2 the lookup adds (engine/record_value.h).
+            found.push_back({letter, grade, tenths(deviations->Upper) + deviations->HalfTenths,
+                             tenths(deviations->Lower) - deviations->HalfTenths});
         }
     }
     return anyRecord ? SideState::Fine : SideState::NoRecord;
@@ -108,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     query.MinTenths = static_cast<std::int16_t>(data[2] | data[3] << 8);
     query.MaxTenths = query.MinTenths + (data[4] | data[5] << 8);
     query.Limit = 0;
+    query.AllGrades = true;  // the plain scan below weighs every pair
 
     std::vector<std::uint8_t> file;
     std::size_t at = 6;
@@ -194,7 +197,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(i > 0 ? answer.Misses[i - 1].Distance <= miss.Distance : miss.Distance == nearest);
         }
     } else {
-        Check(answer.Misses.empty());
+        // Beside the fits only recommended misses, nearest first, and only
+        // beside fewer than three recommended or preferred fits.
+        std::size_t wellKnown = 0;
+        for (const FitCandidate& fit : answer.Fits)
+            wellKnown += fit.Group == FitGroup::Recommended || fit.Group == FitGroup::Preferred;
+        if (wellKnown >= MinimumRecommendedOrPreferred) Check(answer.Misses.empty());
+        Check(answer.Misses.size() <= RecommendedMissCount);
+        for (std::size_t i = 0; i < answer.Misses.size(); ++i) {
+            const FitCandidate& miss = answer.Misses[i];
+            const auto plain = all.find(miss.Text);
+            Check(miss.Group == FitGroup::Recommended);
+            Check(plain != all.end() && plain->second.distance == miss.Distance && miss.Distance > 0);
+            if (i > 0) Check(answer.Misses[i - 1].Distance <= miss.Distance);
+        }
     }
 
     // A limit keeps the first of the same order.

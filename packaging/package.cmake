@@ -36,6 +36,20 @@ endforeach()
 pasmir_gzip(${PASMIR_PACKAGING_DIR}/changelog ${PASMIR_COMPRESSED_DIR}/changelog.Debian.gz)
 list(APPEND PASMIR_COMPRESSED_FILES ${PASMIR_COMPRESSED_DIR}/changelog.Debian.gz)
 add_custom_target(pasmir_compressed_docs ALL DEPENDS ${PASMIR_COMPRESSED_FILES})
+# What the install rules take from the build: the programs with their data
+# files and modules (the window saves and prints through its module,
+# pasmir-calc draws through its own) and the compressed pages, so that
+# `cmake --install` after `./dev run` installs everything it names.
+add_dependencies(pasmir_programs pasmir_sheet_module pasmir_window_sheet_module pasmir_compressed_docs)
+# What the packages hold, without the tests: what `./dev package` builds.
+add_custom_target(pasmir_packaged)
+add_dependencies(pasmir_packaged pasmir_programs)
+if(TARGET pasmir_python)
+  add_dependencies(pasmir_packaged pasmir_python)
+endif()
+# `cmake --install` and cpack install what was built and build nothing
+# themselves (cpack would otherwise build every test first, on one core).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The README (with its pictures, so that its links work where it is installed),
 # the Debian changelog and the copyright file.
@@ -44,8 +58,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PASMIR_PACKAGING_DIR}/copyright
         DESTINATION ${PASMIR_DOC_DIR})
 # What lintian is told to let pass, each with its reason (see the README).
 install(FILES ${PASMIR_PACKAGING_DIR}/lintian/pasmir DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots DESTINATION ${PASMIR_DOC_DIR}/docs
-        FILES_MATCHING PATTERN "*.png")
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/screenshots ${PROJECT_SOURCE_DIR}/docs/freecad
+        DESTINATION ${PASMIR_DOC_DIR}/docs FILES_MATCHING PATTERN "*.png")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pasmir)
@@ -64,9 +78,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link come from dpkg-shlibdeps; listed here is only
 # what no binary links: Qt's platform plugins (a window needs one, and Qt only
-# recommends them) and the window font.
+# recommends them), the window font, and Qt's own Polish texts (the file and
+# print dialogs, a line edit's menu), which the window loads.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-wine")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins (>= 6.4), fonts-wine, qt6-translations-l10n")
 # Qt's Wayland platform: without it a Wayland session without Xwayland has no
 # platform the window can open on.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

@@ -258,10 +258,10 @@ PYBIND11_MODULE(pasmir, m) {
         },
         py::arg("size"), py::arg("tolerance_class"),
         "tolerance(size, tolerance_class) -> dict\n\n"
-        "One class of a hole (\"H7\") or a shaft (\"g6\") at the nominal size in mm:\n"
-        "{'size': 50, 'hole': {'class': 'H7', 'upper': 0.025, 'lower': 0, 'tolerance': 0.025,\n"
-        "'max': 50.025, 'min': 50, 'callout': 'Ø50 H7 (+0.025/0)'}}. ValueError when there is no\n"
-        "value (the window's message).");
+        "One class of a hole (\"H7\") or a shaft (\"g6\") at the nominal size in mm, every figure\n"
+        "exact: {'schema': 2, 'size': 50, 'hole': {'class': 'H7', 'upper': 0.025, 'lower': 0,\n"
+        "'tolerance': 0.025, 'max': 50.025, 'min': 50, 'callout': 'Ø50 H7 (+0.025/0)'}}.\n"
+        "ValueError when there is no value (the window's message).");
     m.def(
         "fit",
         [](py::object size, py::object hole, py::object shaft) {
@@ -276,7 +276,8 @@ PYBIND11_MODULE(pasmir, m) {
         py::arg("size"), py::arg("hole"), py::arg("shaft"),
         "fit(size, hole, shaft) -> dict\n\n"
         "A fit (\"H7\", \"g6\"): 'hole', 'shaft' and 'fit' with its clearances ('Lmax', 'Lmin')\n"
-        "or interferences ('Wmax', 'Wmin'). ValueError when a side has no value.");
+        "or interferences ('Wmax', 'Wmin') and, signed, 'clearance_min' and 'clearance_max'.\n"
+        "ValueError when a side has no value.");
     m.def(
         "general",
         [](py::object size, py::object generalClass) {
@@ -297,7 +298,7 @@ PYBIND11_MODULE(pasmir, m) {
         py::arg("size"),
         "classes(size) -> dict\n\n"
         "Every hole class and shaft class with a value at the size, in letter and grade\n"
-        "order: {'size': 50, 'holes': ['A1', ...], 'shafts': ['a1', ...]}.");
+        "order: {'schema': 2, 'size': 50, 'holes': ['A1', ...], 'shafts': ['a1', ...]}.");
     m.def(
         "find_fits",
         [](py::object size, py::object min, py::object max, py::object system, py::object limit) {

@@ -3,6 +3,8 @@
 # X server, a TechDraw page with a dimension toleranced H7 and the add-on's
 # dialog on a second one (tests/freecad/screenshot.py), the screen saved.
 # usage: tools/freecad-screenshot.sh OUTPUT.png [BUILD_DIR]
+# (the README's: tools/freecad-screenshot.sh docs/freecad/addon-dialog.png; docs/screenshots
+# holds only what tools/readme-screenshots.sh draws)
 # Needs xvfb and freecad-python3 (./dev test installs both) and the built module.
 set -euo pipefail
 out=${1:?usage: tools/freecad-screenshot.sh OUTPUT.png [BUILD_DIR]}

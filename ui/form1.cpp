@@ -219,6 +219,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Oprogramie1 = MainMenu1->addAction(QStringLiteral("O programie"));
     // After "O programie", which keeps its place.
     DoborPasowania1 = MainMenu1->addAction(QStringLiteral("Dobór pasowania"));
+    // The assembly's dialogs share one item: the bar of a window this narrow
+    // has room for one more besides "Wyniki".
+    Narzedzia1 = MainMenu1->addMenu(QStringLiteral("Narzędzia"));
+    LancuchWymiarowy1 = Narzedzia1->addAction(QStringLiteral("Łańcuch wymiarowy"));
 
     Client = new ClientArea(this);
     Client->setAutoFillBackground(true);
@@ -303,7 +307,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         {StaticText8, "StaticText8"},   {StaticText9, "StaticText9"},   {StaticText10, "StaticText10"},
         {ComboBox2, "ComboBox2"},       {ComboBox1, "ComboBox1"},       {Edit1, "Edit1"},
         {ComboBox3, "ComboBox3"},       {ComboBox4, "ComboBox4"},       {BitBtn1, "BitBtn1"},
-        {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"},   {DoborPasowania1, "DoborPasowania1"}};
+        {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"},   {DoborPasowania1, "DoborPasowania1"},
+        {Narzedzia1, "Narzedzia1"},     {LancuchWymiarowy1, "LancuchWymiarowy1"}};
     for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 
     // Only what the user does reaches the handlers: activated, clicked and
@@ -321,6 +326,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(BitBtn1, &QAbstractButton::clicked, this, Handler(this, &TForm1::BitBtn1Click));
     connect(Oprogramie1, &QAction::triggered, this, Handler(this, &TForm1::Oprogramie1Click));
     connect(DoborPasowania1, &QAction::triggered, this, Handler(this, &TForm1::DoborPasowania1Click));
+    connect(LancuchWymiarowy1, &QAction::triggered, this, Handler(this, &TForm1::LancuchWymiarowy1Click));
     // A click on the radio button that is already checked changes nothing and
     // runs no handler; only the button that becomes checked runs it.
     for (QRadioButton* radio : {RadioButton1, RadioButton2}) {

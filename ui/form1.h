@@ -36,7 +36,9 @@
 //     StaticText11, Label13     FitMax: "Lmax=" (clearance) or "Wmin=" (interference) and its value
 //     StaticText12, Label14     FitMin: "Lmin=" (clearance) or "Wmax=" (interference) and its value
 //   MainMenu1     menu bar      Oprogramie1 "O programie": the About window;
-//                               DoborPasowania1 "Dobór pasowania": the fit finder
+//                               DoborPasowania1 "Dobór pasowania": the fit finder;
+//                               Narzedzia1 "Narzędzia", a menu: LancuchWymiarowy1
+//                               "Łańcuch wymiarowy", tolerance chains
 // Mode 3 fills both columns with the general tolerance, the hole's and the
 // shaft's alike. Which value label shows which figure is written once, in
 // ui/results/panel_labels.cpp; the panel's code goes through it.
@@ -51,6 +53,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPainter;
 class QPushButton;
@@ -120,6 +123,8 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QAction* Oprogramie1 = nullptr;
     QAction* DoborPasowania1 = nullptr;
+    QMenu* Narzedzia1 = nullptr;
+    QAction* LancuchWymiarowy1 = nullptr;
 
     // Event handlers. None uses its sender; each acts on its own window.
     void FormCreate(QObject* Sender);         // form1.cpp
@@ -134,6 +139,7 @@ public:
     void FormPaint(QObject* Sender);          // results/diagram.cpp: repaints the diagram area now
     void Oprogramie1Click(QObject* Sender);   // about.cpp
     void DoborPasowania1Click(QObject* Sender);  // fit_finder_dialog.cpp
+    void LancuchWymiarowy1Click(QObject* Sender);  // chain_dialog.cpp
     void ComboBox3Change(QObject* Sender);    // handlers.cpp
 
     // Client area height (pixels) below the menu bar; the window's size follows it.

@@ -10,6 +10,7 @@
 #include "ui/screen/display_check.h"
 #include "ui/sheet/app_font.h"
 #include "ui/toolkit/font_configuration.h"
+#include "ui/toolkit/qt_translations.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     EndToolkitStart();
     fontConfiguration.Wait();
     UseApplicationStyle();
+    LoadQtTranslations();
     QApplication::setWindowIcon(ProgramIcon());
     TForm1 window;
     window.show();

@@ -131,6 +131,7 @@ SheetContent ShownSheet(const TForm1& Window) {
     sheet.Lines = SheetLines(Window.Panel.Kept.Result(), WindowDecimalSeparator());
     sheet.Diagram = ShownDiagramInputs(Window);
     sheet.Texts = ShownDiagramTexts(Window);
+    AddBarClasses(sheet.Texts, Window.Panel.Kept.Result());
     return sheet;
 }
 
@@ -174,7 +175,7 @@ void AddSheetItems(QMenu& Menu, TForm1& Window) {
     TForm1* window = &Window;
     AddItem(Menu, QStringLiteral("Kopiuj oznaczenie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), shows,
             [window] { CopyCallout(*window); });
-    AddItem(Menu, QStringLiteral("Zapisz…"), QKeySequence(), shows, [window] { SaveSheet(*window); });
+    AddItem(Menu, QStringLiteral("Zapisz…"), QKeySequence::Save, shows, [window] { SaveSheet(*window); });
     AddItem(Menu, QStringLiteral("Drukuj…"), QKeySequence::Print, shows, [window] { PrintSheetOfWindow(*window); });
 }
 

@@ -59,6 +59,31 @@ TEST_P(PasmirCalcDataCheck, RefusesAFileThatIsNotTheBuildsOne) {
 INSTANTIATE_TEST_SUITE_P(Damages, PasmirCalcDataCheck, ::testing::ValuesIn(Damages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// No file beside the data turns the check off: what a test marker was once
+// named, empty or not, changes nothing. Tests bring their own files through
+// their own build of the program.
+TEST(PasmirCalcDataCheck, NoFileBesideTheDataTurnsTheCheckOff) {
+    for (const char* name : {"fixture-data-files", "fixture-data-files/"}) {
+        TempDir dir;
+        const fs::path program = CopyProgramInto(PASMIR_CALC, dir.Path(), true);
+        std::vector<std::uint8_t> bytes = ReadBytes(dir.File(ToleranceFileName));
+        ChangeH7At50(bytes);
+        WriteBytes(dir.File(ToleranceFileName), bytes);
+        if (std::string(name).back() == '/') {
+            fs::create_directory(dir.Path() / "fixture-data-files");
+        } else {
+            WriteBytes(dir.File(name), {});
+        }
+        const ProcessResult refused = RunProcess(program.string(), {"50", "H7"}, PointLocale);
+        EXPECT_EQ(refused.ExitStatus, 1) << name;
+        EXPECT_EQ(refused.Out, "") << name;
+        EXPECT_EQ(refused.Err, "Invalid data in pasmir.dan.\n") << name;
+        const ProcessResult batch = RunProcess(program.string(), {"--list", "50"}, PointLocale);
+        EXPECT_EQ(batch.ExitStatus, 1) << name;
+        EXPECT_EQ(batch.Err, "Invalid data in pasmir.dan.\n") << name;
+    }
+}
+
 // One request reads and checks only the blocks it looks up, so damage elsewhere
 // leaves its figures (the build's own) alone; a command that reads the whole
 // file refuses it.

@@ -47,7 +47,7 @@ TEST_P(ExactFigures, AreTheSizeTypedPlusTheDeviation) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, ExactFigures,
     ::testing::Values(
-        // ISO 286-2, js6 over 10 to 18 mm: IT6 = 11 µm; the data file holds ±5 µm (see the data notes).
+        // ISO 286-1, js6 over 10 to 18 mm: ±IT6/2 = ±5.5 µm (IT6 = 11 µm).
         ExactCase{{"12.3456789", "js6"}, "shaft", "0.0055", "-0.0055", "0.011", "12.3511789", "12.3401789"},
         // Just over 50 mm lies in the range 50 to 65 mm: H7 +30 µm / 0 (ISO 286-2, table 2).
         ExactCase{{"50.00000001", "H7"}, "hole", "0.03", "0", "0.03", "50.03000001", "50.00000001"},

@@ -16,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Calc = PASMIR_CALC;
+// The tests' own build of pasmir-calc, which reads the small data files a test puts beside it.
+const std::string CalcForOwnFiles = PASMIR_CALC_FIXTURES;
 const std::vector<std::pair<std::string, std::string>> PointLocale{{"LC_ALL", "C.UTF-8"}};
 
 ProcessResult RunCalc(const std::vector<std::string>& arguments) { return RunProcess(Calc, arguments, PointLocale); }
@@ -264,7 +266,7 @@ TEST(PasmirCalcDataFiles, AreReadBesideTheRealExecutableWhateverTheWorkingDirect
 
 TEST(PasmirCalcDataFiles, MissingOrBrokenFileIsTheInputOutputErrorWithStatusOne) {
     TempDir dir;
-    const fs::path program = CopyProgramInto(Calc, dir.Path(), false);
+    const fs::path program = CopyProgramInto(CalcForOwnFiles, dir.Path(), false);
     const ProcessResult missing = RunProcess(program.string(), {"50", "H7"}, PointLocale);
     EXPECT_EQ(missing.ExitStatus, 1);
     EXPECT_EQ(missing.Out, "");

@@ -4,6 +4,7 @@ pasmir-calc --json gives at the dimension's own size, survive saving and
 opening the document again, and what it refuses leaves the drawing as it was."""
 import os
 import shutil
+import subprocess
 import tempfile
 import unittest
 
@@ -208,6 +209,19 @@ class FindFits(Drawing):
 
 
 class Installed(unittest.TestCase):
+    def test_freecad_reads_the_add_ons_metadata(self):
+        mod = os.path.join(App.getUserAppDataDir(), "Mod", "Pasmir")
+        metadata = App.Metadata(os.path.join(mod, "package.xml"))
+        self.assertEqual((metadata.Name, metadata.Icon), ("Pasmir", "Resources/icons/pasmir_tolerancja.svg"))
+        self.assertTrue(os.path.isfile(os.path.join(mod, metadata.Icon)))
+        self.assertTrue(metadata.supportsCurrentFreeCAD())
+        # FreeCAD 0.20 runs Init.py and InitGui.py of a package's workbench items only.
+        self.assertEqual([item.Subdirectory for item in metadata.Content["workbench"]], ["./"])
+        # The add-on's version is the program's (semantic, as the add-on manager wants it).
+        program = subprocess.run([os.environ["PASMIR_CALC"], "--version"], capture_output=True, text=True,
+                                 check=True).stdout.split()[-1]
+        self.assertEqual(metadata.Version, program + ".0")
+
     def test_freecad_loads_the_add_on_from_the_user_mod_folder(self):
         mod = os.path.join(App.getUserAppDataDir(), "Mod", "Pasmir")
         self.assertTrue(os.path.samefile(os.path.dirname(os.path.dirname(pasmir_freecad.__file__)), mod))

@@ -1,7 +1,8 @@
 // The window takes its decimal separator from the rule it shares with
-// pasmir-calc, given the name of the toolkit's locale: for every locale the
-// toolkit knows, the rule must give the toolkit's own separator, so that the
-// window shows what it showed before under any generated locale.
+// pasmir-calc, given the name of the toolkit's locale. Where that locale is not
+// installed the name decides: for every locale the toolkit knows, the name must
+// give the toolkit's own separator, a comma or a point (a separator the size
+// box does not read, the Arabic one, is a point).
 #include <gtest/gtest.h>
 
 #include <QLocale>
@@ -18,14 +19,15 @@ TEST(DecimalSeparatorOfQtLocales, IsTheToolkitsOwnForEveryLocaleItKnows) {
         const QString name = known.name();
         // The locale a name stands for (its language's usual script where it has several).
         const QLocale named(name);
-        const std::string expected = named.decimalPoint().toStdString();
-        EXPECT_EQ(DecimalSeparatorOf(name.toStdString()), expected) << name.toStdString();
+        const std::string toolkit = named.decimalPoint().toStdString();
+        const std::string expected = toolkit == "," ? "," : ".";
+        EXPECT_EQ(DecimalSeparatorOfName(name.toStdString()), expected) << name.toStdString();
         // As the environment names it.
-        EXPECT_EQ(DecimalSeparatorOf(name.toStdString() + ".UTF-8"), expected) << name.toStdString();
+        EXPECT_EQ(DecimalSeparatorOfName(name.toStdString() + ".UTF-8"), expected) << name.toStdString();
     }
     // Names the toolkit reads as its C locale.
     for (const char* name : {"C", "C.UTF-8", "POSIX", "", "xx_DE"}) {
-        EXPECT_EQ(DecimalSeparatorOf(name), QLocale(QString::fromLatin1(name)).decimalPoint().toStdString()) << name;
+        EXPECT_EQ(DecimalSeparatorOfName(name), QLocale(QString::fromLatin1(name)).decimalPoint().toStdString()) << name;
     }
 }
 

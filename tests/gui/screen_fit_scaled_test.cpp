@@ -63,7 +63,11 @@ TEST_P(WindowOnTheSmallScreen, EndsAtTheFreeAreaAndScrollsItsFullSizeClient) {
     EXPECT_GE(w->width(), 293 + bar->width()) << "the scroll bar covers part of the client";
     EXPECT_EQ(ShownPart(*w).width(), 293);
 
-    EXPECT_EQ(ShownPart(*w).top(), 0) << "the window opens on the controls";
+    if (GetParam().diagram) {
+        EXPECT_EQ(ShownPart(*w).bottom(), GetParam().clientHeight - 1) << "the diagram opens out of sight";
+    } else {
+        EXPECT_EQ(ShownPart(*w).top(), 0) << "the window opens on the controls";
+    }
     bar->setValue(bar->maximum());
     EXPECT_EQ(ShownPart(*w).bottom(), GetParam().clientHeight - 1) << "the bottom cannot be reached";
 }

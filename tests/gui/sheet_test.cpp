@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QMenu>
+#include <QPageSize>
+#include <QPalette>
 #include <QPrinter>
 #include <QTimer>
 #include <filesystem>
@@ -129,6 +131,7 @@ TEST_F(Sheet, PanelMenuHasTheItemsWithTheirKeysEnabledOnlyWithResults) {
             EXPECT_FALSE(PanelItem(menu, text)->isEnabled()) << text.toStdString();
         }
         EXPECT_EQ(PanelItem(menu, items[0])->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        EXPECT_EQ(PanelItem(menu, items[1])->shortcut(), QKeySequence(QKeySequence::Save));
         EXPECT_EQ(PanelItem(menu, items[2])->shortcut(), QKeySequence(QKeySequence::Print));
     });
     ComputeH7g6(1);
@@ -203,28 +206,45 @@ TEST_F(Sheet, EmptyPanelCopiesSavesAndPrintsNothing) {
     EXPECT_FALSE(asked);
 }
 
-// The PNG's diagram area is the window's diagram, pixel for pixel, whether the
-// diagram is open or not; its bars are where the geometry puts them.
-TEST_F(Sheet, PngDiagramIsTheWindowsPixelForPixel) {
+// The PNG's diagram area is the window's diagram on a white page, whether the
+// diagram is open or not: the window's face made white, every other pixel the
+// window's but inside the bars, where the classes are written; its bars are
+// where the geometry puts them.
+TEST_F(Sheet, PngDiagramIsTheWindowsOnAWhitePage) {
     ComputeH7g6(1);
     SaveAs(dir_.File("closed.png"));
     OpenDiagram();
     SaveAs(dir_.File("open.png"));
     ASSERT_TRUE(BoxTexts().empty());
-    const QImage screen = DiagramOnScreen();
+    QImage screen = DiagramOnScreen();
+    const QRgb face = W().palette().color(QPalette::Button).rgb();
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if (screen.pixel(x, y) == face) screen.setPixel(x, y, qRgb(255, 255, 255));
     for (const char* name : {"closed.png", "open.png"}) {
         SCOPED_TRACE(name);
         const QImage png = Rgb(QImage(QString::fromStdString(dir_.File(name))));
         ASSERT_FALSE(png.isNull());
         ASSERT_GE(png.width(), Width);
         ASSERT_GT(png.height(), Height);
+        EXPECT_EQ(png.pixel(0, 0), qRgb(255, 255, 255)) << "the page";
         // The diagram takes the bottom of the sheet, the figures stand above it.
         const QImage diagram = png.copy(0, png.height() - Height, Width, Height);
-        EXPECT_EQ(diagram, screen);
-        EXPECT_EQ(CountColour(diagram, HoleBar, Blue), HoleBar.width() * HoleBar.height());
-        EXPECT_EQ(CountColour(png, png.rect(), Blue), HoleBar.width() * HoleBar.height());
-        EXPECT_EQ(CountColour(diagram, ShaftBar, Red), ShaftBar.width() * ShaftBar.height());
-        EXPECT_EQ(CountColour(png, png.rect(), Red), ShaftBar.width() * ShaftBar.height());
+        int differing = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                if (!HoleBar.contains(x, y) && !ShaftBar.contains(x, y) && diagram.pixel(x, y) != screen.pixel(x, y))
+                    ++differing;
+        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(ColourBounds(diagram, Blue), HoleBar);
+        EXPECT_EQ(ColourBounds(png, Red).translated(0, -(png.height() - Height)), ShaftBar);
+        // The class in each bar: white writing on most of the bar's colour.
+        for (auto [bar, colour] : {std::pair{HoleBar, Blue}, {ShaftBar, Red}}) {
+            const int painted = CountColour(diagram, bar, colour);
+            EXPECT_GT(painted, bar.width() * bar.height() * 8 / 10);
+            EXPECT_LT(painted, bar.width() * bar.height());
+            EXPECT_GT(CountColour(diagram, bar, qRgb(255, 255, 255)), 10) << "no class written";
+        }
         EXPECT_EQ(png.dotsPerMeterX(), qRound(96 / 0.0254));
     }
     EXPECT_EQ(ReadFile(dir_.File("closed.png")), ReadFile(dir_.File("open.png")));
@@ -250,44 +270,54 @@ TEST_F(Sheet, CommandLinePngIsTheWindowsSheet) {
     }
 }
 
-// The SVG is valid XML; rendered by another program it shows the window's
-// diagram: the bars exactly, everything but the texts (drawn in whatever face
-// the renderer has) within a few pixels of smoothing.
-TEST_F(Sheet, SvgRendersToTheWindowsDiagram) {
+// The SVG is valid XML and keeps its texts for search and copy; rendered by
+// another program on a system without the window's font it is the same picture
+// as with the font (the texts are outlines), and it is the PNG's sheet: the
+// bars exactly, every line of text within the page and ending where the PNG's
+// ends, give or take the smoothing of the outlines.
+TEST_F(Sheet, SvgRendersAsThePngDoesWithoutTheWindowFont) {
     ComputeH7g6(1);
     OpenDiagram();
     const std::string svg = dir_.File("sheet.svg");
+    const std::string png = dir_.File("sheet.png");
     SaveAs(svg);
+    SaveAs(png);
     ASSERT_TRUE(BoxTexts().empty());
     const ProcessResult lint = RunProcess("/usr/bin/xmllint", {"--noout", svg});
     EXPECT_EQ(lint.ExitStatus, 0) << lint.Err;
-    const std::string rendered = dir_.File("rendered.png");
-    const ProcessResult render = RunProcess("/usr/bin/rsvg-convert", {"-o", rendered, svg});
-    ASSERT_EQ(render.ExitStatus, 0) << render.Err;
-    const QImage image = Rgb(QImage(QString::fromStdString(rendered)));
-    ASSERT_GT(image.height(), Height);
-    const QImage diagram = image.copy(0, image.height() - Height, Width, Height);
-    const QImage screen = DiagramOnScreen();
+    const std::string xml = ReadFile(svg);
+    for (const char* text : {"Wałek: es=-0,009 ei=-0,025", "wym. nomin. = 50", ">H7<", ">g6<"})
+        EXPECT_NE(xml.find(text), std::string::npos) << text;
 
+    // Only DejaVu: no Tahoma, no MS Sans Serif.
+    const std::string config = dir_.File("fonts.conf");
+    {
+        std::ofstream(config) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                 "<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>"
+                              << dir_.File("cache") << "</cachedir></fontconfig>\n";
+    }
+    const std::string bare = dir_.File("bare.png");
+    const std::string full = dir_.File("full.png");
+    ASSERT_EQ(RunProcess("/usr/bin/rsvg-convert", {"-o", bare, svg}, {{"FONTCONFIG_FILE", config}}).ExitStatus, 0);
+    ASSERT_EQ(RunProcess("/usr/bin/rsvg-convert", {"-o", full, svg}).ExitStatus, 0);
+    const QImage rendered = Rgb(QImage(QString::fromStdString(bare)));
+    EXPECT_EQ(rendered, Rgb(QImage(QString::fromStdString(full)))) << "the fonts at hand change the picture";
+    // The PNG is drawn in the window's bitmap face, the SVG in its scalable
+    // companion: the same sheet, a few pixels apart.
+    const QImage sheet = Rgb(QImage(QString::fromStdString(png)));
+    EXPECT_LE(std::abs(rendered.width() - sheet.width()), 16) << rendered.width() << " " << sheet.width();
+    EXPECT_LE(std::abs(rendered.height() - sheet.height()), 12) << rendered.height() << " " << sheet.height();
+    const QImage diagram = rendered.copy(0, rendered.height() - Height, Width, Height);
     EXPECT_EQ(ColourBounds(diagram, Blue), HoleBar);
-    EXPECT_EQ(CountColour(diagram, HoleBar, Blue), HoleBar.width() * HoleBar.height());
     EXPECT_EQ(ColourBounds(diagram, Red), ShaftBar);
-    EXPECT_EQ(CountColour(diagram, ShaftBar, Red), ShaftBar.width() * ShaftBar.height());
-    // Away from the texts (their rows beside the bars, the caption's corner).
-    const QRect texts[] = {{28, 0, 80, 16}, {28, 128, 80, 18}, {92, 150, 80, 18}, {92, 240, 80, 16},
-                           {Width - 116, 108, 116, 20}};
-    int differing = 0;
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            bool inText = false;
-            for (const QRect& t : texts) inText = inText || t.contains(x, y);
-            if (inText) continue;
-            const QColor a = diagram.pixelColor(x, y);
-            const QColor b = screen.pixelColor(x, y);
-            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24)
-                ++differing;
-        }
-    EXPECT_LE(differing, 4);
+    // The ink of the lines above the diagram: the longest reaches the page's
+    // right margin (8 pixels) and never beyond it.
+    int right = -1;
+    for (int y = 0; y < rendered.height() - Height; ++y)
+        for (int x = 0; x < rendered.width(); ++x)
+            if (qGray(rendered.pixel(x, y)) < 128) right = std::max(right, x);
+    EXPECT_LE(right, rendered.width() - 1 - 6) << "a line runs into the margin or off the page";
+    EXPECT_GE(right, rendered.width() - 1 - 14) << "the page was laid out for another face";
 }
 
 TEST_F(Sheet, PdfIsOnePageWithTheFigures) {
@@ -306,13 +336,15 @@ TEST_F(Sheet, PdfIsOnePageWithTheFigures) {
 }
 
 // "Drukuj…" prints through the same code as with the print dialog, here onto
-// a PDF file: one page with the figures, the bars at the screen's scale.
-TEST_F(Sheet, PrintsOnePageWithTheBarsWhereTheGeometryPutsThem) {
+// a PDF file: one page with the figures, the sheet as wide as the page within
+// margins of 15 mm, the bars in their proportions.
+TEST_F(Sheet, PrintsOnePageFillingTheWidthWithinTheMargins) {
     ComputeH7g6(1);
     const std::string pdf = dir_.File("printed.pdf");
     SetPrinterChooser([&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf));
+        printer.setPageSize(QPageSize(QPageSize::A4));
         return true;
     });
     TriggerPanelItem(QStringLiteral("Drukuj…"));
@@ -321,25 +353,67 @@ TEST_F(Sheet, PrintsOnePageWithTheBarsWhereTheGeometryPutsThem) {
     ASSERT_EQ(info.ExitStatus, 0) << info.Err;
     EXPECT_NE(info.Out.find("\nPages:           1\n"), std::string::npos) << info.Out;
     const std::string text = RunProcess("/usr/bin/pdftotext", {pdf, "-"}).Out;
-    for (const char* figure : {"ES=+0,025", "ei=-0,025", "Lmin=0,009", "+0,025", "-0,009"})
+    for (const char* figure : {"50 H7/g6", "ES=+0,025", "ei=-0,025", "Lmin=0,009", "+0,025", "-0,009", "H7", "g6"})
         EXPECT_NE(text.find(figure), std::string::npos) << figure << " in\n" << text;
 
-    // At 96 dots per inch a screen pixel is a dot again.
     const std::string prefix = dir_.File("page");
     ASSERT_EQ(RunProcess("/usr/bin/pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, prefix}).ExitStatus, 0);
     const QImage page = Rgb(QImage(QString::fromStdString(prefix + ".png")));
     ASSERT_FALSE(page.isNull());
+    const double margin = 15 / 25.4 * 96;  // 56.7 pixels
+    ASSERT_NEAR(page.width(), 210 / 25.4 * 96, 2);
+    // The ink: from the left margin to the right one, the zero line reaching the sheet's width.
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 160) ink |= QRect(x, y, 1, 1);
+    EXPECT_GE(ink.left(), margin - 2);
+    EXPECT_LE(ink.right(), page.width() - margin + 2);
+    EXPECT_GE(ink.top(), margin - 2);
+    EXPECT_GE(ink.width(), (page.width() - 2 * margin) * 0.85) << "a small box in a corner";
     const QRect blue = NearColourBounds(page, Qt::blue);
     const QRect red = NearColourBounds(page, Qt::red);
     ASSERT_FALSE(blue.isNull());
     ASSERT_FALSE(red.isNull());
-    auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
-    EXPECT_TRUE(near(blue.width(), HoleBar.width()) && near(blue.height(), HoleBar.height()))
-        << blue.width() << "x" << blue.height();
-    EXPECT_TRUE(near(red.width(), ShaftBar.width()) && near(red.height(), ShaftBar.height()))
+    const double scale = blue.width() / double(HoleBar.width());
+    EXPECT_GT(scale, 1.8) << "the screen's scale";
+    auto near = [scale](double a, double b) { return std::abs(a - b) <= 2 * scale + 1; };
+    EXPECT_TRUE(near(blue.height(), HoleBar.height() * scale)) << blue.width() << "x" << blue.height();
+    EXPECT_TRUE(near(red.width(), ShaftBar.width() * scale) && near(red.height(), ShaftBar.height() * scale))
         << red.width() << "x" << red.height();
-    EXPECT_TRUE(near(red.left() - blue.left(), ShaftBar.left() - HoleBar.left())) << red.left() - blue.left();
-    EXPECT_TRUE(near(red.top() - blue.top(), ShaftBar.top() - HoleBar.top())) << red.top() - blue.top();
+    EXPECT_TRUE(near(red.left() - blue.left(), (ShaftBar.left() - HoleBar.left()) * scale));
+    EXPECT_TRUE(near(red.top() - blue.top(), (ShaftBar.top() - HoleBar.top()) * scale))
+        << red.top() << " " << blue.top() << " " << scale;
+}
+
+// A printer that cannot be started is named in the error box; a cancelled
+// print dialog prints nothing and says nothing.
+TEST_F(Sheet, APrintThatFailsIsReportedAndACancelledOneIsNot) {
+    ComputeH7g6(1);
+    const std::string nowhere = dir_.File("no such directory/printed.pdf");
+    struct Case {
+        bool chosen;
+        std::string file;
+        std::vector<QString> boxes;
+    };
+    const Case cases[] = {
+        {false, dir_.File("cancelled.pdf"), {}},
+        {true, nowhere, {QStringLiteral("Nie można wydrukować wyników na %1.").arg(QString::fromStdString(nowhere))}},
+    };
+    std::size_t seen = 0;
+    for (const Case& c : cases) {
+        SetPrinterChooser([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(c.file));
+            return c.chosen;
+        });
+        TriggerPanelItem(QStringLiteral("Drukuj…"));
+        const std::vector<QString> all = BoxTexts();
+        EXPECT_EQ(std::vector<QString>(all.begin() + static_cast<std::ptrdiff_t>(seen), all.end()), c.boxes)
+            << c.file;
+        seen = all.size();
+        EXPECT_FALSE(fs::exists(c.file)) << c.file;
+    }
 }
 
 TEST_F(Sheet, DiagramMenuSaves) {

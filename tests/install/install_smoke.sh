@@ -41,7 +41,7 @@ check_documents() {  # $1: the installed prefix
     gzip -t "$page" || fail "not a gzip file: $page"
   done
   for f in share/doc/pasmir/README.md share/doc/pasmir/copyright share/doc/pasmir/changelog.Debian.gz \
-           share/doc/pasmir/docs/screenshots/mode1-normal-fit.png share/metainfo/invalid.pasmir.pasmir.metainfo.xml; do
+           share/doc/pasmir/docs/screenshots/mode1-normal-fit.png share/doc/pasmir/docs/freecad/addon-dialog.png share/metainfo/invalid.pasmir.pasmir.metainfo.xml; do
     [ -f "$1/$f" ] || fail "missing: $f"
   done
 }
@@ -138,7 +138,7 @@ case "$mode" in
     deb=$(ls "$work"/pkg/pasmir_*.deb)  # python3-pasmir, when built, beside it
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-wine; do
+    for p in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-wine qt6-translations-l10n; do
       echo "$depends" | grep -Eq "(^|, )$p( |,|$)" || fail "package does not depend on $p"
     done
     recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -85,16 +85,23 @@ class Errors(unittest.TestCase):
                     function(*arguments)
 
 
+# The tests' own build of the module and of pasmir-calc, which read the small
+# data files a test puts beside them (the shipped ones refuse every file but
+# the build's).
+FIXTURE_MODULE = os.environ["PASMIR_FIXTURE_MODULE"]
+CALC_FOR_OWN_FILES = os.environ["PASMIR_CALC_FIXTURES"]
+
+
 # Runs code with the module copied into a tree of the installed layout, whose
 # data directory the test fills; prints what the code prints.
-def installed_copy(root, data_files):
+def installed_copy(root, data_files, module=None):
     module_dir = os.path.dirname(pasmir.__file__)
     relative = os.path.relpath(pasmir.data_directory(), module_dir)
     copied = os.path.join(root, "lib", "python3", "dist-packages")
     data_dir = os.path.normpath(os.path.join(copied, relative))
     os.makedirs(copied)
     os.makedirs(data_dir)
-    shutil.copy(pasmir.__file__, copied)
+    shutil.copy(module or pasmir.__file__, copied)
     for name, content in data_files.items():
         path = os.path.join(data_dir, name)
         if content is None:
@@ -135,8 +142,8 @@ class DataFiles(unittest.TestCase):
         self.root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.root)
 
-    def report(self, data_files, calls, cwd=None, prefix="prefix", before=None):
-        module_dir, data_dir = installed_copy(os.path.join(self.root, prefix), data_files)
+    def report(self, data_files, calls, cwd=None, prefix="prefix", before=None, module=None):
+        module_dir, data_dir = installed_copy(os.path.join(self.root, prefix), data_files, module)
         if before:
             before(data_dir)
         out = run_python(module_dir, REPORT.format(calls=calls), cwd or self.root)
@@ -164,14 +171,14 @@ class DataFiles(unittest.TestCase):
 
     def test_a_damaged_file_is_an_os_error_with_pasmir_calcs_text_and_the_path(self):
         # Fixture files, which the check against the build's files would refuse
-        # before any record is read.
+        # before any record is read: read by the tests' own builds.
         data_dir, lines = self.report({"pasmir.dan": with_invalid_h7_at_50(real_file("pasmir.dan")),
-                                       "t_ogolne.dan": real_file("t_ogolne.dan")[:5],
-                                       "fixture-data-files": b""},
-                                      "lambda: pasmir.tolerance(50, 'H7'), lambda: pasmir.general(50, 'm')")
+                                       "t_ogolne.dan": real_file("t_ogolne.dan")[:5]},
+                                      "lambda: pasmir.tolerance(50, 'H7'), lambda: pasmir.general(50, 'm')",
+                                      module=FIXTURE_MODULE)
         # pasmir-calc beside the same files says the same.
-        shutil.copy(CALC, data_dir)
-        calc = os.path.join(data_dir, os.path.basename(CALC))
+        shutil.copy(CALC_FOR_OWN_FILES, data_dir)
+        calc = os.path.join(data_dir, os.path.basename(CALC_FOR_OWN_FILES))
         for line, words, name in zip(lines, (("50", "H7"), ("50", "m")), ("pasmir.dan", "t_ogolne.dan")):
             status, _, err = run_calc(*words, program=calc)
             self.assertEqual(status, 1)
@@ -179,6 +186,19 @@ class DataFiles(unittest.TestCase):
             self.assertEqual(line, ["OSError", "None", "None", err.strip().rstrip(".") + ": " + repr(path)])
         self.assertIn("Invalid record in pasmir.dan", lines[0][3])
         self.assertIn("Read beyond end of file", lines[1][3])
+
+    def test_no_file_beside_the_data_turns_the_shipped_modules_check_off(self):
+        # What a test marker was once named changes nothing: the module refuses
+        # a damaged file as it refuses it alone.
+        for extra in ({}, {"fixture-data-files": b""}):
+            with self.subTest(extra=sorted(extra)):
+                files = {"pasmir.dan": with_invalid_h7_at_50(real_file("pasmir.dan")),
+                         "t_ogolne.dan": real_file("t_ogolne.dan")}
+                files.update(extra)
+                _, lines = self.report(files, "lambda: pasmir.tolerance(50, 'H7'),",
+                                       prefix="prefix-" + str(len(extra)))
+                self.assertEqual(lines[0][0], "OSError")
+                self.assertIn("Invalid data in pasmir.dan", lines[0][3])
 
     def test_a_directory_in_a_data_files_place_is_a_permission_error(self):
         data_dir, lines = self.report({"pasmir.dan": None}, "lambda: pasmir.tolerance(50, 'H7'),")

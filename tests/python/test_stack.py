@@ -1,10 +1,14 @@
 """pasmir.stack: a tolerance chain's figures as a dict, the rows' faults as
 ValueError naming the row, wrong types as TypeError, and the same figures for
 the same seed."""
+import json
+import os
+import subprocess
 import threading
 import unittest
 
 import pasmir
+from calc import CALC
 
 ISSUE_ROWS = [
     {"name": "housing", "size": 50, "class": "H7", "sign": 1},
@@ -89,6 +93,16 @@ class Stack(unittest.TestCase):
             with self.subTest(rows=rows, limits=limits, samples=samples):
                 with self.assertRaises(TypeError):
                     pasmir.stack(rows, limits=limits, samples=samples)
+
+    def test_the_same_as_pasmir_calc(self):
+        chain = {"rows": ISSUE_ROWS, "limits": {"min": -80.2, "max": -79.7}, "samples": 30000, "seed": 9}
+        environment = dict(os.environ, LC_ALL="C.UTF-8")
+        environment.pop("LD_PRELOAD", None)
+        run = subprocess.run([CALC, "--json", "--stack", "-"], input=json.dumps(chain), capture_output=True,
+                             text=True, env=environment, check=False)
+        self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertEqual(pasmir.stack(ISSUE_ROWS, limits=chain["limits"], samples=30000, seed=9),
+                         json.loads(run.stdout))
 
     def test_texts_and_numbers_alike(self):
         as_numbers = pasmir.stack([{"size": 50, "class": "H7"}, {"nominal": 0.5, "upper": 0.01, "lower": 0}], samples=0)

@@ -106,10 +106,6 @@ std::filesystem::path CopyProgramInto(const std::filesystem::path& program, cons
         for (const char* name : {ToleranceFileName, GeneralFileName}) {
             std::filesystem::copy_file(program.parent_path() / name, directory / name);
         }
-    } else {
-        // The test brings its own small data files, which the build's digests
-        // do not describe.
-        std::ofstream(directory / FixtureDataMarkerName).close();
     }
     return directory / program.filename();
 }

@@ -30,7 +30,8 @@ ProcessResult RunProcessWithStreams(const std::string& program, const std::vecto
                                     const std::vector<std::pair<std::string, std::string>>& environment = {});
 
 // Copies `program` into `directory` (made if missing) under its own name, with
-// the data files that lie beside it when `withDataFiles`, and otherwise with the
-// marker that lets it read the test's own small data files; gives the copy's path.
+// the data files that lie beside it when `withDataFiles`, and otherwise alone
+// (a test that brings small data files of its own copies the tests' build of the
+// program, pasmir-calc-fixtures, whose data check is off); gives the copy's path.
 std::filesystem::path CopyProgramInto(const std::filesystem::path& program, const std::filesystem::path& directory,
                                       bool withDataFiles);

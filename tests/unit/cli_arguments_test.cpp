@@ -248,3 +248,25 @@ TEST(CommandLineSize, LongestClassesInOneWordPartFromALongSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// An option's value after "=" is the value after a blank: --output=FILE too.
+TEST(CommandLineOptions, OutputTakesItsFileAfterEqualsToo) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--output=sheet.pdf", "50", "H7"}, {"50", "--output", "sheet.pdf", "H7"}}) {
+        const auto parsed = ParseArguments(arguments);
+        ASSERT_TRUE(std::holds_alternative<CalcCommand>(parsed)) << std::get<UsageError>(parsed).Message;
+        EXPECT_EQ(std::get<CalcCommand>(parsed).OutputPath, "sheet.pdf");
+    }
+    const auto empty = ParseArguments({"--output=", "50", "H7"});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(empty));
+    EXPECT_EQ(std::get<UsageError>(empty).Message, "--output needs a file name");
+    // The value is the next argument whatever it looks like, "=" and all.
+    const auto named = ParseArguments({"--output", "--json", "--output=a=b.svg", "50", "H7"});
+    ASSERT_TRUE(std::holds_alternative<CalcCommand>(named));
+    EXPECT_EQ(std::get<CalcCommand>(named).OutputPath, "a=b.svg");
+    EXPECT_FALSE(std::get<CalcCommand>(named).Json);
+}
+
+}  // namespace

@@ -104,13 +104,17 @@ TEST(CommandTable, ManualPageNamesEachValue) {
     }
 }
 
-TEST(CommandTable, ReadmeOfPasmirCalcHasEveryOptionAndNoOther) {
+// Every option is somewhere in the README; the sections about pasmir-calc
+// (from "Results outside the window" to "Layout") name no option it lacks.
+TEST(CommandTable, ReadmeHasEveryOptionAndItsPasmirCalcSectionsNoOther) {
     const std::string readme = SourceFile("README.md");
+    const std::set<std::string> anywhere = OptionWords(readme);
+    for (const OptionRow& row : CommandOptions()) EXPECT_TRUE(anywhere.count(row.Name)) << row.Name << " is not in the README";
     const std::string sections = Section(readme, "\n## Results outside the window", "\n## Layout");
     ASSERT_FALSE(sections.empty());
-    const std::set<std::string> mentioned = OptionWords(sections);
-    for (const OptionRow& row : CommandOptions()) EXPECT_TRUE(mentioned.count(row.Name)) << row.Name << " is not in the README";
-    for (const std::string& word : mentioned) EXPECT_TRUE(TableNames().count(word)) << word << " is in the README, in no row";
+    for (const std::string& word : OptionWords(sections)) {
+        EXPECT_TRUE(TableNames().count(word)) << word << " is in the README's pasmir-calc sections, in no row";
+    }
 }
 
 // A command line on which the option belongs, with the option and its value in front.

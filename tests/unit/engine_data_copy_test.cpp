@@ -249,7 +249,7 @@ struct Damage {
     const char* file;
     int code;  // while the bound file is checked
     void (*apply)(std::vector<std::uint8_t>& bytes);
-    // Read as it is, beside the fixture marker: the lookup's error number, and
+    // Read as it is, with the check off: the lookup's error number, and
     // when it found its record (0), the upper deviation it found. The lookup of
     // H7 or m at 50 mm reads records from the start up to its own, so a damage
     // beyond it, or a file cut beyond it, gives the file's figure.
@@ -283,7 +283,8 @@ const Damage Damages[] = {
 class DamagedBoundFile : public BoundDataCheckTest, public ::testing::WithParamInterface<Damage> {};
 
 // Refused with the file's name and no figure, checked again once the file is
-// put right, and read as it is where the fixture marker lies: then the lookup
+// put right, whatever lies beside it, and read as it is where the check is off
+// (the tests' own builds): then the lookup
 // gives what the damaged bytes themselves give.
 TEST_P(DamagedBoundFile, IsRefusedUntilItIsTheBuildsAgain) {
     const Damage& d = GetParam();
@@ -308,9 +309,14 @@ TEST_P(DamagedBoundFile, IsRefusedUntilItIsTheBuildsAgain) {
     Bind();
     EXPECT_EQ(LookUp(d.file), d.code);
 
-    // Beside the fixture marker, a test's own file is read as it is.
-    WriteBytes(dir_.File(FixtureDataMarkerName), {});
+    // A file beside the data, named as a test marker once was, changes nothing.
+    WriteBytes(dir_.File("fixture-data-files"), {});
     Bind();
+    EXPECT_EQ(LookUp(d.file), d.code);
+
+    // Bound with the check off, as the tests' own builds bind, a test's own
+    // file is read as it is.
+    BindDataFiles(State, dir_.Path().string() + "/");
     EXPECT_EQ(LookUp(d.file), d.codeAsIs);
     EXPECT_EQ(upper_, d.codeAsIs == 0 ? d.upperAsIs : 0);
 }

@@ -3,6 +3,8 @@
 // bounds, and what it does with damaged or incomplete files (small fixtures).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -39,6 +41,20 @@ FitQuery Query(double size, std::int64_t minTenths, std::int64_t maxTenths, FitS
     q.System = system;
     q.Limit = limit;
     return q;
+}
+
+// The same search over every grade pair.
+FitQuery AllGradesQuery(double size, std::int64_t minTenths, std::int64_t maxTenths, FitSystem system,
+                        std::size_t limit = 0) {
+    FitQuery q = Query(size, minTenths, maxTenths, system, limit);
+    q.AllGrades = true;
+    return q;
+}
+
+std::size_t RecommendedOrPreferred(const std::vector<FitCandidate>& fits) {
+    std::size_t count = 0;
+    for (const FitCandidate& fit : fits) count += fit.Group == FitGroup::Recommended || fit.Group == FitGroup::Preferred;
+    return count;
 }
 
 const FitCandidate* Find(const std::vector<FitCandidate>& fits, const std::string& text) {
@@ -82,7 +98,8 @@ class PublishedFits : public BuiltData, public ::testing::WithParamInterface<Pub
 
 TEST_P(PublishedFits, IncludeTheFitAndLeaveOutItsNeighbour) {
     const PublishedCase& c = GetParam();
-    const FitAnswer answer = FindFits(Query(c.size, c.min, c.max, c.system));
+    // Every grade pair, so that H2/h2 is a candidate.
+    const FitAnswer answer = FindFits(AllGradesQuery(c.size, c.min, c.max, c.system));
     const FitCandidate* fit = Find(answer.Fits, c.included);
     ASSERT_NE(fit, nullptr) << c.included << " missing";
     EXPECT_EQ(fit->Group, c.group);
@@ -90,7 +107,13 @@ TEST_P(PublishedFits, IncludeTheFitAndLeaveOutItsNeighbour) {
     EXPECT_EQ(fit->ClearanceMax, c.clearanceMax);
     EXPECT_EQ(fit->Distance, 0);
     EXPECT_EQ(Find(answer.Fits, c.excluded), nullptr) << c.excluded << " should not qualify";
-    EXPECT_TRUE(answer.Misses.empty());
+    // Misses only beside fewer than three recommended or preferred fits, and
+    // then only recommended ones.
+    EXPECT_EQ(answer.Misses.empty(), RecommendedOrPreferred(answer.Fits) >= 3);
+    for (const FitCandidate& miss : answer.Misses) {
+        EXPECT_EQ(miss.Group, FitGroup::Recommended) << miss.Text;
+        EXPECT_GT(miss.Distance, 0) << miss.Text;
+    }
 }
 
 // ISO 286-2 at 50 mm: H7 +25/0, g6 -9/-25, h6 0/-16, f7 -25/-50, s6 +59/+43,
@@ -136,9 +159,68 @@ TEST_F(BuiltData, ABoundJustInsideATenthLeavesTheFitThatReachesItOut) {
 }
 
 TEST_F(BuiltData, ATenthInsideTheBoundLeavesTheFitOut) {
-    // H2/h2 at 50 mm reaches exactly 0,005 mm.
-    EXPECT_EQ(Find(FindFits(Query(50, 0, 49, FitSystem::HoleBasis)).Fits, "H2/h2"), nullptr);
-    EXPECT_EQ(Find(FindFits(Query(50, 1, 50, FitSystem::HoleBasis)).Fits, "H2/h2"), nullptr);
+    // H2/h2 at 50 mm reaches exactly 0,005 mm (a pair of every grade's search).
+    EXPECT_EQ(Find(FindFits(AllGradesQuery(50, 0, 49, FitSystem::HoleBasis)).Fits, "H2/h2"), nullptr);
+    EXPECT_EQ(Find(FindFits(AllGradesQuery(50, 1, 50, FitSystem::HoleBasis)).Fits, "H2/h2"), nullptr);
+    EXPECT_NE(Find(FindFits(AllGradesQuery(50, 0, 50, FitSystem::HoleBasis)).Fits, "H2/h2"), nullptr);
+}
+
+TEST(FitGrades, SensiblePairsAreGradesFiveToTwelveTheHoleEqualOrOneCoarser) {
+    for (const auto& [hole, shaft, sensible] : std::vector<std::tuple<int, int, bool>>{
+             {7, 6, true}, {7, 7, true}, {5, 5, true}, {12, 11, true}, {12, 12, true}, {6, 5, true},
+             {6, 7, false}, {8, 6, false}, {4, 4, false}, {5, 4, false}, {13, 12, false}, {13, 13, false},
+             {1, 6, false}, {6, 1, false}, {18, 18, false}}) {
+        EXPECT_EQ(IsSensibleGradePair(hole, shaft), sensible) << hole << "/" << shaft;
+    }
+}
+
+TEST_F(BuiltData, ByDefaultOnlySensibleGradePairsOutsideTheRecommendedFits) {
+    // 40 mm, 0,020 to 0,050 hole-basis: every grade pair gives H4/f6, H6/f2,
+    // H1/f6, ... and no recommended fit.
+    const FitAnswer every = FindFits(AllGradesQuery(40, 200, 500, FitSystem::HoleBasis));
+    for (const char* odd : {"H4/f6", "H6/f2", "H1/f6"}) EXPECT_NE(Find(every.Fits, odd), nullptr) << odd;
+    const FitAnswer sensible = FindFits(Query(40, 200, 500, FitSystem::HoleBasis));
+    ASSERT_FALSE(sensible.Fits.empty());
+    EXPECT_LT(sensible.Qualified, every.Qualified);
+    for (const FitCandidate& fit : sensible.Fits) {
+        if (fit.Group == FitGroup::Recommended) continue;
+        EXPECT_TRUE(IsSensibleGradePair(fit.HoleClass.Grade, fit.ShaftClass.Grade)) << fit.Text;
+    }
+    EXPECT_NE(Find(sensible.Fits, "H5/f5"), nullptr);
+    for (const char* odd : {"H4/f6", "H6/f2", "H1/f6"}) EXPECT_EQ(Find(sensible.Fits, odd), nullptr) << odd;
+    // A recommended fit of odd grades stays a candidate: H6/f6, H5/g4 (the hole finer).
+    const FitAnswer recommended = FindFits(Query(40, 90, 270, FitSystem::HoleBasis));
+    EXPECT_NE(Find(recommended.Fits, "H5/g4"), nullptr);
+}
+
+TEST_F(BuiltData, FewerThanThreeRecommendedOrPreferredFitsBringTheNearestRecommendedMisses) {
+    const FitQuery query = Query(40, 200, 500, FitSystem::HoleBasis);
+    const FitAnswer answer = FindFits(query);
+    ASSERT_FALSE(answer.Fits.empty());
+    ASSERT_LT(RecommendedOrPreferred(answer.Fits), 3u);
+    // H6/f6 (0,025..0,057) lies 0,007 outside, H7/g6 (0,009..0,050) 0,011.
+    ASSERT_EQ(answer.Misses.size(), RecommendedMissCount);
+    EXPECT_EQ(answer.Misses[0].Text, "H6/f6");
+    EXPECT_EQ(answer.Misses[0].Distance, 70);
+    EXPECT_NE(Find(answer.Misses, "H7/g6"), nullptr);
+    for (std::size_t i = 0; i < answer.Misses.size(); ++i) {
+        EXPECT_EQ(answer.Misses[i].Group, FitGroup::Recommended) << answer.Misses[i].Text;
+        EXPECT_GT(answer.Misses[i].Distance, 0) << answer.Misses[i].Text;
+        if (i > 0) {
+            EXPECT_LE(answer.Misses[i - 1].Distance, answer.Misses[i].Distance);
+        }
+    }
+    // Written beside the fits, marked as misses.
+    const std::string text = FitAnswerText(answer, ".");
+    EXPECT_NE(text.find("H5/f5  Lmin=0.025 Lmax=0.047  (other)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("H6/f6  Lmin=0.025 Lmax=0.057  (miss, recommended)\n"), std::string::npos) << text;
+    EXPECT_LT(text.find("(other)"), text.find("(miss, recommended)"));
+    const std::string json = FitAnswerJson(query, answer);
+    EXPECT_NE(json.find("\"misses\": [{\"fit\": \"H6/f6\", \"group\": \"recommended\""), std::string::npos) << json;
+    // Three recommended fits: no misses.
+    const FitAnswer enough = FindFits(Query(50, 90, 500, FitSystem::HoleBasis));
+    EXPECT_GE(RecommendedOrPreferred(enough.Fits), 3u);
+    EXPECT_TRUE(enough.Misses.empty());
 }
 
 TEST_F(BuiltData, SystemsTakeTheirBasicLetterAndBothTakeEachFitOnce) {
@@ -184,7 +266,7 @@ std::int64_t Tenths(std::int32_t value, int grade) { return grade <= 4 ? value :
 
 TEST_P(LookupAgreement, EveryFitIsTheComputeCommandsFitAndNoneIsMissing) {
     const double size = ParseDecimal(GetParam());
-    FitQuery query = Query(size, -300, 600, FitSystem::Both);
+    FitQuery query = AllGradesQuery(size, -300, 600, FitSystem::Both);
     query.SizeText = DecimalNumberText(GetParam());
     const FitAnswer answer = FindFits(query);
 
@@ -281,7 +363,8 @@ ToleranceRecord Shaft(const std::string& letter, int grade, std::int32_t upper, 
 TEST_F(SmallFile, GroupsComeInOrderThenCoarserGradesThenTheText) {
     Write({Hole("H", 7, 25, 0), Hole("H", 9, 62, 0), Hole("H", 6, 16, 0), Shaft("g", 6, -9, -25),
            Shaft("h", 6, 0, -16), Shaft("g", 5, -9, -20), Shaft("zc", 6, -9, -25), Shaft("h", 5, 0, -11)});
-    const FitAnswer answer = FindFits(Query(50, -1000, 1000, FitSystem::HoleBasis));
+    // Every grade pair: the order of the groups is the matter here.
+    const FitAnswer answer = FindFits(AllGradesQuery(50, -1000, 1000, FitSystem::HoleBasis));
     // Recommended: H7/g6 and H7/h6 (the same tolerances, so by text), H7/h5
     // (of the shaft-basis list), H6/g5 and H6/h5 with finer grades. Both
     // preferred but in no list: H9/g6, H9/h6. Both normal: H9/g5, H9/h5, H7/g5,
@@ -300,8 +383,9 @@ TEST_F(SmallFile, GroupsComeInOrderThenCoarserGradesThenTheText) {
 
 TEST_F(SmallFile, TheLimitKeepsTheFirstInOrderAndCountsThemAll) {
     Write({Hole("H", 7, 25, 0), Hole("H", 9, 62, 0), Shaft("g", 6, -9, -25), Shaft("h", 6, 0, -16)});
-    const FitAnswer all = FindFits(Query(50, -1000, 1000, FitSystem::HoleBasis, 0));
-    const FitAnswer two = FindFits(Query(50, -1000, 1000, FitSystem::HoleBasis, 2));
+    // Every grade pair (H9/g6 is none of the sensible ones): the limit is the matter here.
+    const FitAnswer all = FindFits(AllGradesQuery(50, -1000, 1000, FitSystem::HoleBasis, 0));
+    const FitAnswer two = FindFits(AllGradesQuery(50, -1000, 1000, FitSystem::HoleBasis, 2));
     ASSERT_EQ(all.Fits.size(), 4u);
     EXPECT_EQ(Texts(two.Fits), (std::vector<std::string>{all.Fits[0].Text, all.Fits[1].Text}));
     EXPECT_EQ(two.Qualified, 4u);
@@ -313,7 +397,7 @@ TEST_F(SmallFile, NothingQualifiesGivesTheNearestMisses) {
     // A window of 0,010 to 0,050: H7/g6 (0,009..0,050) lies 0,001 outside,
     // H7/h6 (0..0,041) 0,010, H8/g6 (0,009..0,064) 0,015, H7/f7 (0,025..0,075)
     // 0,025, H8/h6 (0..0,055) 0,015, H8/f7 (0,025..0,089) 0,039.
-    const FitAnswer answer = FindFits(Query(50, 100, 500, FitSystem::HoleBasis, 4));
+    const FitAnswer answer = FindFits(AllGradesQuery(50, 100, 500, FitSystem::HoleBasis, 4));
     EXPECT_TRUE(answer.Fits.empty());
     EXPECT_EQ(answer.Qualified, 0u);
     EXPECT_EQ(Texts(answer.Misses), (std::vector<std::string>{"H7/g6", "H7/h6", "H8/g6", "H8/h6"}));
@@ -326,18 +410,26 @@ TEST_F(SmallFile, NothingQualifiesGivesTheNearestMisses) {
     EXPECT_EQ(text.substr(0, text.find('\n')), "H7/g6  Lmin=0,009 Lmax=0,05  (miss, recommended)");
 }
 
-TEST_F(SmallFile, NoMissesWhenAFitQualifies) {
-    Write({Hole("H", 7, 25, 0), Shaft("g", 6, -9, -25), Shaft("h", 6, 0, -16)});
-    const FitAnswer answer = FindFits(Query(50, 90, 500, FitSystem::HoleBasis));
-    EXPECT_EQ(Texts(answer.Fits), (std::vector<std::string>{"H7/g6"}));
-    EXPECT_TRUE(answer.Misses.empty());
+TEST_F(SmallFile, MissesBesideTheFitsAreRecommendedOnesAndOnlyBesideFewerThanThree) {
+    // One recommended fit qualifies: the recommended H7/h6 (0..0,041) is
+    // listed beside it, H7/g7 (0,009..0,059), sensible but in no fit list, is not.
+    Write({Hole("H", 7, 25, 0), Shaft("g", 6, -9, -25), Shaft("h", 6, 0, -16), Shaft("g", 7, -9, -34)});
+    const FitAnswer one = FindFits(Query(50, 90, 500, FitSystem::HoleBasis));
+    EXPECT_EQ(Texts(one.Fits), (std::vector<std::string>{"H7/g6"}));
+    EXPECT_EQ(Texts(one.Misses), (std::vector<std::string>{"H7/h6"}));
+    // Three recommended fits qualify: nothing beside them.
+    Write({Hole("H", 7, 25, 0), Hole("H", 6, 16, 0), Shaft("g", 6, -9, -25), Shaft("h", 6, 0, -16),
+           Shaft("g", 5, -9, -20), Shaft("f", 7, -25, -50)});
+    const FitAnswer three = FindFits(Query(50, 0, 750, FitSystem::HoleBasis));
+    EXPECT_GE(RecommendedOrPreferred(three.Fits), 3u);
+    EXPECT_TRUE(three.Misses.empty());
 }
 
 TEST_F(SmallFile, FileUnitsAreTenthsUpToGradeFourAndMicrometresAbove) {
     // H4 +7 um written as 70 tenths, g5 -9 um as 9 micrometres: a smallest
     // clearance of exactly 0,009 mm meets a window starting there.
     Write({Hole("H", 4, 70, 0), Shaft("g", 5, -9, -20), Shaft("g", 4, -90, -160)});
-    const FitAnswer answer = FindFits(Query(50, 90, 270, FitSystem::HoleBasis));
+    const FitAnswer answer = FindFits(AllGradesQuery(50, 90, 270, FitSystem::HoleBasis));
     ASSERT_EQ(Texts(answer.Fits), (std::vector<std::string>{"H4/g5", "H4/g4"}));
     EXPECT_EQ(answer.Fits[0].ClearanceMin, 90);
     EXPECT_EQ(answer.Fits[0].ClearanceMax, 270);
@@ -424,6 +516,13 @@ TEST(FitWindow, BoundsOfFourDecimalsAreExactAndOthersAreTakenInwards) {
                                                      {123.4999999999999, 1235000, 1234999}}) {
         EXPECT_EQ(WindowMinimumTenths(c.millimetres), c.minimum) << c.millimetres;
         EXPECT_EQ(WindowMaximumTenths(c.millimetres), c.maximum) << c.millimetres;
+    }
+    // Typed with more digits than a double holds: the text decides.
+    for (const auto& [text, minimum, maximum] : std::vector<std::tuple<const char*, std::int64_t, std::int64_t>>{
+             {"0.0500000000000000001", 501, 500}, {"0.04999999999999999999", 500, 499}, {"0.05", 500, 500},
+             {"-0.0500000000000000001", -500, -501}, {"5e-2", 500, 500}, {"0.00009", 1, 0}}) {
+        EXPECT_EQ(WindowMinimumTenthsOf(text), minimum) << text;
+        EXPECT_EQ(WindowMaximumTenthsOf(text), maximum) << text;
     }
     // Far beyond any clearance: held, not overflowed.
     EXPECT_GT(WindowMaximumTenths(1e300), 100000000);

@@ -13,6 +13,7 @@
 
 #include "core/class_listing.h"
 #include "core/computed_result.h"
+#include "core/fit_finder.h"
 #include "core/provisional_values.h"
 #include "core/result_json.h"
 #include "core/sheet_content.h"
@@ -223,9 +224,46 @@ TEST_F(IsoFigures, TheRangeOfASizeIsTakenFromItsExactDecimal) {
             EXPECT_EQ(ResultText(result, ","), c.text);
         }
     }
-    // A general class likewise: over 4000 mm there is no range.
+    // A general class likewise: over 4000 mm there is no range, and below
+    // 0,5 mm the sizes are toleranced individually.
     EXPECT_FALSE(ComputeResult(request::General("4000.0000000000000001", "m")).ShowsAnything());
     EXPECT_TRUE(ComputeResult(request::General("4000", "m")).ShowsAnything());
+    const ComputedResult below = ComputeResult(request::General("0.49999999999999999999", "m"));
+    EXPECT_FALSE(below.ShowsAnything());
+    EXPECT_EQ(below.Errors, std::vector<std::uint8_t>{2});
+    EXPECT_TRUE(ComputeResult(request::General("0.5", "m")).ShowsAnything());
+}
+
+TEST_F(IsoFigures, TheFinderReadsTheClassesAsTheLookupDoes) {
+    // Up to 1 mm no class of the ones not used there is a candidate.
+    FitQuery small;
+    small.Size = 0.8;
+    small.SizeText = "0.8";
+    small.MinTenths = -100000;
+    small.MaxTenths = 100000;
+    small.AllGrades = true;
+    small.Limit = 0;
+    const FitAnswer answer = FindFits(small);
+    ASSERT_FALSE(answer.Fits.empty());
+    for (const FitCandidate& fit : answer.Fits) {
+        for (const ClassAtSize* side : {&fit.HoleClass, &fit.ShaftClass}) {
+            EXPECT_LT(side->Grade, 14) << fit.Text;
+            EXPECT_TRUE(side->Letter != "a" && side->Letter != "b" && side->Letter != "A" && side->Letter != "B")
+                << fit.Text;
+            EXPECT_FALSE(side->Letter == "N" && side->Grade > 8) << fit.Text;
+        }
+    }
+    // Just over 50 mm by its digits: the range above 50 (H7 +30/0, js6 ±9,5).
+    FitQuery over = small;
+    over.Size = 50.0;
+    over.SizeText = "50.0000000000000001";
+    const FitAnswer overAnswer = FindFits(over);
+    const auto h7js6 = std::find_if(overAnswer.Fits.begin(), overAnswer.Fits.end(),
+                                    [](const FitCandidate& fit) { return fit.Text == "H7/js6"; });
+    ASSERT_NE(h7js6, overAnswer.Fits.end());
+    EXPECT_EQ(h7js6->HoleClass.Upper, 300);
+    EXPECT_EQ(h7js6->ShaftClass.Upper, 95);
+    EXPECT_EQ(h7js6->ClearanceMax, 300 + 95);
 }
 
 TEST(ExactSizeRanges, PlaceSizesAtTheirBoundsExactly) {

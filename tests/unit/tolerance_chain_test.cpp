@@ -91,7 +91,7 @@ TEST(ToleranceChain, ZonesOfWidthZeroHaveNoShares) {
     EXPECT_NE(ChainJson(f).find("\"contribution_worst_case\": null, \"contribution_rss\": null"), std::string::npos);
 }
 
-class BuiltData : public ::testing::Test {
+class ChainLookups : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCalcState();
@@ -102,7 +102,7 @@ protected:
 
 // The gap of a 50 H7 bore around a 50 g6 shaft is the fit's clearance, 9 to 50 um
 // (ISO 286-2); written as one H7/g6 row it is the same, centred on 29,5 um.
-TEST_F(BuiltData, AChainOfClassesIsTheFitOfItsLookups) {
+TEST_F(ChainLookups, AChainOfClassesIsTheFitOfItsLookups) {
     const ChainFigures pair = Figures(R"({"rows": [{"size": 50, "class": "H7"},
         {"size": 50, "class": "g6", "sign": -1}], "samples": 0})");
     const ChainFigures fit = Figures(R"({"rows": [{"size": 50, "class": "H7/g6"}], "samples": 0})");
@@ -123,7 +123,7 @@ TEST_F(BuiltData, AChainOfClassesIsTheFitOfItsLookups) {
 // The issue's example chain, as pasmir-calc --json writes it without Monte Carlo:
 // housing 50 H7 (+0,025/0), spacer 10 -/+ 0,05, length 120 m (-/+ 0,3) subtracted,
 // play 20 H7/g6 (clearance 0,007 to 0,041).
-TEST_F(BuiltData, WritesTheFiguresAsJsonAndPolishText) {
+TEST_F(ChainLookups, WritesTheFiguresAsJsonAndPolishText) {
     const ChainFigures f = Figures(R"({"rows": [{"name": "housing", "size": 50, "class": "H7", "sign": 1},
         {"name": "spacer", "nominal": 10, "upper": 0.05, "lower": -0.05, "sign": -1, "distribution": "uniform"},
         {"name": "length", "size": 120, "general": "m", "sensitivity": -1},
@@ -133,7 +133,7 @@ TEST_F(BuiltData, WritesTheFiguresAsJsonAndPolishText) {
     // half-widths 0,0125 + 0,05 + 0,3 + 0,017 = 0,3795; their squares sum to 0,09294525,
     // whose root is 0,3048692...
     EXPECT_EQ(ChainJson(f),
-              "{\"nominal\": -80, \"mean\": -79.9635, \"worst_case\": {\"min\": -80.343, \"max\": -79.584}, "
+              "{\"schema\": 2, \"nominal\": -80, \"mean\": -79.9635, \"worst_case\": {\"min\": -80.343, \"max\": -79.584}, "
               "\"rss\": {\"min\": -80.268369, \"max\": -79.658631}, \"monte_carlo\": null, \"rows\": ["
               "{\"name\": \"housing\", \"nominal\": 50, \"upper\": 0.025, \"lower\": 0, \"mean\": 50.0125, "
               "\"contribution_worst_case\": 3.2938, \"contribution_rss\": 0.1681}, "

@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QItemSelectionModel>
+#include <QFontMetrics>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <string_view>
@@ -100,13 +103,29 @@ public:
     }
 };
 
+// The open list's selected entry is the list's current one, also while the
+// list is closed (Qt selects it only when the list opens).
+void SelectTheCurrentEntry(QComboBox* list) {
+    QItemSelectionModel* selection = list->view()->selectionModel();
+    if (selection == nullptr) return;
+    const QModelIndex entry = list->model()->index(list->currentIndex(), list->modelColumn(), list->rootModelIndex());
+    if (selection->isSelected(entry) && selection->selectedIndexes().size() == 1) return;
+    selection->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
+}
+
 // A list, named by what it holds rather than by its current entry (which is
 // its value): the list interface Qt gives a combo box on Linux names it by the
 // entry and leaves the caption to a buddy label, which these lists have not.
-class ListInterface : public QAccessibleWidget {
+// The current entry is its text as well (what a reader speaks of a closed
+// list), and the entry is marked selected among the open list's entries.
+class ListInterface : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ListInterface(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return List()->accessibleName();
         if (t == QAccessible::Value) return List()->currentText();
@@ -122,7 +141,9 @@ public:
     // The open list's entries.
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+        if (index != 0) return nullptr;
+        SelectTheCurrentEntry(List());
+        return QAccessible::queryAccessibleInterface(List()->view());
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
         return child != nullptr && child->object() == List()->view() ? 0 : -1;
@@ -138,8 +159,142 @@ public:
         }
     }
 
+    // The text: the current entry, read-only, one run of attributes.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return List()->currentText().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(List()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
 private:
     QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+};
+
+// The size box: Qt's line edit reports its attribute runs with no length, and
+// a reader that reads by runs loses the last character; this one has one run
+// over the whole text.
+class SizeBoxInterface : public QAccessibleWidget,
+                         public QAccessibleTextInterface,
+                         public QAccessibleEditableTextInterface {
+public:
+    explicit SizeBoxInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return Edit()->accessibleName();
+        if (t == QAccessible::Value) return Edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value) Edit()->setText(text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !Edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !Edit()->hasSelectedText()) return;
+        *start = Edit()->selectionStart();
+        *end = *start + static_cast<int>(Edit()->selectedText().size());
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) Edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) Edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return Edit()->text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QLineEdit* edit = Edit();
+        const QFontMetrics metrics(edit->font());
+        const QString before = edit->text().left(offset);
+        const QRect box = edit->contentsRect();
+        const int x = box.left() + metrics.horizontalAdvance(before);
+        const int width = offset < characterCount() ? metrics.horizontalAdvance(edit->text().at(offset)) : 1;
+        const int top = box.top() + (box.height() - metrics.height()) / 2;
+        return QRect(edit->mapToGlobal(QPoint(x, top)), QSize(width, metrics.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override { return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point)); }
+    void scrollToSubstring(int start, int) override { Edit()->setCursorPosition(start); }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void deleteText(int start, int end) override {
+        QString text = Edit()->text();
+        text.remove(start, end - start);
+        Edit()->setText(text);
+    }
+    void insertText(int offset, const QString& text) override {
+        QString all = Edit()->text();
+        all.insert(offset, text);
+        Edit()->setText(all);
+    }
+    void replaceText(int start, int end, const QString& text) override {
+        QString all = Edit()->text();
+        all.replace(start, end - start, text);
+        Edit()->setText(all);
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// "Graficznie" is an on/off button: on while the diagram is open. It looks the
+// same either way; a reader hears the state. AT-SPI has a toggle button, but
+// Qt's bridge gives none of its roles that name, and a push button's state is
+// not spoken: it is told as a check box, which readers say checked or not.
+class DiagramButtonInterface : public QAccessibleWidget {
+public:
+    explicit DiagramButtonInterface(QPushButton* button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const QPushButton*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        const auto* window = qobject_cast<const TForm1*>(widget()->window());
+        s.checked = window != nullptr && window->Diagram.Open;
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction() || action == toggleAction()) {
+            static_cast<QPushButton*>(widget())->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
 };
 
 bool IsInputList(const QWidget* widget) {
@@ -332,6 +487,12 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
     if (className == QLatin1String("QGroupBox") && widget == Form1->GroupBox2) {
         return new PanelInterface(static_cast<QGroupBox*>(widget));
     }
+    if (className == QLatin1String("QLineEdit") && widget == Form1->Edit1) {
+        return new SizeBoxInterface(static_cast<QLineEdit*>(widget));
+    }
+    if (className == QLatin1String("QPushButton") && widget == Form1->BitBtn1) {
+        return new DiagramButtonInterface(static_cast<QPushButton*>(widget));
+    }
     if (className == QLatin1String("QComboBox") && IsInputList(widget)) {
         return new ListInterface(static_cast<QComboBox*>(widget));
     }
@@ -354,7 +515,8 @@ void InstallAccessibility(TForm1& w) {
     // Building a control already asks for its interface (a new text or title is
     // announced), before the window knows which control it is; those interfaces
     // are dropped, so that the next reader gets the window's own.
-    std::vector<QObject*> own{w.Client, w.GroupBox2, w.ComboBox1, w.ComboBox2, w.ComboBox3, w.ComboBox4};
+    std::vector<QObject*> own{w.Client, w.GroupBox2, w.ComboBox1, w.ComboBox2, w.ComboBox3, w.ComboBox4,
+                              w.Edit1, w.BitBtn1};
     for (const ValuePlace& place : ValuePlaces(w)) own.push_back(const_cast<QLabel*>(place.value));
     for (QObject* object : own) {
         if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object)) {
@@ -366,6 +528,24 @@ void InstallAccessibility(TForm1& w) {
     QObject::connect(w.RadioButton1, &QAbstractButton::toggled, &w,
                      [&w] { NameTheInputs(w, w.PageControl1->currentIndex()); });
     NameTheInputs(w, w.PageControl1->currentIndex());
+    // A closed list's entry: marked selected among its entries, and its text
+    // announced as changed, whoever changes it.
+    for (QComboBox* list : {w.ComboBox1, w.ComboBox2, w.ComboBox3, w.ComboBox4}) {
+        auto shown = std::make_shared<QString>(list->currentText());
+        QObject::connect(list, &QComboBox::currentIndexChanged, list, [list, shown] {
+            SelectTheCurrentEntry(list);
+            QAccessibleTextUpdateEvent changed(list, 0, *shown, list->currentText());
+            QAccessible::updateAccessibility(&changed);
+            *shown = list->currentText();
+        });
+    }
+    // The diagram button's state follows the diagram.
+    QObject::connect(w.BitBtn1, &QAbstractButton::clicked, w.BitBtn1, [&w] {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent changed(w.BitBtn1, checked);
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 void NameTheInputs(TForm1& w, int mode) {

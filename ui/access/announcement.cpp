@@ -12,7 +12,7 @@ namespace {
 // no click, one pixel in the corner, so that the window looks as before.
 class Announcer : public QWidget {
 public:
-    explicit Announcer(QWidget* parent) : QWidget(parent) {
+    Announcer(QWidget* parent, const QString& first) : QWidget(parent), text(first) {
         setObjectName(QStringLiteral("Announcer"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -59,7 +59,11 @@ void Announce(QWidget& window, const QString& text) {
     }();
     (void)installed;
     Announcer* announcer = AnnouncerOf(window);
-    if (announcer == nullptr) announcer = new Announcer(&window);
+    if (announcer == nullptr) {
+        // Shown with its text: the showing is the first announcement.
+        new Announcer(&window, text);
+        return;
+    }
     announcer->text = text;
     // The new name first, so that a reader asking for it on the show hears it;
     // then the notification "appears", as a new one does.

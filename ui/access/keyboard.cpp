@@ -8,11 +8,17 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QGroupBox>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QCheckBox>
 #include <initializer_list>
 
 #include "ui/form1.h"
+#include "ui/screen/scrolling.h"
+#include "ui/sheet_actions.h"
+#include "ui/toolkit/error_boundary.h"
+#include "ui/toolkit/menu_bar.h"
 
 namespace {
 
@@ -90,6 +96,25 @@ void InstallKeyboardUse(TForm1& w) {
     QObject::connect(w.Button1, &QAbstractButton::clicked, &w, [&w] {
         if (!w.Button1->isEnabled()) w.Edit1->setFocus(Qt::OtherFocusReason);
     });
+    InstallResultKeys(w);
+    for (QWidget* button : std::initializer_list<QWidget*>{w.Button1, w.BitBtn1}) LetArrowsScroll(w, *button);
+}
+
+void InstallResultKeys(TForm1& w) {
+    AddResultsMenu(w);
+    auto* save = new QShortcut(QKeySequence::Save, &w);
+    save->setContext(Qt::WindowShortcut);
+    QObject::connect(save, &QShortcut::activated, &w, [&w] { Guarded([&w] { SaveSheet(w); }); });
+    // The context-menu keys open the result panel's menu, whatever control
+    // has the focus: the panel itself cannot take it.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* menuKey = new QShortcut(keys, &w);
+        menuKey->setContext(Qt::WindowShortcut);
+        QObject::connect(menuKey, &QShortcut::activated, &w, [&w] {
+            // Where a right click on the panel's first figures would open it.
+            emit w.GroupBox2->customContextMenuRequested(QPoint(16, 32));
+        });
+    }
 }
 
 void InstallEnterClicks(QAbstractButton& button) { button.installEventFilter(new EnterClicks(&button)); }

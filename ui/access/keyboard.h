@@ -10,6 +10,10 @@ class TForm1;
 
 void InstallKeyboardUse(TForm1& window);
 
+// The results by the keyboard: the menu "Wyniki" on the bar, Ctrl+S saves, and
+// the Menu key or Shift+F10 opens the result panel's menu.
+void InstallResultKeys(TForm1& window);
+
 // Enter on the focused button clicks it (the About window's "Zamknij").
 class QAbstractButton;
 void InstallEnterClicks(QAbstractButton& button);

@@ -22,3 +22,9 @@ void FitToScreen(QMainWindow& window, QSize wanted);
 // Moves the window up until its frame ends where its screen's free area ends,
 // but never above that area's top, where its title bar stays within reach.
 void KeepOnScreen(QWidget& window);
+
+// While the window scrolls, Up and Down on `control` (a push button, which
+// would move the focus with them) scroll the window a step instead. The keys
+// no control uses (PageUp, PageDown, Home, End, the arrows on a button) scroll
+// it always; a client that grows is scrolled to show what it gained.
+void LetArrowsScroll(QMainWindow& window, QWidget& control);

@@ -10,6 +10,7 @@
 
 #include "core/colour_contrast.h"
 #include "ui/sheet/rgb8_of.h"
+#include "ui/sheet/sheet_text.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void DrawOpaqueText(QPainter& painter, const PixelPoint& at, const QString& text
     const int y = Clamped(at.Y);
     painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), look.Face);
     painter.setPen(look.Text);
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    DrawSheetText(painter, QPoint(x, y + metrics.ascent()), text);
 }
 
 // The line is horizontal, one pixel high, both ends included. As a filled

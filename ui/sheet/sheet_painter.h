@@ -1,6 +1,7 @@
 #pragma once
-// The sheet of results as one picture, in screen pixels: the lines of text
-// above, then the diagram area exactly as the window paints it.
+// The sheet of results as one picture, in screen pixels, on a white page: the
+// size and the classes as its title, the panel's lines below it, then the
+// diagram area as the window paints it, with the classes written on the bars.
 #include <QPoint>
 #include <QSize>
 
@@ -15,7 +16,13 @@ struct SheetLayout {
     QSize DiagramSize;
 };
 
+// The title's face: the sheet's own, bold, half as large again.
+QFont SheetTitleFont(const QFont& Font);
+
 SheetLayout LayOutSheet(const SheetContent& Sheet, const QFont& Font);
+
+// The window's look as a sheet has it: black on white, whatever the theme.
+DiagramLook SheetLook(const DiagramLook& Look);
 
 // Paints the sheet with its top-left corner at the painter's origin, one unit a
 // screen pixel.

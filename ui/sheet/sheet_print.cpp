@@ -6,21 +6,25 @@
 
 #include "ui/sheet/sheet_painter.h"
 
-namespace {
-constexpr double ScreenDpi = 96.0;
-}
-
 bool PrintSheet(QPrinter& Printer, const SheetContent& Sheet, const DiagramLook& Look) {
-    Printer.setFullPage(false);
+    // The painter's origin at the paper's corner; the margins are the sheet's own.
+    Printer.setFullPage(true);
+    const int resolution = Printer.resolution();
+    const QPageLayout page = Printer.pageLayout();
+    const QRectF paper(QPointF(0, 0), page.fullRectPixels(resolution).size());
+    const QMarginsF printer = page.marginsPixels(resolution);
+    const double least = MinimumPrintMarginMm / 25.4 * resolution;
+    const QMarginsF margins(std::max(printer.left(), least), std::max(printer.top(), least),
+                            std::max(printer.right(), least), std::max(printer.bottom(), least));
     QPainter painter;
     if (!painter.begin(&Printer)) return false;
     const SheetLayout layout = LayOutSheet(Sheet, Look.Font);
-    const QRectF page = Printer.pageLayout().paintRectPixels(Printer.resolution());
-    double scale = Printer.resolution() / ScreenDpi;
-    if (layout.Size.width() > 0 && layout.Size.height() > 0) {
-        scale = std::min({scale, page.width() / layout.Size.width(), page.height() / layout.Size.height()});
+    const QRectF place = SheetPlaceOnPage(QSizeF(layout.Size), paper, margins);
+    if (!place.isEmpty()) {
+        painter.translate(place.topLeft());
+        const double scale = place.width() / layout.Size.width();
+        painter.scale(scale, scale);
+        PaintSheet(painter, Sheet, Look);
     }
-    painter.scale(scale, scale);
-    PaintSheet(painter, Sheet, Look);
     return painter.end();
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The sheet on one printed page, a screen pixel a 96th of an inch (the diagram
-// at its screen scale), at the top left of the printable area; a sheet larger
-// than the page is made smaller to fit it.
+// The sheet on one printed page: as wide as the page's printable width, within
+// margins of at least 15 mm (the printer's own where they are wider), at the
+// top; a sheet too tall for that is made smaller to fit the page's height.
+
 #include "core/sheet_content.h"
 #include "ui/sheet/diagram_painter.h"
+#include "ui/sheet/sheet_page_place.h"
 
 class QPrinter;
 

@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
+#include "ui/copy_results.h"
+#include "ui/form1.h"
+#include "ui/sheet_actions.h"
 #include "ui/toolkit/deferred_style_icon.h"
+#include "ui/toolkit/error_boundary.h"
 
 namespace {
 
@@ -43,4 +48,34 @@ QMenuBar* CreateMenuBar(QMainWindow* window) {
     QMenuBar* bar = MenuBarWithDeferredOverflowIcon(window);
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, inWindowBefore);
     return bar;
+}
+
+void AddResultsMenu(TForm1& window) {
+    // Beside "Dobór pasowania", before the assembly's dialogs.
+    auto* menu = new QMenu(QStringLiteral("Wyniki"), window.MainMenu1);
+    window.MainMenu1->insertMenu(window.Narzedzia1 != nullptr ? window.Narzedzia1->menuAction() : nullptr, menu);
+    menu->setObjectName(QStringLiteral("WynikiMenu"));
+    struct Item {
+        const char* text;
+        QKeySequence keys;
+        void (*action)(TForm1&);
+    };
+    const Item items[] = {{"Kopiuj wyniki", QKeySequence::Copy, [](TForm1& w) { CopyResults(w); }},
+                          {"Kopiuj oznaczenie", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                           [](TForm1& w) { CopyCallout(w); }},
+                          {"Zapisz…", QKeySequence::Save, [](TForm1& w) { SaveSheet(w); }},
+                          {"Drukuj…", QKeySequence::Print, [](TForm1& w) { PrintSheetOfWindow(w); }}};
+    TForm1* target = &window;
+    for (const Item& item : items) {
+        QAction* action = menu->addAction(QString::fromUtf8(item.text));
+        action->setShortcut(item.keys);
+        // Shown beside the item, but only the open menu answers it: the
+        // window's own shortcut of the same key would make both ambiguous.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        QObject::connect(action, &QAction::triggered, menu, [act = item.action, target] { Guarded([&] { act(*target); }); });
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, target] {
+        const bool results = target->Panel.ShowsResults();
+        for (QAction* action : menu->actions()) action->setEnabled(results);
+    });
 }

@@ -10,3 +10,11 @@ class QMenuBar;
 // icon is read when the button is first drawn instead; the plugins stay
 // available to whatever reads an image later.
 QMenuBar* CreateMenuBar(QMainWindow* window);
+
+class TForm1;
+
+// "Wyniki" on the window's bar, after its other items: "Kopiuj wyniki",
+// "Kopiuj oznaczenie", "Zapisz…" and "Drukuj…", enabled while the panel shows
+// results, each beside its key. The keys themselves are the window's (Ctrl+C,
+// Ctrl+Shift+C, Ctrl+S, Ctrl+P), so that they work with the menu closed.
+void AddResultsMenu(TForm1& window);

@@ -18,6 +18,10 @@ CAPTION = "Pasmir"
 TRANSACTION = "Pasmir: tolerancja wymiaru"
 
 SIDE_NAMES = {"hole": "otwór", "shaft": "wałek"}
+# The finder's systems, as the program's "Dobór pasowania" names them.
+SYSTEMS = (("hole", "Stały otwór"), ("shaft", "Stały wałek"), ("both", "oba"))
+# The program's own line for the values ISO 286 gives as provisional.
+PROVISIONAL = "Uwaga: wartości tymczasowe (IT1–IT5 powyżej 500 mm)"
 NO_DIMENSION = "Zaznacz jeden wymiar na rysunku TechDraw (długość lub średnicę)."
 
 
@@ -80,6 +84,15 @@ class FitDialog(QtWidgets.QDialog):
         self.clearance_max.setObjectName("MaxEdit")
         finder_layout.addRow("Luz min [mm]:", self.clearance_min)
         finder_layout.addRow("Luz max [mm]:", self.clearance_max)
+        systems = QtWidgets.QHBoxLayout()
+        self.systems = {}
+        for system, text in SYSTEMS:
+            radio = QtWidgets.QRadioButton(text)
+            radio.setObjectName("System_" + system)
+            systems.addWidget(radio)
+            self.systems[system] = radio
+        self.systems["hole"].setChecked(True)
+        finder_layout.addRow("System:", systems)
         self.search = QtWidgets.QPushButton("Szukaj")
         self.search.setObjectName("SearchButton")
         finder_layout.addRow(self.search)
@@ -143,6 +156,8 @@ class FitDialog(QtWidgets.QDialog):
                 result = figures.tolerance(self.size, text)
             side = self.side() if self.side() in result else next(key for key in ("hole", "shaft") if key in result)
             lines = [result[side]["callout"], _figures_line(side, result[side])]
+            if result[side].get("provisional"):
+                lines.append(PROVISIONAL)
             if "fit" in result:
                 lines.insert(0, "Pasowanie %s, %s: %s" % (text, SIDE_NAMES[side], " ".join(
                     "%s=%r" % item for item in result["fit"].items())))
@@ -158,8 +173,8 @@ class FitDialog(QtWidgets.QDialog):
             self._refuse("Luz min i luz max muszą być liczbami (w milimetrach)")
             return
         try:
-            found = figures.find_fits(self.size, bounds[0], bounds[1],
-                                      system="hole" if self.side() == "hole" else "shaft", limit=0)
+            system = next(name for name, radio in self.systems.items() if radio.isChecked())
+            found = figures.find_fits(self.size, bounds[0], bounds[1], system=system, limit=0)
         except (ValueError, OSError) as error:
             self._refuse(str(error))
             return
@@ -230,7 +245,9 @@ def _techdraw_menu(window):
 
 
 def _command_action(window):
-    """The QAction of the command: FreeCAD's own where it gives it."""
+    """One action for the menu and the toolbar, kept by the main window,
+    that runs the command through FreeCAD (FreeCAD 0.20 makes a Python
+    command's own action only for its own menus and toolbars)."""
     action = window.findChild(QtWidgets.QAction, COMMAND)
     if action is None:
         action = QtWidgets.QAction(QtGui.QIcon(ICON), FitCommand().GetResources()["MenuText"], window)

@@ -9,6 +9,7 @@
 #include "core/message_texts.h"
 #include "core/result_json.h"
 #include "core/data_binding.h"
+#include "core/work_json.h"
 #include "engine/data_files.h"
 #include "engine/record_file.h"
 
@@ -105,5 +106,13 @@ CallOutcome GuardedClassListing(const std::string& sizeText) {
 CallOutcome GuardedFitSearch(const FitQuery& query) {
     return Guarded(false, [&](DataFiles& files) {
         return Result(FitAnswerJson(query, FindFits(files.ToleranceFile, query)));
+    });
+}
+
+CallOutcome GuardedWorkCompute(const ComputeRequest& request, const WorkSearch& work) {
+    return Guarded(false, [&](DataFiles& files) {
+        const ComputedResult result = ComputeResult(files, request);
+        if (!result.Errors.empty()) return Message(result.Errors.front());
+        return Result(WithWorkMembers(ResultJson(result, request.Mode), WorkFiguresOf(result, work.Work, work.Joint)));
     });
 }

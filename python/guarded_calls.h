@@ -8,6 +8,7 @@
 
 #include "core/compute_core.h"
 #include "core/fit_finder.h"
+#include "core/press_fit_filter.h"
 
 // What a call gave: the JSON object that pasmir-calc --json writes for the same
 // request, or why there is none.
@@ -37,3 +38,7 @@ CallOutcome GuardedFitSearch(const FitQuery& query);
 // for work that looks up through them (the rows of a tolerance chain) and
 // reports its own failures. Raises what Call raises.
 void WithThreadDataFiles(const std::function<void()>& Call);
+
+// A fit with its probable fit and, as asked, its figures at work and as a
+// press fit, as pasmir-calc --json (--press) writes them. Never throws.
+CallOutcome GuardedWorkCompute(const ComputeRequest& request, const WorkSearch& work);

@@ -223,6 +223,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // has room for one more besides "Wyniki".
     Narzedzia1 = MainMenu1->addMenu(QStringLiteral("Narzędzia"));
     LancuchWymiarowy1 = Narzedzia1->addAction(QStringLiteral("Łańcuch wymiarowy"));
+    PasowanieWPracy1 = Narzedzia1->addAction(QStringLiteral("Pasowanie w pracy"));
 
     Client = new ClientArea(this);
     Client->setAutoFillBackground(true);
@@ -308,7 +309,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         {ComboBox2, "ComboBox2"},       {ComboBox1, "ComboBox1"},       {Edit1, "Edit1"},
         {ComboBox3, "ComboBox3"},       {ComboBox4, "ComboBox4"},       {BitBtn1, "BitBtn1"},
         {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"},   {DoborPasowania1, "DoborPasowania1"},
-        {Narzedzia1, "Narzedzia1"},     {LancuchWymiarowy1, "LancuchWymiarowy1"}};
+        {Narzedzia1, "Narzedzia1"},     {LancuchWymiarowy1, "LancuchWymiarowy1"},
+        {PasowanieWPracy1, "PasowanieWPracy1"}};
     for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 
     // Only what the user does reaches the handlers: activated, clicked and
@@ -327,6 +329,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(Oprogramie1, &QAction::triggered, this, Handler(this, &TForm1::Oprogramie1Click));
     connect(DoborPasowania1, &QAction::triggered, this, Handler(this, &TForm1::DoborPasowania1Click));
     connect(LancuchWymiarowy1, &QAction::triggered, this, Handler(this, &TForm1::LancuchWymiarowy1Click));
+    connect(PasowanieWPracy1, &QAction::triggered, this, Handler(this, &TForm1::PasowanieWPracy1Click));
     // A click on the radio button that is already checked changes nothing and
     // runs no handler; only the button that becomes checked runs it.
     for (QRadioButton* radio : {RadioButton1, RadioButton2}) {

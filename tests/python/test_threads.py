@@ -75,6 +75,12 @@ def child_figures():
     return pasmir.fit(50, "H7", "g6"), pasmir.general(100, "m")
 
 
+# Debian 12's AddressSanitizer run-time (clang 14) takes no care of its own
+# allocator's locks at a fork: a child forked while another thread allocates
+# can wait on them for ever, whatever the module does (a child of the plain
+# build never does). The sanitizer build therefore leaves the fork tests out.
+@unittest.skipIf(os.environ.get("PASMIR_SANITIZER_PRELOADED") == "1",
+                 "the preloaded sanitizer run-time's allocator is not safe across fork")
 class ForkWhileOthersCompute(unittest.TestCase):
     """The child of a fork made while other threads are inside pasmir calls
     computes at once: no lock of the module is left held in it."""

@@ -228,6 +228,10 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
     for (const auto& [row, value] : given.Values) {
         if (!row->InputKey.empty()) command.Inputs.push_back({row->InputKey, value});
     }
+    // A flag that is a request's switch (--all-grades) gives it "true".
+    for (const OptionRow* row : given.Rows) {
+        if (row->What == OptionRow::Kind::Flag && !row->InputKey.empty()) command.Inputs.push_back({row->InputKey, "true"});
+    }
     const std::vector<std::string>& operands = given.Operands;
     switch (commands.empty() ? CalcAction::Compute : commands.front()->Action) {
         case CalcAction::Find: {

@@ -36,6 +36,13 @@ std::vector<OptionRow> BuildRows() {
                            "(negative: interference), recommended fits first, then fits of\n"
                            "preferred, of normal and of other classes, coarser grades first"));
     for (OptionRow& row : InputOptions(kFitQueryOptions, "--find")) rows.push_back(std::move(row));
+    // The search's switches are flags: given, the input is "true".
+    for (const InputDeclaration& input : kFitQueryFlags) {
+        OptionRow row = Flag(OptionOfKey(input.Key), std::string(input.Help));
+        row.GoesWith = "--find";
+        row.InputKey = input.Key;
+        rows.push_back(std::move(row));
+    }
     rows.push_back(Command("--press", CalcAction::Press, "",
                            "the press fit of HOLE/SHAFT by Lam\u00e9's elastic theory (DIN 7190):\n"
                            "joint pressure, holding force and torque, press-in force, stresses"));
@@ -218,7 +225,7 @@ std::string HelpText() {
         help += line.Text;
         if (!line.Command.empty()) {
             for (const OptionRow& row : CommandOptions()) {
-                if (row.GoesWith == line.Command) help += " [" + row.Name + " " + row.ValueName + "]";
+                if (row.GoesWith == line.Command) help += " [" + row.Name + (row.ValueName.empty() ? "" : " " + row.ValueName) + "]";
             }
         }
         help += "\n";

@@ -16,12 +16,13 @@ namespace {
 
 using Kind = JsonValue::Kind;
 
-// The search of "find": {"min": MIN, "max": MAX[, "system": WORD][, "limit": N]},
-// read by the rules of --find SIZE MIN MAX --system WORD --limit N.
+// The search of "find": {"min": MIN, "max": MAX[, "system": WORD][, "limit": N]
+// [, "all_grades": true|false]}, read by the rules of --find SIZE MIN MAX
+// --system WORD --limit N [--all-grades].
 std::variant<ComputeRequest, FitQuery, UsageError> FindRequestOf(const JsonValue& size, const JsonValue& find) {
     if (find.Type != Kind::Object) return UsageError{"\"find\" is an object"};
     for (const auto& [name, value] : find.Members) {
-        if (name != "min" && name != "max" && name != "system" && name != "limit") {
+        if (name != "min" && name != "max" && name != "system" && name != "limit" && name != "all_grades") {
             return UsageError{"unknown key \"" + name + "\" of \"find\""};
         }
     }
@@ -35,9 +36,12 @@ std::variant<ComputeRequest, FitQuery, UsageError> FindRequestOf(const JsonValue
     }
     if (system != nullptr && system->Type != Kind::String) return UsageError{"\"system\" is a string"};
     if (limit != nullptr && limit->Type != Kind::Number) return UsageError{"\"limit\" is a number"};
+    const JsonValue* allGrades = find.Find("all_grades");
+    if (allGrades != nullptr && allGrades->Type != Kind::Bool) return UsageError{"\"all_grades\" is true or false"};
     InputValues inputs{{"size", size.Text}, {"min", min->Text}, {"max", max->Text}};
     if (system != nullptr) inputs.push_back({"system", system->Text});
     if (limit != nullptr) inputs.push_back({"limit", limit->Text});
+    if (allGrades != nullptr) inputs.push_back({"all_grades", allGrades->Bool ? "true" : "false"});
     auto built = BuildFitQuery(inputs);
     if (auto* error = std::get_if<FitQueryError>(&built)) return UsageError{error->Error.Message};
     return std::get<FitQuery>(std::move(built));

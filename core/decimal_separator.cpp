@@ -68,6 +68,8 @@ std::string Converted(std::string_view text, int (*convert)(int)) {
 
 // The radix character of an installed locale of this name, read without
 // touching the process's locale; none when no such locale is installed.
+// (glibc's newlocale keeps its copy of LOCPATH, when that is set, on every
+// call; the sanitizer build is told so below.)
 std::optional<std::string_view> InstalledSeparator(const std::string& name) {
     // An empty name would ask for the environment's locale, not a named one.
     if (name.empty()) return std::nullopt;
@@ -114,3 +116,13 @@ std::string NumericLocaleName() {
     }
     return "C";
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The one allocation glibc 2.36's newlocale never frees: its list of the
+// directories of LOCPATH (locale/newlocale.c, made with argz_create_sep and
+// argz_add_sep), made on every call while LOCPATH is set, as the tests set it
+// for the locales they compile. Not a leak of this program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:argz_create_sep\nleak:argz_add_sep\n"; }
+#endif
+#endif

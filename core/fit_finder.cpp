@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "catalogues/catalogue_tables.h"
+#include "core/data_binding.h"
 #include "core/exact_decimal.h"
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
@@ -239,25 +240,21 @@ bool IsFinderSize(double Size) { return SmallestFinderSize <= Size && Size <= La
 namespace {
 
 // The bound in tenths of a micrometre, rounded down, and whether it lies on a
-// tenth. A double bound stands for the decimal it was typed as: the shortest
-// text that reads back as it ("0.04999999999", never the binary expansion
-// 0.0499999999899999...), so a bound is on a tenth exactly when its digits
-// say so, and one a hair inside a tenth is not snapped onto it.
+// tenth: on a tenth exactly when its digits say so, so that one a hair inside
+// a tenth is not snapped onto it. A double bound stands for the decimal it was
+// typed as: the shortest text that reads back as it ("0.04999999999", never
+// the binary expansion 0.0499999999899999...).
 struct FlooredTenths {
     std::int64_t Floor = 0;
     bool OnTenth = true;
 };
 
-FlooredTenths BoundTenths(double millimetres) {
-    if (!(std::fabs(millimetres) * 10000.0 < BoundLimitTenths)) {
-        return {static_cast<std::int64_t>(millimetres > 0 ? BoundLimitTenths : -BoundLimitTenths), true};
-    }
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, millimetres);
-    (void)error;  // 32 characters hold any double's shortest form
-    ExactDecimal value;
-    DecimalFromNumberText(std::string_view(text, static_cast<std::size_t>(end - text)), value);
+FlooredTenths BoundTenths(const ExactDecimal& value) {
     if (value.IsZero()) return {};
+    // Beyond the limit (13 digits of tenths and more) the bound is held there.
+    if (value.Exponent + 4 + static_cast<std::int64_t>(value.Digits.size()) > 12) {
+        return {static_cast<std::int64_t>(value.Negative ? -BoundLimitTenths : BoundLimitTenths), true};
+    }
     // value * 10^4 = Digits * 10^(Exponent + 4); within the limit, the whole
     // part has at most 13 digits.
     const std::int64_t exponent = value.Exponent + 4;
@@ -275,14 +272,41 @@ FlooredTenths BoundTenths(double millimetres) {
     return {whole, onTenth};
 }
 
-}  // namespace
-
-std::int64_t WindowMinimumTenths(double Millimetres) {
-    const FlooredTenths tenths = BoundTenths(Millimetres);
-    return tenths.OnTenth ? tenths.Floor : tenths.Floor + 1;
+ExactDecimal ShortestDecimal(double millimetres) {
+    if (!std::isfinite(millimetres)) {
+        ExactDecimal beyond;
+        beyond.Negative = millimetres < 0;
+        beyond.Digits = "1";
+        beyond.Exponent = 100;
+        return beyond;
+    }
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, millimetres);
+    (void)error;  // 32 characters hold any double's shortest form
+    ExactDecimal value;
+    DecimalFromNumberText(std::string_view(text, static_cast<std::size_t>(end - text)), value);
+    return value;
 }
 
-std::int64_t WindowMaximumTenths(double Millimetres) { return BoundTenths(Millimetres).Floor; }
+ExactDecimal TypedDecimal(std::string_view numberText) {
+    ExactDecimal value;
+    DecimalFromNumberText(numberText, value);
+    return value;
+}
+
+std::int64_t Minimum(const FlooredTenths& tenths) { return tenths.OnTenth ? tenths.Floor : tenths.Floor + 1; }
+
+}  // namespace
+
+std::int64_t WindowMinimumTenths(double Millimetres) { return Minimum(BoundTenths(ShortestDecimal(Millimetres))); }
+
+std::int64_t WindowMaximumTenths(double Millimetres) { return BoundTenths(ShortestDecimal(Millimetres)).Floor; }
+
+std::int64_t WindowMinimumTenthsOf(std::string_view NumberText) {
+    return Minimum(BoundTenths(TypedDecimal(NumberText)));
+}
+
+std::int64_t WindowMaximumTenthsOf(std::string_view NumberText) { return BoundTenths(TypedDecimal(NumberText)).Floor; }
 
 std::vector<ToleranceRecord> ReadRangeRecords(RecordFile& File, std::uint8_t Range) {
     std::vector<ToleranceRecord> records;
@@ -311,9 +335,11 @@ std::vector<ToleranceRecord> ReadRangeRecords(RecordFile& File, std::uint8_t Ran
     return records;
 }
 
-FitAnswer FindFits(const FitQuery& Query) {
-    return FindFitsAmong(Query, ReadRangeRecords(State.ToleranceFile, SizeRangeOf(Query.SizeText, Query.Size)));
+FitAnswer FindFits(RecordFile& ToleranceFile, const FitQuery& Query) {
+    return FindFitsAmong(Query, ReadRangeRecords(ToleranceFile, SizeRangeOf(Query.SizeText, Query.Size)));
 }
+
+FitAnswer FindFits(const FitQuery& Query) { return FindFits(ProgramDataFiles().ToleranceFile, Query); }
 
 FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord>& RangeRecords) {
     const std::map<ClassKey, ToleranceRecord> first = FirstRecords(RangeRecords);

@@ -16,7 +16,8 @@ const std::string* ValueOf(const InputValues& values, std::string_view key) {
 }
 
 bool IsDeclared(std::string_view key) {
-    for (const auto& table : {std::span<const InputDeclaration>(kFitQueryOperands), std::span<const InputDeclaration>(kFitQueryOptions)}) {
+    for (const auto& table : {std::span<const InputDeclaration>(kFitQueryOperands), std::span<const InputDeclaration>(kFitQueryOptions),
+                              std::span<const InputDeclaration>(kFitQueryFlags)}) {
         for (const InputDeclaration& declaration : table) {
             if (declaration.Key == key) return true;
         }
@@ -64,8 +65,9 @@ std::variant<FitQuery, FitQueryError> BuildFitQuery(const InputValues& Values) {
     FitQuery query;
     query.Size = *numbers[0];
     query.SizeText = DecimalNumberText(*texts[0]);
-    query.MinTenths = WindowMinimumTenths(*numbers[1]);
-    query.MaxTenths = WindowMaximumTenths(*numbers[2]);
+    // The bounds' own digits, beyond a double's, decide where they lie.
+    query.MinTenths = WindowMinimumTenthsOf(DecimalNumberText(*texts[1]));
+    query.MaxTenths = WindowMaximumTenthsOf(DecimalNumberText(*texts[2]));
     if (const std::string* system = ValueOf(Values, "system")) {
         const auto fitSystem = SystemOfWord(*system);
         if (!fitSystem) {
@@ -79,6 +81,12 @@ std::variant<FitQuery, FitQueryError> BuildFitQuery(const InputValues& Values) {
             return Problem("limit", FitQueryProblem::BadLimit, "'" + *limit + "' is not a limit: a whole number, 0 for every fit");
         }
         query.Limit = *count;
+    }
+    if (const std::string* allGrades = ValueOf(Values, "all_grades")) {
+        if (*allGrades != "true" && *allGrades != "false") {
+            return Problem("all_grades", FitQueryProblem::BadSwitch, "'" + *allGrades + "' is not true or false");
+        }
+        query.AllGrades = *allGrades == "true";
     }
     return query;
 }

@@ -24,6 +24,13 @@ inline constexpr InputDeclaration kFitQueryOptions[] = {
     {"limit", "N", "list at most N fits (default 10, 0 for all)"},
 };
 
+// The search's switches: given as "true" or "false" (pasmir-calc makes a flag
+// of each, --all-grades, which gives "true").
+inline constexpr InputDeclaration kFitQueryFlags[] = {
+    {"all_grades", "", "search every grade pair; by default, outside the recommended fits,\n"
+                       "only grades 5 to 12, the hole's equal to the shaft's or one coarser"},
+};
+
 // What is wrong, for the front ends that word it in their own language.
 enum class FitQueryProblem {
     Missing,        // size, min or max not given
@@ -33,6 +40,7 @@ enum class FitQueryProblem {
     Reversed,       // min above max
     UnknownSystem,  // not hole, shaft or both
     BadLimit,       // not a whole number
+    BadSwitch,      // a switch neither "true" nor "false"
 };
 
 struct FitQueryError {
@@ -42,6 +50,7 @@ struct FitQueryError {
 
 // The checks come input by input: the size (a number, then its range), the
 // smallest and the largest clearance (numbers, then their order), the system,
-// the limit. A key given twice keeps its last value. Without "system" the
-// search takes both systems, without "limit" 10 fits.
+// the limit, the switches. A key given twice keeps its last value. Without
+// "system" the search takes both systems, without "limit" 10 fits, without
+// "all_grades" only the sensible grade pairs (FitQuery::AllGrades).
 std::variant<FitQuery, FitQueryError> BuildFitQuery(const InputValues& Values);

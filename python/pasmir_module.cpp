@@ -128,10 +128,10 @@ bool InterpreterFinalizing() {
 }
 
 // The core computes with the interpreter's lock released, so that other
-// Python threads run meanwhile; the core's own lock keeps its one state whole.
-// The lock is released and taken again by hand, not by a guard object: where
-// the interpreter's exit stops the thread, nothing may be unwound or touched
-// (exit_gate.h). `call` never throws.
+// Python threads run meanwhile, each on data files of its own. The
+// interpreter's lock is released and taken again by hand, not by a guard
+// object: where the interpreter's exit stops the thread, nothing may be
+// unwound or touched (exit_gate.h). `call` never throws.
 template <class Call>
 py::object Released(Call&& call) {
     if (!EnterCore()) {

@@ -45,6 +45,9 @@
 // ui/results/panel_labels.cpp; the panel's code goes through it.
 #include <QMainWindow>
 
+#include "ui/results/result_panel.h"
+#include "ui/results/window_diagram.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -125,7 +128,7 @@ public:
     QAction* LancuchWymiarowy1 = nullptr;
     QAction* PasowanieWPracy1 = nullptr;
 
-    // Event handlers. None uses its sender; handlers call each other with Form1.
+    // Event handlers. None uses its sender; each acts on its own window.
     void FormCreate(QObject* Sender);         // form1.cpp
     void RadioButton1Click(QObject* Sender);  // handlers.cpp
     void Button1Click(QObject* Sender);       // compute.cpp
@@ -149,6 +152,10 @@ public:
 
     // Draws the diagram area; called only from ClientArea's paint event.
     void PaintDiagram(QPainter& painter);  // results/diagram.cpp
+
+    // The diagram's place and figures, and the result panel of the labels above.
+    WindowDiagram Diagram;
+    ResultPanel Panel{*this};
 };
 
 // The main window instance; set before FormCreate runs.

@@ -421,3 +421,47 @@ TEST(PasmirCalcList, TakesTheSeparatorOfTheTextAndRefusesWhatTheWindowRefuses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The figures of the ISO rules a data file cannot carry, line for line as a
+// single --json request writes them: js6 as ±IT6/2, IT1..IT5 above 500 mm
+// provisional, IT18 at 0,8 mm without a value.
+TEST(PasmirCalcBatch, AnswersAsTheSingleRequestsOfTheIsoRules) {
+    const ProcessResult r = RunBatch("12.5 js6\n600 H6/g5\n0.8 h18\n");
+    EXPECT_EQ(r.ExitStatus, 1);
+    const std::vector<std::string> answers = Lines(r.Out);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(ParseJson(answers[0])["shaft"]["upper"].Text, "0.0055");
+    EXPECT_EQ(ParseJson(answers[0])["shaft"]["tolerance"].Text, "0.011");
+    EXPECT_NE(answers[1].find("\"provisional\": true"), std::string::npos) << answers[1];
+    EXPECT_EQ(answers[1].find("\"provisional\""), answers[1].find("\"provisional\"", answers[1].find("\"shaft\"")));
+    EXPECT_EQ(ParseJson(answers[2])["error"]["code"].Text, "no-value");
+}
+
+}  // namespace
+
+namespace {
+
+// A search's "all_grades" switch is the command line's --all-grades.
+TEST(PasmirCalcBatch, AFindObjectTakesAllGradesAsABoolean) {
+    const ProcessResult r = RunBatch(
+        "{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05, \"system\": \"hole\", \"limit\": 0}}\n"
+        "{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05, \"system\": \"hole\", \"limit\": 0, \"all_grades\": true}}\n"
+        "{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05, \"all_grades\": false}}\n"
+        "{\"size\": 40, \"find\": {\"min\": 0.02, \"max\": 0.05, \"all_grades\": 1}}\n");
+    const std::vector<std::string> answers = Lines(r.Out);
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0].find("\"H4/f6\""), std::string::npos);
+    EXPECT_NE(answers[1].find("\"H4/f6\""), std::string::npos);
+    EXPECT_EQ(answers[2].find("\"H4/f6\""), std::string::npos);
+    EXPECT_NE(answers[2].find("\"fits\""), std::string::npos);
+    EXPECT_EQ(ParseJson(answers[3])["error"]["code"].Text, "usage");
+    const std::string withFlag =
+        RunProcess(Calc, {"--json", "--find", "40", "0.02", "0.05", "--system", "hole", "--limit", "0", "--all-grades"},
+                   PointLocale).Out;
+    // The same answer as --all-grades gives (compared whole, not printed).
+    EXPECT_TRUE("{\"line\": 2, " + withFlag.substr(1, withFlag.size() - 2) == answers[1]);
+}
+
+}  // namespace

@@ -40,6 +40,24 @@ TEST(PasmirCalcFind, ListsTheFitsInOrderWithThePanelsCaptions) {
     EXPECT_EQ(r.Err, "");
 }
 
+TEST(PasmirCalcFind, AllGradesSearchesEveryGradePairAndGoesWithFindAlone) {
+    // 40 mm, 0,020..0,050 hole-basis: by default only sensible grade pairs,
+    // with the nearest recommended misses beside the one fit.
+    const ProcessResult sensible = RunCalc({"--find", "40", "0.020", "0.050", "--system", "hole"});
+    EXPECT_EQ(sensible.ExitStatus, 0);
+    EXPECT_EQ(sensible.Out.find("H4/f6"), std::string::npos) << sensible.Out;
+    EXPECT_NE(sensible.Out.find("H6/f6  Lmin=0.025 Lmax=0.057  (miss, recommended)\n"), std::string::npos);
+    const ProcessResult every = RunCalc({"--find", "40", "0.020", "0.050", "--system", "hole", "--all-grades", "--limit", "0"});
+    EXPECT_EQ(every.ExitStatus, 0);
+    EXPECT_NE(every.Out.find("H4/f6  Lmin=0.025 Lmax=0.048  (other)\n"), std::string::npos) << every.Out;
+    EXPECT_NE(every.Out.find("H1/f6  Lmin=0.025 Lmax=0.0425  (other)\n"), std::string::npos) << every.Out;
+    const ProcessResult alone = RunCalc({"--all-grades", "50", "H7"});
+    EXPECT_EQ(alone.ExitStatus, 2);
+    EXPECT_NE(alone.Err.find("--all-grades"), std::string::npos) << alone.Err;
+    const ProcessResult valued = RunCalc({"--find", "40", "0.02", "0.05", "--all-grades=yes"});
+    EXPECT_EQ(valued.ExitStatus, 2);
+}
+
 TEST(PasmirCalcFind, InterferenceTakesTheInterferenceCaptions) {
     // H7/s6 at 50 mm: an interference of 0,018 to 0,059 mm.
     const ProcessResult r = RunCalc({"--find", "50", "-0,059", "-0,018", "--system=hole", "--limit=1"});
@@ -222,7 +240,7 @@ TEST(PasmirCalcFindDocumentation, TheReadmeAndTheManualPageShowWhatTheCommandPri
 
 TEST(PasmirCalcFindDocumentation, TheHelpNamesTheCommandAndItsOptions) {
     const ProcessResult r = RunCalc({"--help"});
-    EXPECT_NE(r.Out.find("pasmir-calc [--json] --find SIZE MIN MAX [--system hole|shaft|both] [--limit N]\n"),
+    EXPECT_NE(r.Out.find("pasmir-calc [--json] --find SIZE MIN MAX [--system hole|shaft|both] [--limit N] [--all-grades]\n"),
               std::string::npos);
     EXPECT_NE(r.Out.find("  --limit N "), std::string::npos);
 }
@@ -257,6 +275,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--find", "50", "0", "0.1", "--limit", "-1"}, "'-1' is not a limit: a whole number, 0 for every fit"},
         UsageCase{{"--find", "50", "zero", "0.1"}, "'zero' is not a number"},
         UsageCase{{"--find", "50", "0"}, "--find needs a size and the smallest and largest clearance: --find SIZE MIN MAX"},
-        UsageCase{{"50", "H7", "--limit", "3"}, "--system and --limit go with --find"}));
+        UsageCase{{"50", "H7", "--limit", "3"}, "--system, --limit and --all-grades go with --find"}));
 
 }  // namespace

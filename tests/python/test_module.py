@@ -30,6 +30,8 @@ REQUESTS = [
     (pasmir.general, (4000, "v"), "v"),
     (pasmir.general, (2.5, "c"), "c"),
     (pasmir.general, (3.5, "v"), "v"),
+    (pasmir.tolerance, (600, "H5"), "H5"),            # provisional
+    (pasmir.tolerance, (4, "js5"), "js5"),            # ±IT5/2, a half micrometre
 ]
 
 
@@ -53,6 +55,20 @@ class SameAsPasmirCalc(unittest.TestCase):
         self.assertEqual(pasmir.fit(size=Quantity(), hole="H7", shaft="g6"), expected)
         self.assertEqual(pasmir.tolerance(size=50.0, tolerance_class="H7")["hole"], expected["hole"])
         self.assertEqual(pasmir.general(size=50, general_class="m"), json.loads(run_calc("50", "m")[1]))
+
+    def test_figures_of_the_iso_rules_the_file_cannot_carry(self):
+        # js6 over 10 up to 18 mm is ±IT6/2 = ±5,5 um exactly, T = IT6.
+        shaft = pasmir.tolerance(12.5, "js6")["shaft"]
+        self.assertEqual((shaft["upper"], shaft["lower"], shaft["tolerance"]), (0.0055, -0.0055, 0.011))
+        # IT1..IT5 above 500 mm are provisional, the side's dict says so.
+        fit = pasmir.fit(600, "H6", "g5")
+        self.assertIs(fit["shaft"]["provisional"], True)
+        self.assertNotIn("provisional", fit["hole"])
+        self.assertNotIn("provisional", pasmir.tolerance(500, "H5")["hole"])
+        # Up to 1 mm ISO 286 uses no IT14..IT18: no value, as pasmir-calc says.
+        with self.assertRaises(ValueError) as raised:
+            pasmir.tolerance(0.8, "h18")
+        self.assertEqual(str(raised.exception), run_calc("0.8", "h18")[2].splitlines()[0])
 
     def test_a_returned_dict_is_the_callers_own(self):
         first = pasmir.tolerance(50, "H7")

@@ -24,7 +24,7 @@ class BuiltData : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCalcState();
-        BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     }
     void TearDown() override { ResetCalcState(); }
 

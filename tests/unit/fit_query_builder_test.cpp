@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         BuiltCase{{{"size", "0.5"}, {"min", "0.00001"}, {"max", "0.00019"}, {"limit", "4"}, {"limit", "7"}},
                   0.5, "0.5", 1, 1, FitSystem::Both, 7},
         BuiltCase{{{"limit", "1"}, {"system", "shaft"}, {"max", "1e-1"}, {"min", "0"}, {"size", "3150"}},
-                  3150, "3150", 0, 1000, FitSystem::ShaftBasis, 1}));
+                  3150, "3150", 0, 1000, FitSystem::ShaftBasis, 1},
+        // The bounds' digits decide, beyond a double's: taken inwards.
+        BuiltCase{{{"size", "50"}, {"min", "0,0090000000000000001"}, {"max", "0.04999999999999999999"}},
+                  50, "50", 91, 499, FitSystem::Both, 10}));
 
 struct RefusedCase {
     InputValues inputs;
@@ -88,5 +91,29 @@ INSTANTIATE_TEST_SUITE_P(
                     "'3.0' is not a limit: a whole number, 0 for every fit"},
         RefusedCase{{{"size", "50"}, {"min", "0"}, {"max", "1"}, {"grade", "7"}}, "grade", P::UnknownInput,
                     "the search takes no 'grade'"}));
+
+}  // namespace
+
+namespace {
+
+TEST(FitQuerySwitches, AllGradesIsTrueOrFalseAndOffByDefault) {
+    const InputValues window{{"size", "40"}, {"min", "0.02"}, {"max", "0.05"}};
+    const auto plain = BuildFitQuery(window);
+    ASSERT_TRUE(std::holds_alternative<FitQuery>(plain));
+    EXPECT_FALSE(std::get<FitQuery>(plain).AllGrades);
+    for (const auto& [text, on] : {std::pair{"true", true}, std::pair{"false", false}}) {
+        InputValues inputs = window;
+        inputs.push_back({"all_grades", text});
+        const auto built = BuildFitQuery(inputs);
+        ASSERT_TRUE(std::holds_alternative<FitQuery>(built)) << text;
+        EXPECT_EQ(std::get<FitQuery>(built).AllGrades, on) << text;
+    }
+    InputValues bad = window;
+    bad.push_back({"all_grades", "yes"});
+    const auto refused = BuildFitQuery(bad);
+    ASSERT_TRUE(std::holds_alternative<FitQueryError>(refused));
+    EXPECT_EQ(std::get<FitQueryError>(refused).Problem, FitQueryProblem::BadSwitch);
+    EXPECT_EQ(std::get<FitQueryError>(refused).Error.Key, "all_grades");
+}
 
 }  // namespace

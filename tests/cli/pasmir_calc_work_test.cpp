@@ -73,6 +73,23 @@ TEST(PasmirCalcWork, ABatchLineGivesTheObjectOfTheOptions) {
     EXPECT_EQ(ParseJson(answers[0]).Order, (std::vector<std::string>{"line", "schema", "size", "hole", "shaft", "fit", "probable"}));
 }
 
+TEST(PasmirCalcWork, ABatchSearchAtWorkIsTheSearchOfTheOptions) {
+    const ProcessResult batch = RunProcessWithStreams(
+        Calc, {"--batch"},
+        {R"({"size": 50, "find": {"min": -0.09, "max": -0.005, "limit": 3}, "hole_temp": 30, "press": {"hub_diameter": 80, "length": 40, "torque": 500}})"
+         "\n",
+         -1},
+        PointLocale);
+    const ProcessResult single = RunCalc({"--json", "--find", "50", "-0.09", "-0.005", "--limit", "3", "--hole-temp", "30",
+                                          "--hub-diameter", "80", "--length", "40", "--torque", "500"});
+    ASSERT_EQ(single.ExitStatus, 0) << single.Err;
+    EXPECT_EQ(batch.ExitStatus, 0);
+    EXPECT_EQ(batch.Out, WithLine(single.Out, 1) + "\n");
+    // At 30 °C the hub lets 6 µm of every interference go: not the search at 20 °C.
+    EXPECT_NE(single.Out, RunCalc({"--json", "--find", "50", "-0.09", "-0.005", "--limit", "3", "--hub-diameter", "80",
+                                   "--length", "40", "--torque", "500"}).Out);
+}
+
 TEST(PasmirCalcWork, TheTextInPolishWithTheLocalesSeparator) {
     const ProcessResult comma = RunCalc({"--press", "50", "H7/s6", "--hub-diameter", "80", "--length", "40", "--friction", "0,15"},
                                     {{"LC_ALL", "pl_PL.UTF-8"}});

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "bench/recording_reporter.h"
@@ -47,15 +48,19 @@ void BM_BareNormalLoop(benchmark::State& state) {
     }
 }
 
-void BM_MonteCarlo(benchmark::State& state) {
+void MonteCarlo(benchmark::State& state, unsigned threads) {
     const Chain chain = Built(ChainText(true, Samples));
     ChainComputeOptions options;
-    options.Threads = static_cast<unsigned>(state.range(0));
+    options.Threads = threads;
     for (auto _ : state) {
         ChainFigures figures = ComputeChain(chain, options);
         benchmark::DoNotOptimize(figures);
     }
 }
+
+// One function each: the reporter keeps a time per function name.
+void BM_MonteCarloOneThread(benchmark::State& state) { MonteCarlo(state, 1); }
+void BM_MonteCarloTwoThreads(benchmark::State& state) { MonteCarlo(state, 2); }
 
 // A batch line's whole way without Monte Carlo: read, build, compute, write.
 void BM_WorstCaseRssFromText(benchmark::State& state) {
@@ -78,7 +83,8 @@ void BM_WorstCaseRssCompute(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareNormalLoop)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MonteCarlo)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MonteCarloOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MonteCarloTwoThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WorstCaseRssFromText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WorstCaseRssCompute)->Unit(benchmark::kMicrosecond);
 
@@ -92,13 +98,13 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const auto& t = reporter.times;
     const auto bare = t.find("BM_BareNormalLoop");
-    for (const char* threads : {"1", "2"}) {
-        const auto chain = t.find(std::string("BM_MonteCarlo/") + threads + "/real_time");
+    for (const auto& [name, threads] : {std::pair{"BM_MonteCarloOneThread", 1}, std::pair{"BM_MonteCarloTwoThreads", 2}}) {
+        const auto chain = t.find(name);
         if (bare != t.end() && chain != t.end() && bare->second > 0) {
-            std::printf("Monte Carlo of %llu samples x %d normal rows on %s thread(s) %.1f ms, bare loop of the same "
+            std::printf("Monte Carlo of %llu samples x %d normal rows on %d thread(s) %.1f ms, bare loop of the same "
                         "draws on 1 thread %.1f ms: ratio %.2f%s\n",
                         static_cast<unsigned long long>(Samples), Rows, threads, chain->second, bare->second,
-                        chain->second / bare->second, std::string(threads) == "2" ? " (goal: at most 1)" : "");
+                        chain->second / bare->second, threads == 2 ? " (goal: at most 1)" : "");
         }
     }
     const auto compute = t.find("BM_WorstCaseRssCompute");

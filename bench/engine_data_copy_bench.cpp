@@ -21,7 +21,11 @@ namespace {
 const std::string TolerancePath = std::string(PASMIR_DATA_DIR) + "/pasmir.dan";
 
 // A field in the middle of the file's record order, at an everyday size.
-void LookUpH11(void (*lookup)(std::uint8_t, std::string_view, std::uint8_t, double)) { lookup(1, "H", 11, 50); }
+using Lookup = std::optional<FoundDeviations> (*)(RecordFile&, std::uint8_t, std::string_view, std::uint8_t, double,
+                                                 ToleranceRecord*, std::string_view);
+std::optional<FoundDeviations> LookUpH11(Lookup lookup) {
+    return lookup(State.ToleranceFile, 1, "H", 11, 50, nullptr, {});
+}
 
 void Bind() {
     ResetCalcState();
@@ -34,8 +38,7 @@ void Bind() {
 void BM_FirstLookup_ReadAndChecked(benchmark::State& state) {
     for (auto _ : state) {
         Bind();
-        LookUpH11(FindDeviations);
-        benchmark::DoNotOptimize(State.FoundUpper);
+        benchmark::DoNotOptimize(LookUpH11(FindDeviations));
     }
 }
 
@@ -44,8 +47,7 @@ void BM_Lookup_FromTheCopy(benchmark::State& state) {
     Bind();
     for (int i = 0; i < 4; ++i) LookUpH11(FindDeviations);  // read, checked, indexed
     for (auto _ : state) {
-        LookUpH11(FindDeviations);
-        benchmark::DoNotOptimize(State.FoundUpper);
+        benchmark::DoNotOptimize(LookUpH11(FindDeviations));
     }
 }
 
@@ -55,9 +57,8 @@ void BM_FitLookups_InOneScope(benchmark::State& state) {
     for (int i = 0; i < 4; ++i) LookUpH11(FindDeviations);
     for (auto _ : state) {
         const DataSnapshotScope oneVersion;
-        FindDeviations(1, "H", 7, 50);
-        FindDeviations(0, "g", 6, 50);
-        benchmark::DoNotOptimize(State.FoundUpper);
+        benchmark::DoNotOptimize(FindDeviations(State.ToleranceFile, 1, "H", 7, 50));
+        benchmark::DoNotOptimize(FindDeviations(State.ToleranceFile, 0, "g", 6, 50));
     }
 }
 
@@ -65,8 +66,7 @@ void BM_FitLookups_InOneScope(benchmark::State& state) {
 void BM_Lookup_PlainScan(benchmark::State& state) {
     Bind();
     for (auto _ : state) {
-        LookUpH11(ScanDeviations);
-        benchmark::DoNotOptimize(State.FoundUpper);
+        benchmark::DoNotOptimize(LookUpH11(ScanDeviations));
     }
 }
 

@@ -119,8 +119,9 @@ void RunLookup(benchmark::State& state, std::size_t index) {
     FileMode = FileOpenMode::ReadOnly;
     State.ToleranceFile.Assign(TheFile().path);
     const Query q = QueryForRecord(index);
-    ScanDeviations(q.hole, q.letter, q.grade, q.size);  // also warms the page cache
-    if (EncodeToleranceRecord(State.ToleranceBuffer) != [&] {
+    ToleranceRecord last;
+    ScanDeviations(State.ToleranceFile, q.hole, q.letter, q.grade, q.size, &last);  // also warms the page cache
+    if (EncodeToleranceRecord(last) != [&] {
             ToleranceRecordBytes raw;
             std::copy_n(TheFile().bytes.begin() + static_cast<std::ptrdiff_t>(index * ToleranceRecordSize),
                         raw.size(), raw.begin());
@@ -130,8 +131,7 @@ void RunLookup(benchmark::State& state, std::size_t index) {
         return;
     }
     for (auto _ : state) {
-        ScanDeviations(q.hole, q.letter, q.grade, q.size);
-        benchmark::DoNotOptimize(State.FoundUpper);
+        benchmark::DoNotOptimize(ScanDeviations(State.ToleranceFile, q.hole, q.letter, q.grade, q.size));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>((index + 1) * ToleranceRecordSize));

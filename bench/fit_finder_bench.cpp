@@ -22,7 +22,7 @@
 
 #include "core/fit_finder.h"
 #include "engine/calc_state.h"
-#include "engine/data_files.h"
+#include "core/data_binding.h"
 #include "bench/recording_reporter.h"
 
 extern char** environ;
@@ -53,7 +53,7 @@ FitQuery Search(double size, const Window& window, std::size_t limit) {
 
 void BindBuiltData() {
     ResetCalcState();
-    BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+    BindProgramDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
 }
 
 void BM_Search(benchmark::State& state, double size, Window window, std::size_t limit) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/find_command.h"
+#include "cli/work_command.h"
 #include "core/class_request.h"
 #include "engine/zamiana.h"
 
@@ -233,7 +234,13 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
     }
     const std::vector<std::string>& operands = given.Operands;
     switch (commands.empty() ? CalcAction::Compute : commands.front()->Action) {
-        case CalcAction::Find: return FindCommandOf(Words(operands), command.Inputs, command.Json);
+        case CalcAction::Find: {
+            auto find = FindCommandOf(Words(operands), OtherInputsAmong(command.Inputs), command.Json);
+            if (auto* found = std::get_if<CalcCommand>(&find)) {
+                found->Inputs = command.Inputs;
+            }
+            return find;
+        }
         case CalcAction::Batch:
             if (!operands.empty()) return UsageError{"--batch reads its requests from standard input, not '" + operands[0] + "'"};
             command.What = CalcAction::Batch;
@@ -248,6 +255,11 @@ std::variant<CalcCommand, UsageError> ParseArguments(const std::vector<std::stri
             command.What = CalcAction::List;
             command.Request.SizeText = operands[0];
             return command;
+        case CalcAction::Materials:
+            if (!operands.empty()) return UsageError{"--materials takes no operand, not '" + operands[0] + "'"};
+            command.What = CalcAction::Materials;
+            return command;
+        case CalcAction::Press: command.What = CalcAction::Press; break;
         default: break;
     }
     auto parsed = RequestOf(operands);

@@ -13,6 +13,7 @@
 // searches the fits whose clearance lies within MIN..MAX (cli/find_command.h).
 // The commands and options are declared in cli/command_table.h; an option
 // with a value takes it as the next argument or after "=" (--output=FILE).
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,6 +22,7 @@
 #include "cli/command_table.h"
 #include "core/compute_core.h"
 #include "core/fit_finder.h"
+#include "core/press_fit_filter.h"
 #include "core/request_inputs.h"
 
 struct CalcCommand {
@@ -33,6 +35,7 @@ struct CalcCommand {
     FitQuery Search;         // for Find
     InputValues Inputs;      // the values of the options that are a request's inputs, as given
     std::string StackPath;   // for Stack: the chain's file, "-" for standard input
+    std::optional<WorkSearch> AtWork;  // the fit at work's, the press fit's and the load's (cli/work_command.h)
 };
 
 // What is wrong with a command line, in one sentence.

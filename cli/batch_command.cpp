@@ -15,6 +15,8 @@
 #include "cli/output.h"
 #include "cli/request_outcome.h"
 #include "cli/stack_command.h"
+#include "cli/work_command.h"
+#include "core/press_fit_filter.h"
 #include "core/error_json.h"
 #include "core/fit_finder_output.h"
 
@@ -35,9 +37,9 @@ struct BatchState {
 // The object --find --json writes for the search, with its line first; a
 // search that finds no fit (its misses still written) leaves the batch
 // incomplete, as --find's exit status says.
-std::string SearchJson(BatchState& batch, const FitQuery& search) {
+std::string SearchJson(BatchState& batch, const FitQuery& search, const std::optional<WorkSearch>& atWork) {
     try {
-        const FitAnswer answer = FindFits(search);
+        const FitAnswer answer = atWork ? FindFitsAtWork(search, *atWork) : FindFits(search);
         if (answer.Fits.empty()) batch.allComplete = false;
         return WithLine(FitAnswerJson(search, answer), batch.lineNumber);
     } catch (const std::exception& error) {
@@ -57,8 +59,21 @@ void Answer(BatchState& batch, std::string_view line) {
         }
     }
     std::variant<ComputeRequest, FitQuery, UsageError> request;
+    // The fit at work's keys, built by the same rules as the command line's options.
+    CalcCommand atWork;
+    bool press = false;
     if (line.front() == '{') {
-        request = RequestOfJsonLine(line);
+        request = RequestOfJsonLine(line, atWork.Inputs, press);
+        if (const auto* search = std::get_if<FitQuery>(&request)) {
+            atWork.What = CalcAction::Find;
+            atWork.Search = *search;
+        } else if (const auto* fit = std::get_if<ComputeRequest>(&request)) {
+            atWork.What = press ? CalcAction::Press : CalcAction::Compute;
+            atWork.Request = *fit;
+        }
+        if (!std::holds_alternative<UsageError>(request)) {
+            if (auto usage = TakeAtWork(atWork)) request = *usage;
+        }
     } else {
         std::visit([&](auto&& words) { request = std::move(words); }, RequestOfLine(line));
     }
@@ -68,10 +83,10 @@ void Answer(BatchState& batch, std::string_view line) {
         return;
     }
     if (const auto* search = std::get_if<FitQuery>(&request)) {
-        batch.answers += SearchJson(batch, *search);
+        batch.answers += SearchJson(batch, *search, atWork.AtWork);
         return;
     }
-    const RequestOutcome outcome = ComputeOutcome(std::get<ComputeRequest>(request));
+    const RequestOutcome outcome = ComputeOutcome(std::get<ComputeRequest>(request), atWork.AtWork);
     batch.allComplete = batch.allComplete && outcome.Complete();
     batch.answers += OutcomeJson(outcome, batch.lineNumber);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/fit_query_builder.h"
+#include "core/press_request.h"
+#include "core/work_request.h"
 
 namespace {
 
@@ -41,6 +43,15 @@ std::vector<OptionRow> BuildRows() {
         row.InputKey = input.Key;
         rows.push_back(std::move(row));
     }
+    rows.push_back(Command("--press", CalcAction::Press, "",
+                           "the press fit of HOLE/SHAFT by Lam\u00e9's elastic theory (DIN 7190):\n"
+                           "joint pressure, holding force and torque, press-in force, stresses"));
+    // The fit at work's and the press fit's inputs go with a fit, --press and --find.
+    for (OptionRow& row : InputOptions(PressInputs(), "")) rows.push_back(std::move(row));
+    for (OptionRow& row : InputOptions(WorkInputs(), "")) rows.push_back(std::move(row));
+    for (OptionRow& row : InputOptions(LoadInputs(), "")) rows.push_back(std::move(row));
+    rows.push_back(Command("--materials", CalcAction::Materials, "",
+                           "list the materials of --hole-material and --shaft-material"));
     rows.push_back(Command("--batch", CalcAction::Batch, "",
                            "read requests from standard input, one a line (\"50 H7/g6\" or\n"
                            "{\"size\": 50, \"class\": \"H7/g6\"}), and answer each with one\n"
@@ -79,6 +90,8 @@ constexpr UsageLine kUsageLines[] = {
     {"--output FILE [--json|--callout] SIZE CLASS|HOLE/SHAFT", ""},
     {"[--json] --find SIZE MIN MAX", "--find"},
     {"[--json] --stack FILE", "--stack"},
+    {"[--json] --press SIZE HOLE/SHAFT --hub-diameter D --length L", ""},
+    {"[--json] --materials", ""},
 };
 
 constexpr std::string_view kDescription =

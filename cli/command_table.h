@@ -30,7 +30,7 @@
 
 #include "core/request_inputs.h"
 
-enum class CalcAction { Compute, Help, Version, Batch, List, Find, Stack };
+enum class CalcAction { Compute, Help, Version, Batch, List, Find, Stack, Press, Materials };
 
 struct OptionRow {
     enum class Kind { Flag, Valued, Command };

@@ -6,7 +6,7 @@
 
 #include "cli/output.h"
 #include "core/error_json.h"
-#include "engine/data_files.h"
+#include "core/data_binding.h"
 #include "engine/executable_dir.h"
 #include "engine/record_file.h"
 
@@ -19,8 +19,7 @@ int FinishOutput(int Status) {
 }
 
 int RunWithDataFiles(const std::function<int()>& Command, bool Json, DataReading Reading) {
-    FileMode = FileOpenMode::ReadOnly;
-    BindDataFiles(ExecutableDirectory(), Reading);
+    BindProgramDataFiles(ExecutableDirectory(), Reading);
     int status = exit_status::NotComputed;
     try {
         status = Command();

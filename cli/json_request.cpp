@@ -1,6 +1,7 @@
 #include "cli/json_request.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "core/class_request.h"
 #include "core/json_reader.h"
 #include "core/fit_query_builder.h"
+#include "core/press_request.h"
+#include "core/work_request.h"
 
 namespace {
 
@@ -44,15 +47,50 @@ std::variant<ComputeRequest, FitQuery, UsageError> FindRequestOf(const JsonValue
     return std::get<FitQuery>(std::move(built));
 }
 
-}  // namespace
+bool Declared(std::span<const InputDeclaration> inputs, std::string_view key) {
+    for (const InputDeclaration& input : inputs) {
+        if (input.Key == key) return true;
+    }
+    return false;
+}
 
-std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string_view Line) {
+// A value of the fit at work as written: a number's text or a string's contents.
+std::optional<UsageError> TakeWorkValue(const std::string& key, const JsonValue& value, InputValues& inputs) {
+    if (value.Type != Kind::Number && value.Type != Kind::String) {
+        return UsageError{"\"" + key + "\" is a number or a string"};
+    }
+    inputs.push_back({key, value.Text});
+    return std::nullopt;
+}
+
+std::optional<UsageError> TakePress(const JsonValue& press, InputValues& inputs) {
+    if (press.Type != Kind::Object) return UsageError{"\"press\" is an object"};
+    for (const auto& [name, value] : press.Members) {
+        if (!Declared(PressInputs(), name) && !Declared(LoadInputs(), name)) {
+            return UsageError{"unknown key \"" + name + "\" of \"press\""};
+        }
+        if (auto error = TakeWorkValue(name, value, inputs)) return error;
+    }
+    return std::nullopt;
+}
+
+std::variant<ComputeRequest, FitQuery, UsageError> RequestOf(std::string_view Line, InputValues* workInputs, bool* press) {
     auto document = ParseJson(Line);
     if (auto* error = std::get_if<JsonError>(&document)) return UsageError{error->Message};
     const JsonValue& object = std::get<JsonValue>(document);
     if (object.Type != Kind::Object) return UsageError{"a JSON request is an object"};
     for (const auto& [name, value] : object.Members) {
-        if (name != "size" && name != "class" && name != "find") return UsageError{"unknown key \"" + name + "\""};
+        if (name == "size" || name == "class" || name == "find") continue;
+        if (workInputs != nullptr && Declared(WorkInputs(), name)) {
+            if (auto error = TakeWorkValue(name, value, *workInputs)) return *error;
+            continue;
+        }
+        if (workInputs != nullptr && name == "press") {
+            *press = true;
+            if (auto error = TakePress(value, *workInputs)) return *error;
+            continue;
+        }
+        return UsageError{"unknown key \"" + name + "\""};
     }
     const JsonValue* size = object.Find("size");
     const JsonValue* classes = object.Find("class");
@@ -67,4 +105,17 @@ std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string
     if (classes->Type != Kind::String) return UsageError{"\"class\" is a string"};
     if (auto request = ClassRequest(size->Text, classes->Text)) return *request;
     return UsageError{"'" + classes->Text + "' is not a class, a fit (HOLE/SHAFT) or a general class"};
+}
+
+}  // namespace
+
+std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string_view Line) {
+    return RequestOf(Line, nullptr, nullptr);
+}
+
+std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string_view Line, InputValues& WorkInputs,
+                                                                   bool& Press) {
+    WorkInputs.clear();
+    Press = false;
+    return RequestOf(Line, &WorkInputs, &Press);
 }

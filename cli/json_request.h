@@ -10,7 +10,16 @@
 
 #include "cli/arguments.h"
 #include "core/fit_finder.h"
+#include "core/request_inputs.h"
 
 // A request of figures, a search of the fit finder ("find": "min" and "max" in
 // millimetres, "system" and "limit" as --find takes them), or what is wrong.
 std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string_view Line);
+
+// The same, where the line may also hold the fit at work's keys
+// ("hole_material", "shaft_material", "hole_temp", "shaft_temp", "temp",
+// "assembly_clearance": numbers or strings) and "press": {"hub_diameter", "length",
+// ...} (for a "find", also "torque" and "force"), whose values as written go to
+// WorkInputs (a number's text, a string's contents); Press is set when "press" is given.
+std::variant<ComputeRequest, FitQuery, UsageError> RequestOfJsonLine(std::string_view Line, InputValues& WorkInputs,
+                                                                   bool& Press);

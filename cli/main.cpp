@@ -17,11 +17,13 @@
 #include "cli/printable.h"
 #include "cli/request_outcome.h"
 #include "cli/stack_command.h"
+#include "cli/work_command.h"
 #include "core/callout.h"
 #include "core/computed_result.h"
 #include "core/decimal_separator.h"
 #include "core/error_json.h"
 #include "core/message_texts.h"
+#include "core/work_text.h"
 #include "engine/executable_dir.h"
 
 namespace {
@@ -30,7 +32,7 @@ namespace {
 std::string LocaleSeparator() { return std::string(DecimalSeparatorOf(NumericLocaleName())); }
 
 int Run(const CalcCommand& command) {
-    RequestOutcome outcome = ComputeOutcome(command.Request);
+    RequestOutcome outcome = ComputeOutcome(command.Request, command.AtWork);
     const ComputedResult& result = outcome.Result;
     // The file first, so that the JSON can say when it was not written.
     std::string sheetFailure;
@@ -46,7 +48,9 @@ int Run(const CalcCommand& command) {
     } else if (command.Callout) {
         Write(stdout, CalloutText(result, command.Request.Mode, LocaleSeparator()));
     } else if (!onlyTheFile) {
-        Write(stdout, ResultText(result, LocaleSeparator()));
+        // A plain fit's text stays the clipboard's; the lines at work come with their options.
+        const std::string atWork = command.AtWork ? WorkText(outcome.Work, LocaleSeparator()) : std::string();
+        Write(stdout, ResultText(result, LocaleSeparator()) + atWork);
     }
     for (const std::uint8_t kind : result.Errors) {
         Write(stderr, ErrorMessageText(kind));
@@ -62,7 +66,11 @@ int Run(const CalcCommand& command) {
 int main(int argc, char** argv) {
     RememberArgv0(argc > 0 ? argv[0] : nullptr);
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const auto parsed = ParseArguments(arguments);
+    auto parsed = ParseArguments(arguments);
+    // The inputs at work are checked by their builder once the command is known.
+    if (auto* known = std::get_if<CalcCommand>(&parsed)) {
+        if (auto usage = TakeAtWork(*known)) parsed = *usage;
+    }
     if (const auto* usage = std::get_if<UsageError>(&parsed)) {
         if (AsksForJson(arguments)) Write(stdout, ErrorJson(ErrorCode::Usage, usage->Message));
         Write(stderr, "pasmir-calc: " + Printable(usage->Message) + "\nTry 'pasmir-calc --help'.\n");
@@ -73,13 +81,15 @@ int main(int argc, char** argv) {
         Write(stdout, command.What == CalcCommand::Action::Help ? HelpText() : "pasmir-calc " PASMIR_VERSION "\n");
         return FinishOutput(exit_status::Computed);
     }
+    if (command.What == CalcCommand::Action::Materials) return RunMaterials(command.Json, LocaleSeparator());
     // One request makes one or two lookups; the other commands make many.
-    const bool oneRequest = command.What == CalcCommand::Action::Compute;
+    const bool oneRequest = command.What == CalcCommand::Action::Compute || command.What == CalcCommand::Action::Press;
     return RunWithDataFiles([&] {
         switch (command.What) {
             case CalcCommand::Action::Batch: return RunBatch();
             case CalcCommand::Action::List: return RunList(command.Request.SizeText, command.Json, LocaleSeparator());
-            case CalcCommand::Action::Find: return RunFind(command, LocaleSeparator());
+            case CalcCommand::Action::Find:
+                return command.AtWork ? RunFindAtWork(command, LocaleSeparator()) : RunFind(command, LocaleSeparator());
             case CalcCommand::Action::Stack: return RunStack(command.StackPath, command.Json, LocaleSeparator());
             default: return Run(command);
         }

@@ -6,8 +6,9 @@
 #include "core/error_json.h"
 #include "core/message_texts.h"
 #include "core/result_json.h"
+#include "core/work_json.h"
 
-RequestOutcome ComputeOutcome(const ComputeRequest& Request) {
+RequestOutcome ComputeOutcome(const ComputeRequest& Request, const std::optional<WorkSearch>& AtWork) {
     RequestOutcome outcome;
     outcome.Mode = Request.Mode;
     RecordingSink shown;
@@ -18,6 +19,11 @@ RequestOutcome ComputeOutcome(const ComputeRequest& Request) {
         outcome.Failure = std::string(error.what()) + ".";
     }
     outcome.Result = shown.Result();
+    if (outcome.Complete()) {
+        static const WorkRequest atReference = *BuildWorkRequest({}).Request;
+        outcome.Work = AtWork ? WorkFiguresOf(outcome.Result, AtWork->Work, AtWork->Joint)
+                              : WorkFiguresOf(outcome.Result, atReference);
+    }
     return outcome;
 }
 
@@ -28,7 +34,7 @@ std::string LineMember(std::size_t line) { return "\"line\": " + std::to_string(
 }  // namespace
 
 std::string OutcomeJson(const RequestOutcome& Outcome, std::size_t Line) {
-    std::string json = ResultJson(Outcome.Result, Outcome.Mode);
+    std::string json = WithWorkMembers(ResultJson(Outcome.Result, Outcome.Mode), Outcome.Work);
     if (!Outcome.Complete()) {
         // The failure of a data file ended the command; otherwise its first
         // message says why, or the file that was not written.

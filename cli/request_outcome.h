@@ -6,21 +6,26 @@
 
 #include "core/compute_core.h"
 #include "core/computed_result.h"
+#include "core/fit_at_work_figures.h"
+#include "core/press_fit_filter.h"
 
 struct RequestOutcome {
     int Mode = ComputeMode::SingleField;
     ComputedResult Result;
     std::string Failure;  // the failure's text with a period, as the window's error box words it
     std::string OutputFailure;  // why the file of --output was not written ("cannot write FILE: ...")
+    WorkFigures Work;     // a complete fit's probable fit, and its figures at work when asked
 
     // Every part of the request has its figures and its file: no message, no failure.
     bool Complete() const { return Result.Errors.empty() && Failure.empty() && OutputFailure.empty(); }
 };
 
 // Computes on the bound data files; a failure of a data file or a conversion is kept, not raised.
-RequestOutcome ComputeOutcome(const ComputeRequest& Request);
+// A complete fit gets its work figures (core/fit_at_work_figures.h): at work when AtWork is given.
+RequestOutcome ComputeOutcome(const ComputeRequest& Request, const std::optional<WorkSearch>& AtWork = std::nullopt);
 
-// The object --json writes: the result's, with "error" last when a part of it
+// The object --json writes: the result's (a complete fit's with the members of
+// core/work_json.h), with "error" last when a part of it
 // is missing or the file of --output was not written (code "output"), or
 // {"error": ...} alone when nothing is shown. Of two failures the first one
 // the request met is the error. `Line`, when not 0, goes first as "line" (a batch's line number).

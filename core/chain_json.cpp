@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/chain_units.h"
 #include "core/error_json.h"
 #include "core/result_json.h"
 
@@ -74,13 +75,19 @@ void MonteCarloJson(std::string& out, const MonteCarloFigures& mc) {
     out += '}';
 }
 
+// Appends "key": the exact decimal.
+void Exact(std::string& out, std::string_view key, const ExactDecimal& value) {
+    Member(out, key, "");
+    AppendDecimalText(out, value);
+}
+
 void RowJson(std::string& out, const ChainRowFigures& row) {
     out += '{';
     Member(out, "name", JsonQuoted(row.Name), true);
-    Member(out, "nominal", DecimalText(row.Nominal));
-    Member(out, "upper", DecimalText(row.Upper));
-    Member(out, "lower", DecimalText(row.Lower));
-    Member(out, "mean", DecimalText(row.Mean));
+    Exact(out, "nominal", row.Nominal);
+    Exact(out, "upper", row.Upper);
+    Exact(out, "lower", row.Lower);
+    Exact(out, "mean", row.Mean);
     Member(out, "contribution_worst_case", Share(row.ContributionWorstCase));
     Member(out, "contribution_rss", Share(row.ContributionRss));
     out += '}';

@@ -1,6 +1,7 @@
 #include "core/chain_request.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <string>
 #include <utility>
@@ -25,6 +26,10 @@ const std::vector<InputDeclaration> RowDeclarations{
     {"distribution", "normal|uniform|triangular", "how Monte Carlo draws the row (default normal)"},
     {"cp", "CP", "a normal row's process capability: sigma = T / (6 Cp) (default 1)"},
 };
+
+// The rows' keys by their place in RowDeclarations.
+enum RowKey { KeyName, KeySize, KeyClass, KeyGeneral, KeyNominal, KeyUpper, KeyLower, KeySign, KeySensitivity,
+              KeyDistribution, KeyCp, RowKeyCount };
 
 const std::vector<InputDeclaration> OptionDeclarations{
     {"min", "MM", "the result's lower limit (LSL)"},
@@ -94,13 +99,22 @@ std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t 
 // One row's texts checked; the classes are looked up afterwards.
 class RowBuilder {
 public:
-    RowBuilder(const InputValues& values, std::size_t index) : values_(values), index_(index) {}
+    // Each value is matched with its key once; the checks then take it by its place.
+    RowBuilder(const InputValues& values, std::size_t index) : index_(index) {
+        for (const InputValue& value : values) {
+            std::size_t key = 0;
+            while (key < RowKeyCount && RowDeclarations[key].Key != value.Key) ++key;
+            if (key == RowKeyCount) {
+                if (!unknown_) unknown_ = &value.Key;
+            } else {
+                given_[key] = &value.Text;
+            }
+        }
+    }
 
     std::variant<ChainRow, ChainError> Build() {
-        if (const std::string* name = Find(values_, "name")) row_.Name = *name;
-        for (const InputValue& value : values_) {
-            if (!Declared(RowDeclarations, value.Key)) return Fault("unknown key " + Quoted(value.Key));
-        }
+        if (const std::string* name = given_[KeyName]) row_.Name = *name;
+        if (unknown_) return Fault("unknown key " + Quoted(*unknown_));
         if (auto error = Dimension()) return *error;
         if (auto error = Direction()) return *error;
         if (auto error = Distribution()) return *error;
@@ -108,7 +122,8 @@ public:
     }
 
 private:
-    const InputValues& values_;
+    std::array<const std::string*, RowKeyCount> given_{};
+    const std::string* unknown_ = nullptr;
     std::size_t index_;
     ChainRow row_;
 
@@ -116,18 +131,18 @@ private:
         return Error(kind, index_, RowCalled(index_, row_.Name) + ": " + sentence);
     }
 
-    std::optional<ChainError> Units(std::string_view key, std::int64_t largest, std::int64_t& units) const {
-        const UnitsReading reading = UnitsOfText(*Find(values_, key), largest);
-        if (reading.Fault != UnitsFault::None) return Fault(FaultOf(key, reading.Fault, largest));
+    std::optional<ChainError> Units(RowKey key, std::int64_t largest, std::int64_t& units) const {
+        const UnitsReading reading = UnitsOfText(*given_[key], largest);
+        if (reading.Fault != UnitsFault::None) return Fault(FaultOf(RowDeclarations[key].Key, reading.Fault, largest));
         units = reading.Units;
         return std::nullopt;
     }
 
     std::optional<ChainError> Dimension() {
-        const std::string* size = Find(values_, "size");
-        const std::string* classes = Find(values_, "class");
-        const std::string* general = Find(values_, "general");
-        const bool limits = Find(values_, "nominal") || Find(values_, "upper") || Find(values_, "lower");
+        const std::string* size = given_[KeySize];
+        const std::string* classes = given_[KeyClass];
+        const std::string* general = given_[KeyGeneral];
+        const bool limits = given_[KeyNominal] || given_[KeyUpper] || given_[KeyLower];
         if (classes && general) return Fault("\"class\" and \"general\" cannot both be given");
         if ((classes || general) && limits)
             return Fault("a row takes either a class or its nominal and deviations, not both");
@@ -146,24 +161,24 @@ private:
         }
         if (size) return Fault("a \"size\" goes with a \"class\" or a \"general\" class");
         if (!limits) return Fault("a row needs a \"class\" at a \"size\", or \"nominal\", \"upper\" and \"lower\"");
-        for (const char* key : {"nominal", "upper", "lower"}) {
-            if (!Find(values_, key)) return Fault("\"" + std::string(key) + "\" is missing");
+        for (const RowKey key : {KeyNominal, KeyUpper, KeyLower}) {
+            if (!given_[key]) return Fault(Quoted(RowDeclarations[key].Key) + " is missing");
         }
         row_.Kind = ChainRowKind::Limits;
-        if (auto error = Units("nominal", ChainLargestLength, row_.Nominal)) return error;
-        if (auto error = Units("upper", ChainLargestLength, row_.Upper)) return error;
-        if (auto error = Units("lower", ChainLargestLength, row_.Lower)) return error;
+        if (auto error = Units(KeyNominal, ChainLargestLength, row_.Nominal)) return error;
+        if (auto error = Units(KeyUpper, ChainLargestLength, row_.Upper)) return error;
+        if (auto error = Units(KeyLower, ChainLargestLength, row_.Lower)) return error;
         if (row_.Upper < row_.Lower) return Fault("\"upper\" is below \"lower\"");
         return std::nullopt;
     }
 
     std::optional<ChainError> Direction() {
-        const bool sign = Find(values_, "sign") != nullptr;
-        const bool sensitivity = Find(values_, "sensitivity") != nullptr;
+        const bool sign = given_[KeySign] != nullptr;
+        const bool sensitivity = given_[KeySensitivity] != nullptr;
         if (sign && sensitivity) return Fault("\"sign\" and \"sensitivity\" cannot both be given");
-        if (sensitivity) return Units("sensitivity", ChainLargestSensitivity, row_.Sensitivity);
+        if (sensitivity) return Units(KeySensitivity, ChainLargestSensitivity, row_.Sensitivity);
         if (sign) {
-            const UnitsReading reading = UnitsOfText(*Find(values_, "sign"), 1);
+            const UnitsReading reading = UnitsOfText(*given_[KeySign], 1);
             if (reading.Fault != UnitsFault::None || (reading.Units != ChainUnitsPerMillimetre &&
                                                       reading.Units != -ChainUnitsPerMillimetre)) {
                 return Fault("\"sign\" is 1 or -1 (a factor is a \"sensitivity\")");
@@ -174,13 +189,13 @@ private:
     }
 
     std::optional<ChainError> Distribution() {
-        if (const std::string* name = Find(values_, "distribution")) {
+        if (const std::string* name = given_[KeyDistribution]) {
             if (*name == "normal") row_.Distribution = ChainDistribution::Normal;
             else if (*name == "uniform") row_.Distribution = ChainDistribution::Uniform;
             else if (*name == "triangular") row_.Distribution = ChainDistribution::Triangular;
             else return Fault("\"distribution\" is normal, uniform or triangular, not " + JsonQuoted(*name));
         }
-        if (const std::string* cp = Find(values_, "cp")) {
+        if (const std::string* cp = given_[KeyCp]) {
             if (row_.Distribution != ChainDistribution::Normal)
                 return Fault("\"cp\" goes with the normal distribution only");
             const UnitsReading reading = UnitsOfText(*cp, 1000);

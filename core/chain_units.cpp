@@ -13,9 +13,15 @@ ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
     std::int64_t exponent = Exponent;
     // The digits above 10^19 and the 19 below, each in 64 bits (128-bit division is slow).
     constexpr std::uint64_t Split = 10'000'000'000'000'000'000ULL;
-    auto high = static_cast<std::uint64_t>(magnitude / Split);
-    auto low = static_cast<std::uint64_t>(magnitude % Split);
+    const bool wide = (magnitude >> 64) != 0;
+    auto high = wide ? static_cast<std::uint64_t>(magnitude / Split) : 0;
+    auto low = wide ? static_cast<std::uint64_t>(magnitude % Split) : static_cast<std::uint64_t>(magnitude);
     if (high == 0) {
+        // Whole millimetres have twelve zeros or more: six at a time first.
+        while (low % 1'000'000 == 0) {
+            low /= 1'000'000;
+            exponent += 6;
+        }
         while (low % 10 == 0) {
             low /= 10;
             ++exponent;
@@ -39,6 +45,37 @@ ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
     }
     decimal.Exponent = exponent;
     return decimal;
+}
+
+void AppendDecimalText(std::string& Out, const ExactDecimal& Value) {
+    if (Value.IsZero()) {
+        Out += '0';
+        return;
+    }
+    if (Value.Negative) Out += '-';
+    const auto length = static_cast<std::int64_t>(Value.Digits.size());
+    const std::int64_t exponent = Value.Exponent;
+    if (exponent >= 0 && exponent <= 20) {
+        Out += Value.Digits;
+        Out.append(static_cast<std::size_t>(exponent), '0');
+    } else if (exponent < 0 && -exponent < length) {
+        const auto point = static_cast<std::size_t>(length + exponent);
+        Out.append(Value.Digits, 0, point);
+        Out += '.';
+        Out.append(Value.Digits, point);
+    } else if (exponent < 0 && -exponent - length <= 20) {
+        Out += "0.";
+        Out.append(static_cast<std::size_t>(-exponent - length), '0');
+        Out += Value.Digits;
+    } else {
+        Out += Value.Digits[0];
+        if (length > 1) {
+            Out += '.';
+            Out.append(Value.Digits, 1);
+        }
+        Out += 'e';
+        Out += std::to_string(exponent + length - 1);
+    }
 }
 
 std::string UnitsText(std::int64_t Units) { return DecimalText(DecimalOfUnits(Units, -ChainDecimals)); }

@@ -25,6 +25,10 @@ using ChainWide = __int128;
 // Value * 10^Exponent as an exact decimal.
 ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent);
 
+// DecimalText(Value) appended to Out, without the temporaries of its
+// concatenations: a chain's answer writes a hundred of them.
+void AppendDecimalText(std::string& Out, const ExactDecimal& Value);
+
 // Units of 10^-12 as the shortest text with a point ("0.05", "-1", "0").
 std::string UnitsText(std::int64_t Units);
 

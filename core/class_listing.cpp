@@ -2,6 +2,7 @@
 
 #include "catalogues/catalogue_tables.h"
 #include "core/computed_result.h"
+#include "core/data_binding.h"
 #include "engine/proc.h"
 #include "engine/wybor_zakresu.h"
 #include "engine/zamiana.h"
@@ -12,14 +13,16 @@ namespace {
 constexpr std::uint8_t SizeRefused = 1;
 
 // The request of the class alone, as pasmir-calc makes it for "50 H7".
-bool HasValue(const std::string& sizeText, std::uint8_t hole, const std::string& letter, const std::string& grade) {
-    const ComputedResult result = ComputeResult(SingleFieldRequest(sizeText, hole == 1, letter, grade));
+bool HasValue(DataFiles& files, const std::string& sizeText, std::uint8_t hole, const std::string& letter, const std::string& grade) {
+    const ComputedResult result = ComputeResult(files, SingleFieldRequest(sizeText, hole == 1, letter, grade));
     return result.Errors.empty() && (result.Hole || result.Shaft);
 }
 
 }  // namespace
 
-ClassListing ListClasses(const std::string& SizeText) {
+ClassListing ListClasses(const std::string& SizeText) { return ListClasses(ProgramDataFiles(), SizeText); }
+
+ClassListing ListClasses(DataFiles& Files, const std::string& SizeText) {
     ClassListing listing;
     if (!IsSizeInRangeOf(DecimalNumberText(SizeText), ParseDecimal(SizeText)) ||
         !DecimalFromNumberText(DecimalNumberText(SizeText), listing.Nominal)) {
@@ -32,7 +35,7 @@ ClassListing ListClasses(const std::string& SizeText) {
         std::vector<std::string>& listed = hole == 1 ? listing.Holes : listing.Shafts;
         for (const std::string& letter : DeviationLetters(hole, FilterLevel::Full)) {
             for (const std::string& grade : Grades(hole, FilterLevel::Full, letter)) {
-                if (HasValue(SizeText, hole, letter, grade)) listed.push_back(letter + grade);
+                if (HasValue(Files, SizeText, hole, letter, grade)) listed.push_back(letter + grade);
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/exact_decimal.h"
+#include "engine/calc_state.h"
 
 struct ClassListing {
     ExactDecimal Nominal;             // the size exactly as typed
@@ -19,4 +20,6 @@ struct ClassListing {
 // is listed exactly when asking for it alone gives figures. A size out of range
 // lists nothing and gives the message a single class would give. Raises what
 // the compute command raises (a data file that fails).
+// Reads Files, or the program's data files.
 ClassListing ListClasses(const std::string& SizeText);
+ClassListing ListClasses(DataFiles& Files, const std::string& SizeText);

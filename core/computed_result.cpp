@@ -4,44 +4,31 @@
 
 #include "core/callout.h"
 #include "core/panel_columns.h"
+#include "core/data_binding.h"
 #include "core/provisional_values.h"
-#include "engine/calc_state.h"
 
-void RecordingSink::Begin(std::string Designation) {
-    result_ = ComputedResult{};
-    result_.Designation = std::move(Designation);
+namespace {
+
+// Wants nothing but the result the command returns.
+class NoSink : public ComputeSink {
+public:
+    void ClearResults() override {}
+    void ShowTypedSize(const std::string&) override {}
+    void ShowHoleResult(const std::optional<SideValues>&) override {}
+    void ShowShaftResult(const std::optional<SideValues>&) override {}
+    void ShowFitResult(const FitValues&) override {}
+    void ShowError(std::uint8_t) override {}
+};
+
+}  // namespace
+
+ComputedResult ComputeResult(DataFiles& Files, const ComputeRequest& Request) {
+    NoSink sink;
+    DiagramFigures diagram;
+    return RunCompute(Files, Request, sink, diagram);
 }
 
-void RecordingSink::ClearResults() {
-    result_.Hole.reset();
-    result_.Shaft.reset();
-    result_.Fit.reset();
-    result_.Errors.clear();
-}
-
-// Shown only while an error box is open and always replaced: no figure.
-void RecordingSink::ShowTypedSize(const std::string&) {}
-
-void RecordingSink::ShowHoleResult(std::uint8_t Show) {
-    result_.Hole.reset();
-    if (Show == 1) result_.Hole = HoleValues();
-}
-
-void RecordingSink::ShowShaftResult(std::uint8_t Show) {
-    result_.Shaft.reset();
-    if (Show == 1) result_.Shaft = ShaftValues();
-}
-
-void RecordingSink::ShowFitResult() { result_.Fit = StateFitValues(); }
-
-void RecordingSink::ShowError(std::uint8_t Kind) { result_.Errors.push_back(Kind); }
-
-ComputedResult ComputeResult(const ComputeRequest& Request) {
-    RecordingSink sink;
-    sink.Begin(RequestDesignation(Request));
-    RunCompute(Request, sink);
-    return sink.Result();
-}
+ComputedResult ComputeResult(const ComputeRequest& Request) { return ComputeResult(ProgramDataFiles(), Request); }
 
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
-// What one run of the compute command showed, kept as figures: the sides and
-// the fit line that the panel shows, and the messages in the order they were
-// shown. The clipboard and pasmir-calc write their texts from it.
+// What one run of the compute command showed (ComputedResult, compute_core.h)
+// as plain text, and the command run for its result alone.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,37 +10,10 @@
 #include "core/compute_core.h"
 #include "core/panel_texts.h"
 
-struct ComputedResult {
-    std::string Designation;            // "H7", "H7/g6", "m"
-    std::optional<SideValues> Hole;     // the hole column, when shown
-    std::optional<SideValues> Shaft;    // the shaft column, when shown
-    std::optional<FitValues> Fit;       // the fit line, when shown
-    std::vector<std::uint8_t> Errors;   // kinds of the messages shown
-
-    bool ShowsAnything() const { return Hole || Shaft || Fit; }
-};
-
-// A sink that keeps what the command shows, as the panel would show it.
-class RecordingSink : public ComputeSink {
-public:
-    // Starts a new record for a request of these classes.
-    void Begin(std::string Designation);
-    const ComputedResult& Result() const { return result_; }
-
-    void ClearResults() override;
-    void ShowTypedSize(const std::string& Text) override;
-    void ShowHoleResult(std::uint8_t Show) override;
-    void ShowShaftResult(std::uint8_t Show) override;
-    void ShowFitResult() override;
-    void ShowError(std::uint8_t Kind) override;
-
-private:
-    ComputedResult result_;
-};
-
-// Runs the command on Request and returns what it showed. Raises what the
-// command raises.
+// Runs the command on Request and returns what it showed, reading Files or the
+// program's data files. Raises what the command raises.
 ComputedResult ComputeResult(const ComputeRequest& Request);
+ComputedResult ComputeResult(DataFiles& Files, const ComputeRequest& Request);
 
 // The result as plain text, one line each: the size and the classes
 // ("50 H7/g6"), then each side shown with its deviations, tolerance and limit

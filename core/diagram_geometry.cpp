@@ -114,3 +114,14 @@ DiagramGeometry ComputeDiagramGeometry(const DiagramInputs& in) {
                          in.ZeroLineY, *scale);
     return g;
 }
+
+DiagramInputs WithFigures(DiagramInputs In, const DiagramFigures& Figures) {
+    In.ValueFound = Figures.ValueFound;
+    In.HoleValid = Figures.HoleValid;
+    In.ShaftValid = Figures.ShaftValid;
+    In.HoleUpper = Figures.HoleUpper;
+    In.HoleLower = Figures.HoleLower;
+    In.ShaftUpper = Figures.ShaftUpper;
+    In.ShaftLower = Figures.ShaftLower;
+    return In;
+}

@@ -9,6 +9,21 @@
 // outside the signed 32-bit range.
 std::optional<std::int32_t> RoundHalfEvenToInt32(double value);
 
+// What the computations so far leave for the diagram: whether the last lookup
+// found a value, which sides' zones belong to the shown result, and the four
+// deviations in millimetres, which set the scale also for a side not drawn.
+// The compute command updates them as it goes, the window keeps them.
+struct DiagramFigures {
+    bool ValueFound = false;
+    bool HoleValid = false;
+    bool ShaftValid = false;
+    double HoleUpper = 0.0;
+    double HoleLower = 0.0;
+    double ShaftUpper = 0.0;
+    double ShaftLower = 0.0;
+    bool operator==(const DiagramFigures&) const = default;
+};
+
 struct DiagramInputs {
     std::int32_t DiagramTop = 0;
     std::int32_t ZeroLineY = 0;
@@ -71,3 +86,6 @@ inline constexpr std::int32_t CaptionFromRight = 112;
 inline constexpr std::int32_t CaptionRise = 16;
 
 DiagramGeometry ComputeDiagramGeometry(const DiagramInputs& in);
+
+// The inputs with the figures' flags and deviations.
+DiagramInputs WithFigures(DiagramInputs In, const DiagramFigures& Figures);

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "catalogues/catalogue_tables.h"
+#include "core/data_binding.h"
 #include "core/exact_decimal.h"
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
@@ -334,9 +335,11 @@ std::vector<ToleranceRecord> ReadRangeRecords(RecordFile& File, std::uint8_t Ran
     return records;
 }
 
-FitAnswer FindFits(const FitQuery& Query) {
-    return FindFitsAmong(Query, ReadRangeRecords(State.ToleranceFile, SizeRangeOf(Query.SizeText, Query.Size)));
+FitAnswer FindFits(RecordFile& ToleranceFile, const FitQuery& Query) {
+    return FindFitsAmong(Query, ReadRangeRecords(ToleranceFile, SizeRangeOf(Query.SizeText, Query.Size)));
 }
+
+FitAnswer FindFits(const FitQuery& Query) { return FindFits(ProgramDataFiles().ToleranceFile, Query); }
 
 FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord>& RangeRecords) {
     const std::map<ClassKey, ToleranceRecord> first = FirstRecords(RangeRecords);

@@ -116,11 +116,12 @@ struct FitAnswer {
     std::size_t Qualified = 0;         // fits that qualify, also those beyond the limit
 };
 
-// The search over State.ToleranceFile. A failure of the file raises InOutError
+// The search over the tolerance file given, or the program's. A failure of the file raises InOutError
 // as the lookup does; so does a class whose record holds values no sound file
 // holds ("Invalid record in pasmir.dan"), and a side of the search none of
 // whose classes has a record at all ("Read beyond end of file": the file is
 // not a tolerance file of that size's range).
+FitAnswer FindFits(RecordFile& ToleranceFile, const FitQuery& Query);
 FitAnswer FindFits(const FitQuery& Query);
 
 // The same search over the records of the size's range, as ReadRangeRecords

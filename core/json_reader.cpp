@@ -303,8 +303,7 @@ private:
             SkipBlanks();
             Expect(':', [&] { return "a ':' is missing after \"" + Name + "\""; });
             SkipBlanks();
-            JsonValue Member = ReadValue(Depth);
-            Value.Members.emplace_back(std::move(Name), std::move(Member));
+            Value.Members.emplace_back(std::move(Name), ReadValue(Depth));
             SkipBlanks();
             if (Peek() == ',') {
                 ++Position_;

@@ -3,14 +3,12 @@
 #include <optional>
 
 #include "core/number_format.h"
+#include "core/panel_columns.h"
 #include "engine/wybor_zakresu.h"
 
 namespace {
 
-constexpr int NominalDigits = 6;
-constexpr int DeviationDigits = 5;
-constexpr int ToleranceDigits = 5;
-constexpr int LimitDigits = 8;
+constexpr int NominalDigits = FigureRow(SideFigure::Nominal).Digits;
 constexpr int FitDigits = 4;
 constexpr int FitExponentDigits = 4;
 
@@ -19,9 +17,10 @@ std::string Formatted(const ExactDecimal& value, int digits, std::string_view se
 }
 
 // Only deviations carry a "+"; the format itself never writes one.
-std::string DeviationText(std::int64_t tenths, std::string_view separator) {
-    std::string text = Formatted(DecimalFromTenths(tenths), DeviationDigits, separator);
-    return tenths > 0 ? "+" + text : text;
+std::string DeviationText(const ExactDecimal& value, int digits, std::string_view separator) {
+    std::string text = Formatted(value, digits, separator);
+    const bool positive = !value.Negative && !value.IsZero();
+    return positive ? "+" + text : text;
 }
 
 // The caption carries the sense (clearance or interference); the value is
@@ -31,14 +30,6 @@ FitPart FitPartOf(std::int64_t tenths, const char* clearance, const char* interf
     ExactDecimal magnitude = DecimalFromTenths(tenths);
     magnitude.Negative = false;
     return {tenths >= 0 ? clearance : interference, Formatted(magnitude, FitDigits, separator, FitExponentDigits)};
-}
-
-// The size State's text stands for (figures put into State directly have none).
-ExactDecimal StateNominal() { return NominalOf(State.NominalSizeText, State.NominalSize); }
-
-SideValues StateSide(const SideTenths& tenths) {
-    return {StateNominal(), State.NominalSize, State.GeneralRanges == 1 ? SizeRanges::General : SizeRanges::Tolerance,
-            tenths};
 }
 
 // Exactly, as the lookups place a size.
@@ -63,10 +54,6 @@ ExactDecimal NominalOf(const std::string& NumberText, double Size) {
     return DecimalFromDouble(Size);
 }
 
-SideValues HoleValues() { return StateSide(State.HoleTenths); }
-
-SideValues ShaftValues() { return StateSide(State.ShaftTenths); }
-
 std::string NominalText(const ExactDecimal& Nominal, double LookupSize, SizeRanges Ranges,
                         std::string_view Separator) {
     // With all its digits the size shown is the size used, so the search ends.
@@ -82,22 +69,20 @@ std::string NominalText(const SideValues& Values, std::string_view Separator) {
 }
 
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator) {
-    return {NominalText(Values, Separator),
-            DeviationText(Values.Tenths.Upper, Separator),
-            DeviationText(Values.Tenths.Lower, Separator),
-            Formatted(Values.Tolerance(), ToleranceDigits, Separator),
-            Formatted(Values.Max(), LimitDigits, Separator),
-            Formatted(Values.Min(), LimitDigits, Separator)};
+    SideTexts texts;
+    for (const FigureSpec& row : kFigureTable) {
+        std::string& text = texts.*row.Text;
+        switch (row.Format) {
+            case FigureFormat::Nominal: text = NominalText(Values, Separator); break;
+            case FigureFormat::Deviation: text = DeviationText((Values.*row.Value)(), row.Digits, Separator); break;
+            case FigureFormat::Plain: text = Formatted((Values.*row.Value)(), row.Digits, Separator); break;
+        }
+    }
+    return texts;
 }
 
-FitValues StateFitValues() {
-    return {State.HoleTenths.Upper - State.ShaftTenths.Lower, State.HoleTenths.Lower - State.ShaftTenths.Upper};
-}
-
-FitValues ComputeFitValues() {
-    State.FitMax = State.HoleUpper - State.ShaftLower;
-    State.FitMin = State.HoleLower - State.ShaftUpper;
-    return StateFitValues();
+FitValues FitOf(const SideTenths& Hole, const SideTenths& Shaft) {
+    return {Hole.Upper - Shaft.Lower, Hole.Lower - Shaft.Upper};
 }
 
 FitTexts FitTextsOf(const FitValues& Values, std::string_view Separator) {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/exact_decimal.h"
-#include "engine/calc_state.h"
+#include "engine/side_tenths.h"
 
 // Which table of size ranges a column's figures were looked up in.
 enum class SizeRanges { Tolerance, General };
@@ -28,20 +28,17 @@ struct SideValues {
     ExactDecimal Min() const { return Sum(Nominal, Lower()); }
 };
 
-// The hole's and the shaft's figures as State holds them now. The size is the
-// typed one when State's text is the text of NominalSize, otherwise
-// NominalSize's own value.
-SideValues HoleValues();
-SideValues ShaftValues();
 // The size a number text ("50.00000001") stands for, when it is the text Size
 // was read from; Size's own value otherwise.
 ExactDecimal NominalOf(const std::string& NumberText, double Size);
 
-// A column's texts, in the order of its labels: the nominal size (6 digits),
-// the deviations (5 digits, "+" before a positive one), the tolerance (5) and
-// the limit sizes (8).
+// A column's texts, one member per figure of the figure table
+// (core/panel_columns.h), which says how each is written: the nominal size (6
+// digits), the deviations (5 digits, "+" before a positive one), the
+// tolerance (5) and the limit sizes (8).
 struct SideTexts {
     std::string Nominal, Upper, Lower, Tolerance, Max, Min;
+    bool operator==(const SideTexts&) const = default;
 };
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator);
 
@@ -58,13 +55,11 @@ std::string NominalText(const ExactDecimal& Nominal, double LookupSize, SizeRang
 struct FitValues {
     std::int64_t Max = 0;
     std::int64_t Min = 0;
+    bool operator==(const FitValues&) const = default;
 };
 
-// Computes FitMax and FitMin from the four deviations into State and returns
-// them exactly.
-FitValues ComputeFitValues();
-// The fit of the deviations State holds now.
-FitValues StateFitValues();
+// The fit of a hole and a shaft.
+FitValues FitOf(const SideTenths& Hole, const SideTenths& Shaft);
 
 // One captioned fit value: "Lmax=" / "Wmin=" with the magnitude for FitMax,
 // "Lmin=" / "Wmax=" for FitMin (zero counts as clearance); 4 digits, the

@@ -10,9 +10,22 @@
 #include "core/provisional_values.h"
 #include "core/utf8_sequence.h"
 
-std::string JsonQuoted(std::string_view Text) {
-    std::string quoted = "\"";
+namespace {
+
+// Text quoted at the end of Out. A run of printable ASCII, which needs no
+// escape, goes in at once; any other byte is read as UTF-8.
+void AppendQuoted(std::string& quoted, std::string_view Text) {
+    quoted += '"';
     while (!Text.empty()) {
+        std::size_t plain = 0;
+        while (plain < Text.size()) {
+            const auto byte = static_cast<unsigned char>(Text[plain]);
+            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') break;
+            ++plain;
+        }
+        quoted.append(Text.data(), plain);
+        Text.remove_prefix(plain);
+        if (Text.empty()) break;
         std::uint32_t codePoint = 0;
         const std::size_t length = Utf8SequenceAt(Text, codePoint);
         char escape[8];
@@ -34,12 +47,32 @@ std::string JsonQuoted(std::string_view Text) {
         }
         Text.remove_prefix(length);
     }
-    return quoted + "\"";
+    quoted += '"';
+}
+
+}  // namespace
+
+std::string JsonQuoted(std::string_view Text) {
+    std::string quoted;
+    quoted.reserve(Text.size() + 2);
+    AppendQuoted(quoted, Text);
+    return quoted;
 }
 
 std::string JsonSchemaMember() { return JsonMember("schema", "2"); }
 
-std::string JsonMember(std::string_view Key, const std::string& Value) { return JsonQuoted(Key) + ": " + Value; }
+void AppendJsonMember(std::string& Out, std::string_view Key, std::string_view Value) {
+    AppendQuoted(Out, Key);
+    Out += ": ";
+    Out += Value;
+}
+
+std::string JsonMember(std::string_view Key, const std::string& Value) {
+    std::string member;
+    member.reserve(Key.size() + 4 + Value.size());
+    AppendJsonMember(member, Key, Value);
+    return member;
+}
 
 namespace {
 

@@ -31,6 +31,8 @@ std::string JsonQuoted(std::string_view Text);
 std::string JsonSchemaMember();
 // "key": value, with Value already JSON.
 std::string JsonMember(std::string_view Key, const std::string& Value);
+// The same appended to Out, for a writer that builds a long object in one string.
+void AppendJsonMember(std::string& Out, std::string_view Key, std::string_view Value);
 
 // A side's object, as a result's "hole" or "shaft": {"class": ..., "upper":
 // ..., "min": ..., "callout": ...}, for other objects that carry a side.

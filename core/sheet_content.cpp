@@ -1,7 +1,7 @@
 #include "core/sheet_content.h"
 
 #include "core/client_measures.h"
-#include "engine/calc_state.h"
+#include "engine/proc.h"
 
 namespace {
 
@@ -13,21 +13,31 @@ constexpr std::int32_t UsualZeroLineY = kNormalClientHeight + (kTallClientHeight
 
 std::string DiagramCaption(std::string_view SizeText) { return "wym. nomin. = " + std::string(SizeText); }
 
-DiagramInputs OpenDiagramOfState() {
+DiagramInputs OpenDiagram(const DiagramFigures& Figures) {
     DiagramInputs in;
     in.DiagramTop = kNormalClientHeight;
     in.ZeroLineY = UsualZeroLineY;
     in.ClientWidth = kClientWidth;
     in.ClientHeight = kTallClientHeight;
     in.OuterWidth = kClientWidth;
-    in.ValueFound = State.ValueFound != 0;
-    in.HoleValid = State.HoleValid != 0;
-    in.ShaftValid = State.ShaftValid != 0;
-    in.HoleUpper = State.HoleUpper;
-    in.HoleLower = State.HoleLower;
-    in.ShaftUpper = State.ShaftUpper;
-    in.ShaftLower = State.ShaftLower;
-    return in;
+    return WithFigures(in, Figures);
+}
+
+DiagramFigures FreshDiagramOf(const ComputedResult& Result) {
+    DiagramFigures figures;
+    // A hole shown with a message is the first side of a fit whose shaft has no value.
+    figures.ValueFound = Result.Shaft.has_value() || (Result.Hole.has_value() && Result.Errors.empty());
+    figures.HoleValid = Result.Hole.has_value();
+    figures.ShaftValid = Result.Shaft.has_value();
+    if (Result.Hole) {
+        figures.HoleUpper = Millimetres(Result.Hole->Tenths.Upper);
+        figures.HoleLower = Millimetres(Result.Hole->Tenths.Lower);
+    }
+    if (Result.Shaft) {
+        figures.ShaftUpper = Millimetres(Result.Shaft->Tenths.Upper);
+        figures.ShaftLower = Millimetres(Result.Shaft->Tenths.Lower);
+    }
+    return figures;
 }
 
 std::vector<std::string> SheetLines(const ComputedResult& Result, std::string_view Separator) {
@@ -59,7 +69,7 @@ SheetContent SheetOfComputation(const ComputedResult& Result, std::string_view S
                                 std::string_view Separator) {
     SheetContent sheet;
     sheet.Lines = SheetLines(Result, Separator);
-    sheet.Diagram = OpenDiagramOfState();
+    sheet.Diagram = OpenDiagram(FreshDiagramOf(Result));
     sheet.Texts.Caption = DiagramCaption(SizeText);
     // The panel writes the deviations of the sides it shows; the diagram draws
     // a bar's texts only with its bar.

@@ -33,8 +33,14 @@ std::string DiagramCaption(std::string_view SizeText);
 
 // The diagram of the window of the usual size with the diagram open (client
 // 293 x 612 pixels, the diagram area from 356 down, the zero line at 484),
-// with the flags and the deviations State holds now.
-DiagramInputs OpenDiagramOfState();
+// with the flags and the deviations of Figures.
+DiagramInputs OpenDiagram(const DiagramFigures& Figures);
+
+// What the compute command leaves for the diagram when it ran from the
+// start-up state and showed Result: a side's zone where its column is shown;
+// the last lookup found a value unless the shaft's (the last one of a fit) or
+// the single field's found none.
+DiagramFigures FreshDiagramOf(const ComputedResult& Result);
 
 // The lines of a result: ResultText's, one string each.
 std::vector<std::string> SheetLines(const ComputedResult& Result, std::string_view Separator);
@@ -43,7 +49,7 @@ std::vector<std::string> SheetLines(const ComputedResult& Result, std::string_vi
 // single class on its side, a general tolerance's class on both.
 void AddBarClasses(DiagramTexts& Texts, const ComputedResult& Result);
 
-// The sheet of a computation just run on State (pasmir-calc): its lines, the
-// open diagram of State, and the texts the panel and the size box would hold.
+// The sheet of a computation run from the start-up state (pasmir-calc): its
+// lines, its open diagram, and the texts the panel and the size box would hold.
 SheetContent SheetOfComputation(const ComputedResult& Result, std::string_view SizeText,
                                 std::string_view Separator);

@@ -164,6 +164,7 @@ ChainFigures ComputeChain(const Chain& Chain, const ChainComputeOptions& Options
     std::vector<double> halfWidths;  // |a| T / 2 of each row, mm
     std::vector<double> rowSquares;
     std::vector<SampledTerm> terms;
+    result.Rows.reserve(Chain.Rows.size());
     halfWidths.reserve(Chain.Rows.size());
     rowSquares.reserve(Chain.Rows.size());
     terms.reserve(Chain.Rows.size());

@@ -2,11 +2,11 @@
 
 #include <new>
 
-CalcState State;
+DataFiles State;
 
 void ResetCalcState() {
-    // Rebuilding the instance in place gives every field, present and future,
+    // Rebuilding the instance in place gives every member, present and future,
     // its start value; the destructor closes a file left open by a failed read.
-    State.~CalcState();
-    ::new (static_cast<void*>(&State)) CalcState();
+    State.~DataFiles();
+    ::new (static_cast<void*>(&State)) DataFiles();
 }

@@ -5,10 +5,10 @@
 
 bool CheckBoundDataFiles = true;
 
-void BindDataFiles(const std::string& directory, DataReading reading) {
-    State.ToleranceFile.Assign(directory.empty() ? std::string() : directory + ToleranceFileName);
-    State.GeneralFile.Assign(directory.empty() ? std::string() : directory + GeneralFileName);
+void BindDataFiles(DataFiles& files, const std::string& directory, DataReading reading) {
+    files.ToleranceFile.Assign(directory.empty() ? std::string() : directory + ToleranceFileName);
+    files.GeneralFile.Assign(directory.empty() ? std::string() : directory + GeneralFileName);
     if (directory.empty() || !CheckBoundDataFiles) return;
-    State.ToleranceFile.Expect(BuiltToleranceFile, reading);
-    State.GeneralFile.Expect(BuiltGeneralFile, reading);
+    files.ToleranceFile.Expect(BuiltToleranceFile, reading);
+    files.GeneralFile.Expect(BuiltGeneralFile, reading);
 }

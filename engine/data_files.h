@@ -2,6 +2,7 @@
 // The two data files are named once, at start, beside the executable.
 #include <string>
 
+#include "engine/calc_state.h"
 #include "engine/record_file.h"
 
 inline constexpr const char* ToleranceFileName = "pasmir.dan";
@@ -15,10 +16,10 @@ inline constexpr const char* GeneralFileName = "t_ogolne.dan";
 // finds on disk turns it off.
 extern bool CheckBoundDataFiles;
 
-// Binds State.ToleranceFile and State.GeneralFile to the two names in
+// Binds the two files of `files` to the two names in
 // `directory` (which ends in '/'), each to be refused unless it is the file the
 // build made (its length and SHA-256 digest, or those of each block read, as
 // `reading` says), unless the check is off. An empty directory, an
 // executable whose place could not be told, leaves both unbound: the first
 // lookup then reports it instead of reading files of some other directory.
-void BindDataFiles(const std::string& directory, DataReading reading = DataReading::WholeFile);
+void BindDataFiles(DataFiles& files, const std::string& directory, DataReading reading = DataReading::WholeFile);

@@ -3,7 +3,6 @@
 #include <span>
 #include <stdexcept>
 
-#include "engine/calc_state.h"
 #include "engine/proc.h"
 #include "engine/record_keys.h"
 #include "engine/record_value.h"
@@ -49,37 +48,36 @@ private:
     std::uint64_t key_ = 0;
 };
 
-// The record the lookup matched, now in the record buffer, gives the found
-// values; the file is closed.
-void TakeMatchedRecord(RecordFile& file, double size) {
+// The record the lookup matched gives the found values, as ISO 286 reads it at
+// the size looked up (engine/record_value.h); the file is closed.
+std::optional<FoundDeviations> TakeMatchedRecord(RecordFile& file, const ToleranceRecord& record, double size,
+                                                 std::string_view sizeText) {
     // A damaged record fails the lookup before any of its values is used.
-    if (!IsSoundToleranceRecord(State.ToleranceBuffer)) file.RefuseInvalidRecord();
-
-    State.FoundUpper = State.ToleranceBuffer.Upper;
-    State.FoundLower = State.ToleranceBuffer.Lower;
-    // The record as ISO 286 reads it at the size typed (engine/record_value.h).
-    const RecordValue value = ValueOfRecord(State.ToleranceBuffer, ExactSizeOf(State.NominalSizeText, size));
-    if (!value.Found) {
-        State.ValueFound = 0;  // FoundTolerance keeps the last complete record's value
-    } else {
-        State.ValueFound = 1;
-        State.FoundHalfTenths = value.HalfTenths;
-        // Taken in 64 bits; a sound record's difference, at most 2 * DeviationLimit,
-        // fits the field.
-        State.FoundTolerance = static_cast<std::int32_t>(std::int64_t{State.FoundUpper} - State.FoundLower);
-    }
+    if (!IsSoundToleranceRecord(record)) file.RefuseInvalidRecord();
     file.Close();
+    const RecordValue value = ValueOfRecord(record, ExactSizeOf(sizeText, size));
+    if (!value.Found) return std::nullopt;
+    // Taken in 64 bits; a sound record's difference, at most 2 * DeviationLimit,
+    // fits the field.
+    return FoundDeviations{record.Upper, record.Lower,
+                           static_cast<std::int32_t>(std::int64_t{record.Upper} - record.Lower), value.HalfTenths};
+}
+
+// Every record read is handed to the caller's LastRead, when it gave one.
+void Keep(ToleranceRecord* lastRead, const ToleranceRecord& record) {
+    if (lastRead != nullptr) *lastRead = record;
 }
 
 }  // namespace
 
 // The file's copy in memory, searched through its index, read as the scan reads
-// the file: the record buffer ends with the record the scan would have read
+// the file: the records read end with the record the scan would have read
 // last, and a missing record fails with the same error, the file left open.
-void FindDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Grade, double Size) {
-    RecordFile& file = State.ToleranceFile;
+std::optional<FoundDeviations> FindDeviations(RecordFile& file, std::uint8_t Hole, std::string_view Letter,
+                                              std::uint8_t Grade, double Size, ToleranceRecord* LastRead,
+                                              std::string_view SizeText) {
     const RecordSnapshot& copy = file.OpenSnapshot(ToleranceRecordSize);
-    const RecordMatcher matcher(Hole, Letter, Grade, SizeRangeOf(State.NominalSizeText, Size));
+    const RecordMatcher matcher(Hole, Letter, Grade, SizeRangeOf(SizeText, Size));
     const std::optional<std::size_t> match =
         matcher.Possible() ? copy.FirstWithKey(matcher.Key(), ToleranceKeyOf, ToleranceRecordSize)
                            : std::nullopt;
@@ -89,25 +87,27 @@ void FindDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Gra
         if (records > 0) {
             file.Skip(records - 1);
             file.Read(bytes.data());
-            State.ToleranceBuffer = DecodeToleranceRecord(bytes);
+            Keep(LastRead, DecodeToleranceRecord(bytes));
         }
         file.Read(bytes.data());  // nothing whole is left: "Read beyond end of file"
         throw std::logic_error("a record was read beyond the last one");
     }
     file.Skip(*match);
     file.Read(bytes.data());
-    State.ToleranceBuffer = DecodeToleranceRecord(bytes);
-    TakeMatchedRecord(file, Size);
+    const ToleranceRecord record = DecodeToleranceRecord(bytes);
+    Keep(LastRead, record);
+    return TakeMatchedRecord(file, record, Size, SizeText);
 }
 
-void ScanDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Grade, double Size) {
-    RecordFile& file = State.ToleranceFile;
+std::optional<FoundDeviations> ScanDeviations(RecordFile& file, std::uint8_t Hole, std::string_view Letter,
+                                              std::uint8_t Grade, double Size, ToleranceRecord* LastRead,
+                                              std::string_view SizeText) {
     file.Reset(ToleranceRecordSize);
-    const RecordMatcher matcher(Hole, Letter, Grade, SizeRangeOf(State.NominalSizeText, Size));
+    const RecordMatcher matcher(Hole, Letter, Grade, SizeRangeOf(SizeText, Size));
 
     // No end-of-file test: the file holds every combination, and a missing one
     // ends the lookup with "Read beyond end of file", the file left open until
-    // the next lookup reopens it. Nothing but the record buffer is written then.
+    // the next lookup reopens it. Nothing but the records read is told then.
     // The records are read in file order, a buffer-full at a time.
     ToleranceRecordBytes last;
     bool anyRead = false;
@@ -127,9 +127,10 @@ void ScanDeviations(std::uint8_t Hole, std::string_view Letter, std::uint8_t Gra
             file.Skip(read);
         }
     } catch (const InOutError&) {
-        if (anyRead) State.ToleranceBuffer = DecodeToleranceRecord(last);
+        if (anyRead) Keep(LastRead, DecodeToleranceRecord(last));
         throw;
     }
-    State.ToleranceBuffer = DecodeToleranceRecord(last);
-    TakeMatchedRecord(file, Size);
+    const ToleranceRecord record = DecodeToleranceRecord(last);
+    Keep(LastRead, record);
+    return TakeMatchedRecord(file, record, Size, SizeText);
 }

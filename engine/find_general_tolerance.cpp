@@ -1,6 +1,5 @@
 #include <optional>
 
-#include "engine/calc_state.h"
 #include "engine/proc.h"
 #include "engine/record_keys.h"
 #include "engine/wybor_zakresu.h"
@@ -26,54 +25,58 @@ std::optional<std::uint64_t> QueryKey(std::string_view classLetter, std::optiona
     return GeneralKey(*range, static_cast<std::uint8_t>(classLetter.size()), letter);
 }
 
-// The matched record, now in the record buffer, gives the found values.
-void TakeMatchedRecord(RecordFile& file) {
+// The matched record gives the found values.
+std::optional<FoundDeviations> TakeMatchedRecord(RecordFile& file, const GeneralRecord& record) {
     // A damaged record fails the lookup before its value is used; a sound
     // one (0 to NoGeneralValue) has a negative that cannot overflow.
-    if (!IsSoundGeneralRecord(State.GeneralBuffer)) file.RefuseInvalidRecord();
-    const std::int32_t deviation = State.GeneralBuffer.Deviation;
-    State.FoundUpper = deviation;
-    State.FoundLower = -deviation;
-    State.ValueFound = deviation != NoGeneralValue ? 1 : 0;
+    if (!IsSoundGeneralRecord(record)) file.RefuseInvalidRecord();
+    const std::int32_t deviation = record.Deviation;
+    if (deviation == NoGeneralValue) return std::nullopt;
+    return FoundDeviations{deviation, -deviation, 2 * deviation};
+}
+
+GeneralRecord Kept(GeneralRecord* lastRead, const GeneralRecord& record) {
+    if (lastRead != nullptr) *lastRead = record;
+    return record;
 }
 
 }  // namespace
 
 // The file's copy in memory, searched through its index, read as the scan reads
-// the file: the record buffer ends with the record the scan would have read
+// the file: the records read end with the record the scan would have read
 // last, and an incomplete last record that the scan would reach fails it.
-void FindGeneralTolerance(std::string_view ClassLetter, double Size) {
-    RecordFile& file = State.GeneralFile;
+std::optional<FoundDeviations> FindGeneralTolerance(RecordFile& file, std::string_view ClassLetter, double Size,
+                                                    GeneralRecord* LastRead, std::string_view SizeText) {
     const RecordSnapshot& copy = file.OpenSnapshot(GeneralRecordSize);
-    State.ValueFound = 0;
-    const std::optional<std::uint64_t> key = QueryKey(ClassLetter, GeneralSizeRangeOf(State.NominalSizeText, Size));
+    std::optional<FoundDeviations> found;
+    const std::optional<std::uint64_t> key = QueryKey(ClassLetter, GeneralSizeRangeOf(SizeText, Size));
     const std::optional<std::size_t> match =
         key ? copy.FirstWithKey(*key, GeneralKeyOf, GeneralRecordSize) : std::nullopt;
     GeneralRecordBytes bytes;
     if (match) {
         file.Skip(*match);
         file.Read(bytes.data());
-        State.GeneralBuffer = DecodeGeneralRecord(bytes);
-        TakeMatchedRecord(file);
+        found = TakeMatchedRecord(file, Kept(LastRead, DecodeGeneralRecord(bytes)));
     } else {
         const std::size_t records = copy.Size() / GeneralRecordSize;
         if (records > 0) {
             file.Skip(records - 1);
             file.Read(bytes.data());
-            State.GeneralBuffer = DecodeGeneralRecord(bytes);
+            Kept(LastRead, DecodeGeneralRecord(bytes));
         }
         // An empty file, or an incomplete record after the last whole one:
         // "Read beyond end of file", the file left open.
         if (records == 0 || !file.Eof()) file.Read(bytes.data());
     }
     file.Close();
+    return found;
 }
 
-void ScanGeneralTolerance(std::string_view ClassLetter, double Size) {
-    RecordFile& file = State.GeneralFile;
+std::optional<FoundDeviations> ScanGeneralTolerance(RecordFile& file, std::string_view ClassLetter, double Size,
+                                                    GeneralRecord* LastRead, std::string_view SizeText) {
     file.Reset(GeneralRecordSize);
-    State.ValueFound = 0;
-    const std::optional<std::uint8_t> range = GeneralSizeRangeOf(State.NominalSizeText, Size);
+    std::optional<FoundDeviations> found;
+    const std::optional<std::uint8_t> range = GeneralSizeRangeOf(SizeText, Size);
 
     // The end-of-file test follows the read and the match test: at least one
     // record is always read (an empty file is "Read beyond end of file"), and a
@@ -81,12 +84,13 @@ void ScanGeneralTolerance(std::string_view ClassLetter, double Size) {
     GeneralRecordBytes bytes;
     for (;;) {
         file.Read(bytes.data());
-        State.GeneralBuffer = DecodeGeneralRecord(bytes);
-        if (Matches(State.GeneralBuffer, ClassLetter, range)) {
-            TakeMatchedRecord(file);
+        const GeneralRecord record = Kept(LastRead, DecodeGeneralRecord(bytes));
+        if (Matches(record, ClassLetter, range)) {
+            found = TakeMatchedRecord(file, record);
             break;
         }
         if (file.Eof()) break;
     }
     file.Close();
+    return found;
 }

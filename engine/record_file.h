@@ -116,7 +116,8 @@ private:
 // it in the scope uses those again, whatever happens to the file meanwhile. A
 // computation (RunCompute: both sides of a fit) holds one, so no result mixes
 // two versions of a file; a search reads the file once and needs none. Scopes nest; the outermost one counts.
-// Like State, the copies and the scopes belong to one thread at a time.
+// A scope belongs to the thread that made it, and a RecordFile to one thread
+// at a time: threads that compute at once each read their own RecordFiles.
 class DataSnapshotScope {
 public:
     DataSnapshotScope();

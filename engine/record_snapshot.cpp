@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -17,10 +18,13 @@ using namespace record_io;
 
 namespace {
 
-// The outermost DataSnapshotScope alive, numbered from 1; 0 when none is.
-unsigned ScopeDepth = 0;
-std::uint64_t ScopeCount = 0;
-std::uint64_t ActiveScope() { return ScopeDepth > 0 ? ScopeCount : 0; }
+// The outermost DataSnapshotScope alive on this thread, numbered from 1
+// across the process; 0 when none is. A thread's scopes are its own, so
+// threads that each read their own data files need no lock between them.
+thread_local unsigned ScopeDepth = 0;
+thread_local std::uint64_t ThreadScope = 0;
+std::atomic<std::uint64_t> ScopeCount{0};
+std::uint64_t ActiveScope() { return ScopeDepth > 0 ? ThreadScope : 0; }
 
 std::int64_t Nanoseconds(const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
 
@@ -109,7 +113,7 @@ const RecordSnapshot& NothingRead() {
 }  // namespace
 
 DataSnapshotScope::DataSnapshotScope() {
-    if (ScopeDepth++ == 0) ++ScopeCount;
+    if (ScopeDepth++ == 0) ThreadScope = ++ScopeCount;
 }
 
 DataSnapshotScope::~DataSnapshotScope() { --ScopeDepth; }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,22 +82,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Expected expected = ReadPlainly(file, hole, letter, grade, SizeRange(nominal));
 
     auto checkLookup = [&] {
-        EarlierLookup::Set();
-        CheckOutcome(expected.outcome, [&] { FindDeviations(hole, letter, grade, nominal); }, "pasmir.dan",
-                     State.ToleranceFile);
+        std::optional<FoundDeviations> found;
+        ToleranceRecord last{};
+        CheckOutcome(
+            expected.outcome, [&] { found = FindDeviations(State.ToleranceFile, hole, letter, grade, nominal, &last); },
+            "pasmir.dan", State.ToleranceFile);
         if (expected.outcome == LookupEnd::Found) {
-            Check(State.FoundUpper == expected.upper && State.FoundLower == expected.lower);
             // ISO 286 leaves some classes unused up to 1 mm (engine/record_value.h).
             const bool value = expected.upper != 100000 && expected.lower != 100000 &&
                                IsClassUsedAt(hole, letter.data(), static_cast<std::uint8_t>(letter.size()), grade,
                                              DecimalFromDouble(nominal));
-            Check(State.ValueFound == (value ? 1 : 0));
-            Check(State.FoundTolerance == (value ? expected.upper - expected.lower : EarlierLookup::Tolerance));
-            Check(State.FoundTolerance >= 0 && State.FoundTolerance <= 200000);
-            const ToleranceRecordBytes buffer = EncodeToleranceRecord(State.ToleranceBuffer);
+            Check(found.has_value() == value);
+            if (found) {
+                Check(found->Upper == expected.upper && found->Lower == expected.lower);
+                Check(found->Tolerance == expected.upper - expected.lower);
+                Check(found->Tolerance >= 0 && found->Tolerance <= 200000);
+            }
+            const ToleranceRecordBytes buffer = EncodeToleranceRecord(last);
             Check(std::memcmp(buffer.data(), file.data() + expected.offset, buffer.size()) == 0);
         } else {
-            Check(EarlierLookup::AllKept());
+            Check(!found.has_value());
         }
     };
     checkLookup();

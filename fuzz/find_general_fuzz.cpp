@@ -71,21 +71,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     State.GeneralFile.Assign(WriteFuzzFile("t_ogolne.dan", file));
     const Expected expected = ReadPlainly(file, classLetter, GeneralSizeRange(nominal));
 
-    EarlierLookup::Set();
-    CheckOutcome(expected.outcome, [&] { FindGeneralTolerance(classLetter, nominal); }, "t_ogolne.dan",
-                 State.GeneralFile);
+    std::optional<FoundDeviations> found;
+    GeneralRecord last{};
+    CheckOutcome(
+        expected.outcome, [&] { found = FindGeneralTolerance(State.GeneralFile, classLetter, nominal, &last); },
+        "t_ogolne.dan", State.GeneralFile);
 
-    Check(State.FoundTolerance == EarlierLookup::Tolerance);  // never written
     if (expected.outcome == LookupEnd::Found) {
-        Check(State.FoundUpper == expected.deviation && State.FoundLower == -expected.deviation);
-        Check(State.ValueFound == (expected.deviation != 10000 ? 1 : 0));
+        Check(found.has_value() == (expected.deviation != 10000));
+        if (found) Check(found->Upper == expected.deviation && found->Lower == -expected.deviation);
     } else {
-        // The flag is cleared before the first read; the values stay.
-        Check(State.ValueFound == 0);
-        Check(EarlierLookup::DeviationsKept());
+        Check(!found.has_value());
     }
     if (expected.outcome != LookupEnd::ReadBeyondEnd) {
-        const GeneralRecordBytes buffer = EncodeGeneralRecord(State.GeneralBuffer);
+        const GeneralRecordBytes buffer = EncodeGeneralRecord(last);
         Check(std::memcmp(buffer.data(), file.data() + expected.offset, buffer.size()) == 0);
     }
     return 0;

@@ -74,19 +74,20 @@ SideState LookUpSide(std::uint8_t hole, const std::vector<std::string>& letters,
     bool anyRecord = false;
     for (const std::string& letter : letters) {
         for (int grade = 1; grade <= 18; ++grade) {
+            std::optional<FoundDeviations> deviations;
             try {
-                FindDeviations(hole, letter, static_cast<std::uint8_t>(grade), size);
+                deviations = FindDeviations(State.ToleranceFile, hole, letter, static_cast<std::uint8_t>(grade), size);
             } catch (const InOutError& error) {
                 if (error.ErrorCode() == IoErrorCode::InvalidRecord) return SideState::Damaged;
                 Check(error.ErrorCode() == IoErrorCode::ReadBeyondEnd);
                 continue;
             }
             anyRecord = true;
-            if (!State.ValueFound) continue;
+            if (!deviations) continue;
             const auto tenths = [grade](std::int32_t v) { return grade <= 4 ? std::int64_t{v} : std::int64_t{v} * 10; };
             // js and JS: the half unit of ±ITn/2 the lookup adds (engine/record_value.h).
-            found.push_back({letter, grade, tenths(State.FoundUpper) + State.FoundHalfTenths,
-                             tenths(State.FoundLower) - State.FoundHalfTenths});
+            found.push_back({letter, grade, tenths(deviations->Upper) + deviations->HalfTenths,
+                             tenths(deviations->Lower) - deviations->HalfTenths});
         }
     }
     return anyRecord ? SideState::Fine : SideState::NoRecord;

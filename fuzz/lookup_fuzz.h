@@ -17,7 +17,6 @@
 #include "engine/calc_state.h"
 #include "engine/record_file.h"
 #include "engine/wybor_zakresu.h"
-#include "tests/support/earlier_lookup.h"
 
 inline void Check(bool holds) {
     if (!holds) std::abort();

@@ -1,6 +1,6 @@
 // Whatever a data file holds and however it changes between lookups, a lookup
-// through the file's copy in memory leaves exactly what the plain scan of the
-// file on disk leaves: the same found values, record buffer, open state and
+// through the file's copy in memory gives exactly what the plain scan of the
+// file on disk gives: the same found values, last record read, open state and
 // error (number and text), lookup after lookup.
 //
 // Input: byte 0 the file (bit 0: the general file), the number of lookups
@@ -21,15 +21,6 @@
 #include "tests/support/lookup_outcome.h"
 
 namespace {
-
-// The state every lookup starts from, so that what it leaves untouched shows;
-// its upper deviation from the input, so that it takes any value.
-void SetEarlierState(const std::uint8_t* seed) {
-    EarlierLookup::Set();
-    State.FoundUpper = LittleEndian32(seed);
-    State.ToleranceBuffer = {};
-    State.GeneralBuffer = {};
-}
 
 
 const std::vector<double> ToleranceSizes = SizesAround(ToleranceRangeUpperBounds, {1e-300, 0.001, 0.5, 1.0});
@@ -96,23 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (!general && nominal > 3150.0) continue;  // the caller checks the size first
 
-        SetEarlierState(q);
-        const LookupOutcome scan = LookupOutcomeOf([&] {
-            if (general) {
-                ScanGeneralTolerance(letter, nominal);
-            } else {
-                ScanDeviations(hole, letter, grade, nominal);
-            }
-        });
+        const LookupOutcome scan = general ? LookupOutcomeOf(Lookup(ScanGeneralTolerance, letter, nominal))
+                                           : LookupOutcomeOf(Lookup(ScanDeviations, hole, letter, grade, nominal));
         bound.Close();
-        SetEarlierState(q);
-        const LookupOutcome table = LookupOutcomeOf([&] {
-            if (general) {
-                FindGeneralTolerance(letter, nominal);
-            } else {
-                FindDeviations(hole, letter, grade, nominal);
-            }
-        });
+        const LookupOutcome table = general ? LookupOutcomeOf(Lookup(FindGeneralTolerance, letter, nominal))
+                                            : LookupOutcomeOf(Lookup(FindDeviations, hole, letter, grade, nominal));
         Check(table == scan);
     }
     ResetCalcState();

@@ -1,22 +1,37 @@
 #include "python/guarded_calls.h"
 
+#include <atomic>
 #include <exception>
-#include <mutex>
 
 #include "core/class_listing.h"
 #include "core/computed_result.h"
 #include "core/fit_finder_output.h"
 #include "core/message_texts.h"
 #include "core/result_json.h"
-#include "engine/calc_state.h"
+#include "core/data_binding.h"
+#include "core/work_json.h"
 #include "engine/data_files.h"
 #include "engine/record_file.h"
 
 namespace {
 
-std::mutex& CoreMutex() {
-    static std::mutex mutex;
-    return mutex;
+// The directory the module reads, set at import. Each thread that computes
+// binds a pair of data files of its own to it (a file's copy in memory and its
+// reading position belong to one thread), so threads compute at once with no
+// lock between them, and a process forked while others compute finds nothing
+// held in its child. A directory once set stays alive: a thread may still be
+// binding to it while a later one is set.
+std::atomic<const std::string*> BoundDirectory{nullptr};
+
+DataFiles& ThreadDataFiles() {
+    thread_local DataFiles files;
+    thread_local const std::string* boundTo = nullptr;
+    const std::string* directory = BoundDirectory.load(std::memory_order_acquire);
+    if (directory != boundTo) {
+        BindDataFilesReadOnly(files, directory != nullptr ? *directory : std::string());
+        boundTo = directory;
+    }
+    return files;
 }
 
 CallOutcome Message(std::uint8_t kind) {
@@ -33,20 +48,20 @@ CallOutcome Result(std::string json) {
     return outcome;
 }
 
-// Runs `call` under the lock; a data file that fails is reported with the path
-// of the file the request reads (the general-tolerance file for a general
-// class, the tolerance file for everything else).
+// Runs `call` on this thread's data files; a data file that fails is reported
+// with the path of the file the request reads (the general-tolerance file for
+// a general class, the tolerance file for everything else).
 template <class Call>
 CallOutcome Guarded(bool readsGeneralFile, Call&& call) {
-    const std::lock_guard<std::mutex> lock(CoreMutex());
+    DataFiles& files = ThreadDataFiles();
     try {
-        return call();
+        return call(files);
     } catch (const InOutError& error) {
         CallOutcome outcome;
         outcome.What = CallOutcome::Kind::DataFile;
         outcome.Message = error.what();
         outcome.Code = error.ErrorCode();
-        const RecordFile& file = readsGeneralFile ? State.GeneralFile : State.ToleranceFile;
+        const RecordFile& file = readsGeneralFile ? files.GeneralFile : files.ToleranceFile;
         outcome.File = file.Path().empty() ? (readsGeneralFile ? GeneralFileName : ToleranceFileName) : file.Path();
         return outcome;
     } catch (const std::exception& error) {
@@ -58,20 +73,21 @@ CallOutcome Guarded(bool readsGeneralFile, Call&& call) {
 
 }  // namespace
 
-void WithCoreLock(const std::function<void()>& Call) {
-    const std::lock_guard<std::mutex> lock(CoreMutex());
+void WithThreadDataFiles(const std::function<void()>& Call) {
+    const UsingDataFiles own(ThreadDataFiles());
     Call();
 }
 
 void UseDataDirectory(const std::string& directory) {
-    const std::lock_guard<std::mutex> lock(CoreMutex());
-    FileMode = FileOpenMode::ReadOnly;
-    BindDataFiles(directory);
+    // The files of this thread are bound at once, so that the mode of the
+    // process's files is set before any other thread opens one.
+    BoundDirectory.store(new std::string(directory), std::memory_order_release);
+    ThreadDataFiles();
 }
 
 CallOutcome GuardedCompute(const ComputeRequest& request) {
-    return Guarded(request.Mode == ComputeMode::GeneralTolerance, [&] {
-        const ComputedResult result = ComputeResult(request);
+    return Guarded(request.Mode == ComputeMode::GeneralTolerance, [&](DataFiles& files) {
+        const ComputedResult result = ComputeResult(files, request);
         // The first message is the one the window shows first; a fit whose one
         // side has a value is still no result.
         if (!result.Errors.empty()) return Message(result.Errors.front());
@@ -80,13 +96,23 @@ CallOutcome GuardedCompute(const ComputeRequest& request) {
 }
 
 CallOutcome GuardedClassListing(const std::string& sizeText) {
-    return Guarded(false, [&] {
-        const ClassListing listing = ListClasses(sizeText);
+    return Guarded(false, [&](DataFiles& files) {
+        const ClassListing listing = ListClasses(files, sizeText);
         if (listing.Error != 0) return Message(listing.Error);
         return Result(ClassListingJson(listing));
     });
 }
 
 CallOutcome GuardedFitSearch(const FitQuery& query) {
-    return Guarded(false, [&] { return Result(FitAnswerJson(query, FindFits(query))); });
+    return Guarded(false, [&](DataFiles& files) {
+        return Result(FitAnswerJson(query, FindFits(files.ToleranceFile, query)));
+    });
+}
+
+CallOutcome GuardedWorkCompute(const ComputeRequest& request, const WorkSearch& work) {
+    return Guarded(false, [&](DataFiles& files) {
+        const ComputedResult result = ComputeResult(files, request);
+        if (!result.Errors.empty()) return Message(result.Errors.front());
+        return Result(WithWorkMembers(ResultJson(result, request.Mode), WorkFiguresOf(result, work.Work, work.Joint)));
+    });
 }

@@ -1,13 +1,14 @@
 #pragma once
-// The module's calls into the core, one at a time: the core computes on one
-// process-wide state (the data files' bindings, their buffers, the figures),
-// so two Python threads computing at once must not share it. Nothing here
-// touches Python, so these run with the interpreter's lock released.
+// The module's calls into the core. Each thread computes on data files of its
+// own, bound to the module's directory, so Python threads compute at once and
+// need no lock. Nothing here touches Python, so these run with the
+// interpreter's lock released.
 #include <functional>
 #include <string>
 
 #include "core/compute_core.h"
 #include "core/fit_finder.h"
+#include "core/press_fit_filter.h"
 
 // What a call gave: the JSON object that pasmir-calc --json writes for the same
 // request, or why there is none.
@@ -20,8 +21,8 @@ struct CallOutcome {
     std::string File;     // DataFile: the path of the file that failed
 };
 
-// Binds the data files to the two names in `directory` (ending in '/'); empty
-// leaves them unbound, so that every lookup reports it.
+// Binds the data files of every thread to the two names in `directory` (ending
+// in '/'); empty leaves them unbound, so that every lookup reports it.
 void UseDataDirectory(const std::string& directory);
 
 // The figures of one request. Never throws.
@@ -33,6 +34,11 @@ CallOutcome GuardedClassListing(const std::string& sizeText);
 // The fits of a search, as pasmir-calc --find --json writes them. Never throws.
 CallOutcome GuardedFitSearch(const FitQuery& query);
 
-// Runs Call under the core's lock, for work that makes many lookups (the rows of a
-// tolerance chain) and reports its own failures. Raises what Call raises.
-void WithCoreLock(const std::function<void()>& Call);
+// Runs Call with this thread's data files as the program's (core/data_binding.h),
+// for work that looks up through them (the rows of a tolerance chain) and
+// reports its own failures. Raises what Call raises.
+void WithThreadDataFiles(const std::function<void()>& Call);
+
+// A fit with its probable fit and, as asked, its figures at work and as a
+// press fit, as pasmir-calc --json (--press) writes them. Never throws.
+CallOutcome GuardedWorkCompute(const ComputeRequest& request, const WorkSearch& work);

@@ -17,6 +17,7 @@
 #include "python/guarded_calls.h"
 #include "python/module_location.h"
 #include "python/stack_function.h"
+#include "python/work_functions.h"
 
 namespace py = pybind11;
 
@@ -127,10 +128,10 @@ bool InterpreterFinalizing() {
 }
 
 // The core computes with the interpreter's lock released, so that other
-// Python threads run meanwhile; the core's own lock keeps its one state whole.
-// The lock is released and taken again by hand, not by a guard object: where
-// the interpreter's exit stops the thread, nothing may be unwound or touched
-// (exit_gate.h). `call` never throws.
+// Python threads run meanwhile, each on data files of its own. The
+// interpreter's lock is released and taken again by hand, not by a guard
+// object: where the interpreter's exit stops the thread, nothing may be
+// unwound or touched (exit_gate.h). `call` never throws.
 template <class Call>
 py::object Released(Call&& call) {
     if (!EnterCore()) {
@@ -145,15 +146,29 @@ py::object Released(Call&& call) {
     return Dict(outcome);
 }
 
-// `shown` is the classes as the caller gave them, for the refusal.
+// `shown` is the classes as the caller gave them, for the refusal. A fit's
+// keywords at work (python/work_functions.h) are read once the fit is one.
 py::object ComputeClasses(py::handle size, const std::optional<std::string>& classes, const py::str& shown, int mode,
-                          const std::string& refusal) {
+                          const std::string& refusal, const py::kwargs* atWork = nullptr, bool press = false) {
     const std::string sizeText = SizeText(size);
     const std::optional<ComputeRequest> request = classes ? ClassRequest(sizeText, *classes) : std::nullopt;
     if (!request || request->Mode != mode) {
         throw py::value_error(py::repr(shown).cast<std::string>() + " is not " + refusal);
     }
-    return Released([&] { return GuardedCompute(*request); });
+    if (atWork == nullptr) return Released([&] { return GuardedCompute(*request); });
+    const WorkSearch work = WorkSearchOfKeywords(*atWork, sizeText, press);
+    return Released([&] { return GuardedWorkCompute(*request, work); });
+}
+
+// fit() and press_fit(): the classes of a hole and a shaft.
+py::object ComputeFit(py::handle size, py::handle hole, py::handle shaft, const py::kwargs& atWork, bool press) {
+    const std::optional<std::string> holeText = ClassText(hole, "hole");
+    const std::optional<std::string> shaftText = ClassText(shaft, "shaft");
+    const std::optional<std::string> classes =
+        holeText && shaftText ? std::optional<std::string>(*holeText + "/" + *shaftText) : std::nullopt;
+    const py::str shown = ExactText(ExactText(hole) + py::str("/") + ExactText(shaft));
+    return ComputeClasses(size, classes, shown, ComputeMode::ArbitraryFit, "a fit of a hole class and a shaft class",
+                          &atWork, press);
 }
 
 // A real number as a double; an int too large for one is infinite, as a float
@@ -264,20 +279,27 @@ PYBIND11_MODULE(pasmir, m) {
         "ValueError when there is no value (the window's message).");
     m.def(
         "fit",
-        [](py::object size, py::object hole, py::object shaft) {
-            const std::optional<std::string> holeText = ClassText(hole, "hole");
-            const std::optional<std::string> shaftText = ClassText(shaft, "shaft");
-            const std::optional<std::string> classes =
-                holeText && shaftText ? std::optional<std::string>(*holeText + "/" + *shaftText) : std::nullopt;
-            const py::str shown = ExactText(ExactText(hole) + py::str("/") + ExactText(shaft));
-            return ComputeClasses(size, classes, shown, ComputeMode::ArbitraryFit,
-                                  "a fit of a hole class and a shaft class");
+        [](py::object size, py::object hole, py::object shaft, py::kwargs atWork) {
+            return ComputeFit(size, hole, shaft, atWork, false);
         },
         py::arg("size"), py::arg("hole"), py::arg("shaft"),
-        "fit(size, hole, shaft) -> dict\n\n"
-        "A fit (\"H7\", \"g6\"): 'hole', 'shaft' and 'fit' with its clearances ('Lmax', 'Lmin')\n"
-        "or interferences ('Wmax', 'Wmin') and, signed, 'clearance_min' and 'clearance_max'.\n"
-        "ValueError when a side has no value.");
+        (std::string("fit(size, hole, shaft, **at_work) -> dict\n\n"
+                     "A fit (\"H7\", \"g6\"): 'hole', 'shaft' and 'fit' with its clearances ('Lmax', 'Lmin')\n"
+                     "or interferences ('Wmax', 'Wmin') and, signed, 'clearance_min' and 'clearance_max',\n"
+                     "and 'probable' (each zone normal, sigma = T/6). ValueError when a side has no value.\n") +
+         FitKeywordsHelp).c_str());
+    m.def(
+        "press_fit",
+        [](py::object size, py::object hole, py::object shaft, py::kwargs joint) {
+            return ComputeFit(size, hole, shaft, joint, true);
+        },
+        py::arg("size"), py::arg("hole"), py::arg("shaft"),
+        (std::string("press_fit(size, hole, shaft, *, hub_diameter, length, ...) -> dict\n\n"
+                     "The fit as fit() gives it, with 'press': the joint pressure, holding force and torque,\n"
+                     "press-in force, stresses and safeties by Lame's elastic theory of thick-walled\n"
+                     "cylinders (DIN 7190), in mm, MPa, N and N*m, as pasmir-calc --press --json writes it.\n") +
+         PressFitKeywordsHelp).c_str());
+    RegisterWorkFunctions(m);
     m.def(
         "general",
         [](py::object size, py::object generalClass) {

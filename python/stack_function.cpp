@@ -78,8 +78,8 @@ py::object Stack(py::handle rows, py::handle limits, py::handle samples, py::han
     std::string json;
     {
         const py::gil_scoped_release release;
-        // The lookups share the core's one state; the figures need it no more.
-        WithCoreLock([&] { built = BuildChain(inputs); });
+        // The rows are looked up in this thread's own data files.
+        WithThreadDataFiles([&] { built = BuildChain(inputs); });
         if (const Chain* chain = std::get_if<Chain>(&built)) json = ChainJson(ComputeChain(*chain));
     }
     if (const ChainError* error = std::get_if<ChainError>(&built)) {

@@ -12,7 +12,7 @@
 
 #include "ui/access/keyboard.h"
 #include "ui/form1.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 #include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/error_boundary.h"
 
@@ -77,8 +77,9 @@ void TForm2::FormCreate(QObject*) {
     StaticText1->setText(QStringLiteral("Pasmir v 2.0"));
 }
 
+// The window that opened this one, which it disabled.
 void TForm2::BitBtn1Click(QObject*) {
-    if (Form1 != nullptr) Form1->setEnabled(true);
+    if (parentWidget() != nullptr) parentWidget()->setEnabled(true);
     close();
 }
 
@@ -86,7 +87,7 @@ void TForm2::BitBtn1Click(QObject*) {
 // window is enabled again whichever way the user took; Qt destroys the window
 // once the closing has finished.
 void TForm2::closeEvent(QCloseEvent* event) {
-    if (Form1 != nullptr) Form1->setEnabled(true);
+    if (parentWidget() != nullptr) parentWidget()->setEnabled(true);
     event->accept();
 }
 

@@ -44,6 +44,15 @@ enum Column { NameColumn, DimensionColumn, FactorColumn, DistributionColumn };
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.trimmed().toStdString(); }
 
+// A number as typed, its first decimal comma a point (as the size box reads
+// it), so that the file holds JSON numbers.
+std::string Number(const QString& text) {
+    std::string number = Std(text);
+    const std::size_t comma = number.find(',');
+    if (comma != std::string::npos) number[comma] = '.';
+    return number;
+}
+
 const std::string* Find(const InputValues& values, std::string_view key) {
     for (const InputValue& value : values)
         if (value.Key == key) return &value.Text;
@@ -314,7 +323,7 @@ ChainInputs ChainDialog::Inputs() const {
     const std::pair<const char*, QLineEdit*> options[] = {
         {"min", MinEdit}, {"max", MaxEdit}, {"samples", SamplesEdit}, {"seed", SeedEdit}};
     for (const auto& [key, edit] : options) {
-        if (!edit->text().trimmed().isEmpty()) inputs.Options.push_back({key, Std(edit->text())});
+        if (!edit->text().trimmed().isEmpty()) inputs.Options.push_back({key, Number(edit->text())});
     }
     return inputs;
 }
@@ -469,25 +478,25 @@ InputValues ChainDialog::EditorValues() const {
     if (!NameEdit->text().isEmpty()) values.push_back({"name", NameEdit->text().toStdString()});
     switch (KindList->currentIndex()) {
         case ToleranceClassRow:
-            values.push_back({"size", Std(SizeEdit->text())});
+            values.push_back({"size", Number(SizeEdit->text())});
             values.push_back({"class", Std(LetterList->currentText() + GradeList->currentText())});
             break;
         case FitClearanceRow:
-            values.push_back({"size", Std(SizeEdit->text())});
+            values.push_back({"size", Number(SizeEdit->text())});
             values.push_back({"class", Std(LetterList->currentText() + GradeList->currentText() + QLatin1Char('/') +
                                            ShaftLetterList->currentText() + ShaftGradeList->currentText())});
             break;
         case GeneralClassRow:
-            values.push_back({"size", Std(SizeEdit->text())});
+            values.push_back({"size", Number(SizeEdit->text())});
             values.push_back({"general", Std(GeneralList->currentText())});
             break;
         default:
-            values.push_back({"nominal", Std(NominalEdit->text())});
-            values.push_back({"upper", Std(UpperEdit->text())});
-            values.push_back({"lower", Std(LowerEdit->text())});
+            values.push_back({"nominal", Number(NominalEdit->text())});
+            values.push_back({"upper", Number(UpperEdit->text())});
+            values.push_back({"lower", Number(LowerEdit->text())});
             break;
     }
-    const std::string factor = Std(FactorEdit->text());
+    const std::string factor = Number(FactorEdit->text());
     if (factor == "1" || factor == "-1" || factor == "+1") {
         values.push_back({"sign", factor == "-1" ? "-1" : "1"});
     } else if (!factor.empty()) {
@@ -495,7 +504,7 @@ InputValues ChainDialog::EditorValues() const {
     }
     const int distribution = DistributionList->currentIndex();
     if (distribution > 0) values.push_back({"distribution", kDistributionKeys[distribution]});
-    if (distribution == 0 && !CpEdit->text().trimmed().isEmpty()) values.push_back({"cp", Std(CpEdit->text())});
+    if (distribution == 0 && !CpEdit->text().trimmed().isEmpty()) values.push_back({"cp", Number(CpEdit->text())});
     return values;
 }
 

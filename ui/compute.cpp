@@ -19,7 +19,8 @@
 
 #include "core/compute_core.h"
 #include "core/computed_result.h"
-#include "ui/copy_results.h"
+#include "core/data_binding.h"
+#include "ui/results/result_panel.h"
 #include "ui/form1.h"
 #include "ui/window_routines.h"
 #include "ui/results/panel_labels.h"
@@ -42,40 +43,39 @@ ComputeRequest RequestFromControls(const TForm1& f) {
     return request;
 }
 
-// The panel's routines, with every step also kept for copying.
+// The window's panel, with every step also kept for copying.
 class PanelSink : public ComputeSink {
 public:
-    PanelSink(RecordingSink& kept, PanelWriteBatch& batch) : kept_(kept), batch_(batch) {}
+    PanelSink(TForm1& window, PanelWriteBatch& batch) : window_(window), panel_(window.Panel), batch_(batch) {}
 
     void ClearResults() override {
-        ::ClearResults();
-        kept_.ClearResults();
+        panel_.ClearResults();
+        panel_.Kept.ClearResults();
     }
     // The size box's own text, as it stands.
-    void ShowTypedSize(const std::string&) override {
-        WritePanelText(ColumnLabels(*Form1, Side::Hole)[SideFigure::Nominal], Form1->Edit1->text());
+    void ShowTypedSize(const std::string&) override { panel_.ShowTypedSize(window_.Edit1->text()); }
+    void ShowHoleResult(const std::optional<SideValues>& Values) override {
+        panel_.ShowHoleResult(Values);
+        panel_.Kept.ShowHoleResult(Values);
     }
-    void ShowHoleResult(std::uint8_t Show) override {
-        ::ShowHoleResult(Show);
-        kept_.ShowHoleResult(Show);
+    void ShowShaftResult(const std::optional<SideValues>& Values) override {
+        panel_.ShowShaftResult(Values);
+        panel_.Kept.ShowShaftResult(Values);
     }
-    void ShowShaftResult(std::uint8_t Show) override {
-        ::ShowShaftResult(Show);
-        kept_.ShowShaftResult(Show);
-    }
-    void ShowFitResult() override {
-        ::ShowFitResult();
-        kept_.ShowFitResult();
+    void ShowFitResult(const FitValues& Values) override {
+        panel_.ShowFitResult(Values);
+        panel_.Kept.ShowFitResult(Values);
     }
     // The error box shows the panel as the computation has written it so far.
     void ShowError(std::uint8_t Kind) override {
-        kept_.ShowError(Kind);
+        panel_.Kept.ShowError(Kind);
         batch_.Flush();
         ::ShowError(Kind);
     }
 
 private:
-    RecordingSink& kept_;
+    TForm1& window_;
+    ResultPanel& panel_;
     PanelWriteBatch& batch_;
 };
 
@@ -83,13 +83,12 @@ private:
 
 void TForm1::Button1Click(QObject*) {
     const ComputeRequest request = RequestFromControls(*this);
-    RecordingSink& kept = ResultsOnPanel();
-    kept.Begin(RequestDesignation(request));
+    Panel.Kept.Begin(RequestDesignation(request));
     {
         PanelWriteBatch batch;  // the labels get their texts when it ends, also on an error
-        PanelSink sink(kept, batch);
-        RunCompute(request, sink);
+        PanelSink sink(*this, batch);
+        RunCompute(ProgramDataFiles(), request, sink, Diagram.Figures);
     }
     Button1->setEnabled(false);
-    FormPaint(Form1);
+    FormPaint(this);
 }

@@ -20,17 +20,6 @@
 #include "ui/toolkit/error_boundary.h"
 #include "ui/window_separator.h"
 
-// The panel shows a result as long as any of its values is written: every
-// handler that empties the panel empties all of them.
-bool PanelShowsResults() {
-    const TForm1* f = Form1;
-    if (f == nullptr) return false;
-    for (const QLabel* label : PanelValueLabels(*f)) {
-        if (!label->text().isEmpty()) return true;
-    }
-    return false;
-}
-
 namespace {
 
 // A line edit answers Ctrl+C even with nothing selected, which would swallow the
@@ -51,39 +40,36 @@ protected:
     }
 };
 
-void ShowPanelMenu(QWidget* panel, const QPoint& position) {
+void ShowPanelMenu(TForm1& window, QWidget* panel, const QPoint& position) {
     QMenu menu(panel);
     QAction* copy = menu.addAction(QStringLiteral("Kopiuj wyniki"));
-    copy->setEnabled(PanelShowsResults());
-    QObject::connect(copy, &QAction::triggered, panel, [] { Guarded(CopyResults); });
-    AddSheetItems(menu, PanelShowsResults());
+    copy->setEnabled(window.Panel.ShowsResults());
+    TForm1* w = &window;
+    QObject::connect(copy, &QAction::triggered, panel, [w] { Guarded([w] { CopyResults(*w); }); });
+    AddSheetItems(menu, window);
     menu.exec(panel->mapToGlobal(position));
 }
 
 }  // namespace
 
-RecordingSink& ResultsOnPanel() {
-    static RecordingSink kept;
-    return kept;
-}
-
-void CopyResults() {
-    if (!PanelShowsResults()) return;
+void CopyResults(const TForm1& Window) {
+    if (!Window.Panel.ShowsResults()) return;
     const std::string separator = WindowDecimalSeparator();
-    const std::string text = ResultText(ResultsOnPanel().Result(), separator);
+    const std::string text = ResultText(Window.Panel.Kept.Result(), separator);
     if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void InstallResultCopy(TForm1& Window) {
     auto* shortcut = new QShortcut(QKeySequence::Copy, &Window);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, &Window, [] { Guarded(CopyResults); });
+    TForm1* window = &Window;
+    QObject::connect(shortcut, &QShortcut::activated, &Window, [window] { Guarded([window] { CopyResults(*window); }); });
     auto* filter = new CopyKeyFilter(&Window);
     for (QLineEdit* edit : Window.findChildren<QLineEdit*>()) edit->installEventFilter(filter);
 
     QGroupBox* panel = Window.GroupBox2;
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(panel, &QWidget::customContextMenuRequested, panel,
-                     [panel](const QPoint& position) { ShowPanelMenu(panel, position); });
+                     [window, panel](const QPoint& position) { ShowPanelMenu(*window, panel, position); });
     InstallSheetActions(Window);
 }

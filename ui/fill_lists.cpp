@@ -17,7 +17,7 @@ namespace {
 constexpr int ArbitraryFitMode = 2;
 constexpr int NoSelection = -1;
 
-int Mode() { return Form1->PageControl1->currentIndex(); }
+int Mode(const TForm1& w) { return w.PageControl1->currentIndex(); }
 
 // Selecting an entry that does not exist (the first of an empty list) leaves
 // the box with no selection and an empty text.
@@ -40,37 +40,37 @@ std::string TextOf(const QComboBox* box) { return box->currentText().toStdString
 
 }  // namespace
 
-void FillDeviationList(std::uint8_t Hole, std::uint8_t OnlyNormal, std::uint8_t OnlyPreferred) {
+void FillDeviationList(TForm1& w, std::uint8_t Hole, std::uint8_t OnlyNormal, std::uint8_t OnlyPreferred) {
     const std::vector<std::string> letters = DeviationLetters(Hole, LevelOf(OnlyNormal, OnlyPreferred));
-    if (Mode() != ArbitraryFitMode) {
-        ReplaceItems(Form1->ComboBox1, letters);
+    if (Mode(w) != ArbitraryFitMode) {
+        ReplaceItems(w.ComboBox1, letters);
     } else if (Hole != 0) {
-        ReplaceItems(Form1->ComboBox1, letters, 0);
+        ReplaceItems(w.ComboBox1, letters, 0);
     } else {
-        ReplaceItems(Form1->ComboBox3, letters, 0);
+        ReplaceItems(w.ComboBox3, letters, 0);
     }
     // Also when the letters went to the shaft list: the hole letter starts over.
-    SelectEntry(Form1->ComboBox1, 0);
+    SelectEntry(w.ComboBox1, 0);
 }
 
-void FillGradeList(std::uint8_t Hole, std::uint8_t OnlyNormal, std::uint8_t OnlyPreferred,
+void FillGradeList(TForm1& w, std::uint8_t Hole, std::uint8_t OnlyNormal, std::uint8_t OnlyPreferred,
                    const std::string& Letter) {
     const std::vector<std::string> grades = Grades(Hole, LevelOf(OnlyNormal, OnlyPreferred), Letter);
-    QComboBox* target = Mode() == ArbitraryFitMode && Hole == 0 ? Form1->ComboBox4 : Form1->ComboBox2;
+    QComboBox* target = Mode(w) == ArbitraryFitMode && Hole == 0 ? w.ComboBox4 : w.ComboBox2;
     ReplaceItems(target, grades, 0);
 }
 
-void FillBaseFieldList(std::uint8_t HoleBasis, std::uint8_t OnlyPreferred) {
-    QComboBox* target = HoleBasis != 0 ? Form1->ComboBox1 : Form1->ComboBox2;
+void FillBaseFieldList(TForm1& w, std::uint8_t HoleBasis, std::uint8_t OnlyPreferred) {
+    QComboBox* target = HoleBasis != 0 ? w.ComboBox1 : w.ComboBox2;
     ReplaceItems(target, BaseFields(HoleBasis, OnlyPreferred), 0);
 }
 
-void FillMatingFieldList(std::uint8_t HoleBasis, std::uint8_t OnlyPreferred) {
-    QComboBox* basic = HoleBasis != 0 ? Form1->ComboBox1 : Form1->ComboBox2;
-    QComboBox* mating = HoleBasis != 0 ? Form1->ComboBox2 : Form1->ComboBox1;
+void FillMatingFieldList(TForm1& w, std::uint8_t HoleBasis, std::uint8_t OnlyPreferred) {
+    QComboBox* basic = HoleBasis != 0 ? w.ComboBox1 : w.ComboBox2;
+    QComboBox* mating = HoleBasis != 0 ? w.ComboBox2 : w.ComboBox1;
     ReplaceItems(mating, MatingFields(HoleBasis, OnlyPreferred, TextOf(basic)), 0);
 }
 
-void FillGeneralClassList() {
-    ReplaceItems(Form1->ComboBox1, GeneralClasses(), DefaultGeneralClassIndex);
+void FillGeneralClassList(TForm1& w) {
+    ReplaceItems(w.ComboBox1, GeneralClasses(), DefaultGeneralClassIndex);
 }

@@ -1,5 +1,6 @@
 #include "ui/fit_finder_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -180,7 +181,10 @@ TypedQuery ReadQuery(const FitFinderDialog& d) {
                                 {"max", d.MaxEdit->text().toStdString()},
                                 {"system", system},
                                 {"limit", std::to_string(kShownFits)}});
-    if (auto* query = std::get_if<FitQuery>(&built)) return {*query, {}, nullptr};
+    if (auto* query = std::get_if<FitQuery>(&built)) {
+        query->AllGrades = d.AllGradesBox->isChecked();
+        return {*query, {}, nullptr};
+    }
     const FitQueryError& error = std::get<FitQueryError>(built);
     if (error.Error.Key == "size") return {std::nullopt, BadSize, d.SizeEdit};
     if (error.Problem == FitQueryProblem::Reversed) return {std::nullopt, ClearancesReversed, d.MinEdit};
@@ -248,7 +252,11 @@ FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     SizeEdit = MakeEdit(this, 8, 24);
     MinEdit = MakeEdit(this, 88, 24);
     MaxEdit = MakeEdit(this, 168, 24);
-    HintLabel = MakeLabel(this, QStringLiteral("Luz ujemny oznacza wcisk"), 8, 52, 236);
+    HintLabel = MakeLabel(this, QStringLiteral("Luz ujemny oznacza wcisk"), 8, 52, 140);
+    AllGradesBox = new QCheckBox(QStringLiteral("Wszystkie klasy"), this);
+    AllGradesBox->setGeometry(150, 50, 100, 17);
+    AllGradesBox->setObjectName(QStringLiteral("AllGradesBox"));
+    KeepIndicatorVisible(*AllGradesBox);
     SizeEdit->setAccessibleName(QStringLiteral("Wymiar [mm]"));
     MinEdit->setAccessibleName(QStringLiteral("Luz min [mm]"));
     MaxEdit->setAccessibleName(QStringLiteral("Luz max [mm]"));
@@ -291,7 +299,8 @@ FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     setTabOrder(MaxEdit, HoleBasisButton);
     setTabOrder(HoleBasisButton, ShaftBasisButton);
     setTabOrder(ShaftBasisButton, BothButton);
-    setTabOrder(BothButton, SearchButton);
+    setTabOrder(BothButton, AllGradesBox);
+    setTabOrder(AllGradesBox, SearchButton);
     setTabOrder(SearchButton, FitsTable);
     setTabOrder(FitsTable, ApplyButton);
 

@@ -7,6 +7,7 @@
 // the panel and the diagram show each fit applied while the dialog stays open.
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +29,9 @@ public:
     QRadioButton* HoleBasisButton = nullptr;
     QRadioButton* ShaftBasisButton = nullptr;
     QRadioButton* BothButton = nullptr;
+    // Off: outside the recommended fits only grades 5 to 12, the hole's equal to
+    // the shaft's or one coarser; on: every pair of grades.
+    QCheckBox* AllGradesBox = nullptr;
     QPushButton* SearchButton = nullptr;
     QPushButton* ApplyButton = nullptr;
     QLabel* StatusLabel = nullptr;

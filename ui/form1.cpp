@@ -23,17 +23,15 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/calc_state.h"
-#include "engine/data_files.h"
+#include "core/data_binding.h"
 #include "engine/executable_dir.h"
-#include "engine/record_file.h"
 #include "core/client_measures.h"
 #include "ui/access/access_aids.h"
 #include "ui/copy_results.h"
 #include "ui/results/panel_labels.h"
 #include "ui/screen/scrolling.h"
 #include "ui/window_routines.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 #include "ui/toolkit/compact_tabs.h"
 #include "ui/toolkit/error_boundary.h"
 #include "ui/toolkit/menu_bar.h"
@@ -160,17 +158,6 @@ QLabel* Named(QLabel* label, const PanelLabel& entry) {
 }
 QString StartText(const PanelLabel& entry) { return QString::fromLatin1(entry.Name); }
 
-// Where the hole column's figures stand in the results box: the value's left
-// edge and top, and the left edge of its caption, if it has one. The shaft's
-// column is the same, kShaftColumnShift to the right.
-struct FigurePlace {
-    int ValueLeft = 0;
-    int Top = 0;
-    int CaptionLeft = 0;
-};
-constexpr SideColumn<FigurePlace> kHoleColumnPlaces{
-    {{{8, 48, 0}, {80, 40, 0}, {80, 64, 0}, {48, 88, 24}, {48, 104, 8}, {48, 120, 8}}}};
-constexpr int kShaftColumnShift = 144;
 // A value label reaches the next column, or the right edge of the box.
 constexpr int kHoleColumnEnd = 150;
 constexpr int kShaftColumnEnd = 287;
@@ -182,7 +169,8 @@ void BuildColumn(TForm1& window, Side side) {
     const ColumnLabelMembers& members = ColumnMembers(side);
     QGroupBox* box = window.GroupBox2;
     for (const SideFigure figure : kSideFigures) {
-        const FigurePlace place = kHoleColumnPlaces[figure];
+        // Where the hole column's figure stands (the figure table's place).
+        const FigurePlace place = FigureRow(figure).Place;
         if (const PanelLabel caption = members.Captions[figure]; caption.Member != nullptr) {
             window.*caption.Member =
                 Named(MakeCaption(box, Text(PanelCaption(figure)), place.CaptionLeft + shift, place.Top, 17), caption);
@@ -205,8 +193,8 @@ QLabel* MakeFitCaption(QWidget* parent, const QString& text, int left) {
 
 // Runs a handler of the window from an event of Qt, behind the error boundary.
 template <class Method>
-auto Handler(Method method) {
-    return [method] { Guarded([method] { (Form1->*method)(Form1); }); };
+auto Handler(TForm1* window, Method method) {
+    return [window, method] { Guarded([window, method] { (window->*method)(window); }); };
 }
 
 }  // namespace
@@ -235,6 +223,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // has room for one more besides "Wyniki".
     Narzedzia1 = MainMenu1->addMenu(QStringLiteral("Narzędzia"));
     LancuchWymiarowy1 = Narzedzia1->addAction(QStringLiteral("Łańcuch wymiarowy"));
+    PasowanieWPracy1 = Narzedzia1->addAction(QStringLiteral("Pasowanie w pracy"));
 
     Client = new ClientArea(this);
     Client->setAutoFillBackground(true);
@@ -320,32 +309,34 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         {ComboBox2, "ComboBox2"},       {ComboBox1, "ComboBox1"},       {Edit1, "Edit1"},
         {ComboBox3, "ComboBox3"},       {ComboBox4, "ComboBox4"},       {BitBtn1, "BitBtn1"},
         {MainMenu1, "MainMenu1"},       {Oprogramie1, "Oprogramie1"},   {DoborPasowania1, "DoborPasowania1"},
-        {Narzedzia1, "Narzedzia1"},     {LancuchWymiarowy1, "LancuchWymiarowy1"}};
+        {Narzedzia1, "Narzedzia1"},     {LancuchWymiarowy1, "LancuchWymiarowy1"},
+        {PasowanieWPracy1, "PasowanieWPracy1"}};
     for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 
     // Only what the user does reaches the handlers: activated, clicked and
     // textEdited are not raised by changes from code, and code that selects a
     // tab blocks the page control's signals.
-    connect(PageControl1, &QTabWidget::currentChanged, this, Handler(&TForm1::ZmianaInterfejsu));
-    connect(ComboBox1, &QComboBox::activated, this, Handler(&TForm1::ComboBox1Change));
-    connect(ComboBox2, &QComboBox::activated, this, Handler(&TForm1::ComboBox2Change));
-    connect(ComboBox3, &QComboBox::activated, this, Handler(&TForm1::ComboBox3Change));
-    connect(ComboBox4, &QComboBox::activated, this, Handler(&TForm1::ComboBox3Change));
-    connect(Edit1, &QLineEdit::textEdited, this, Handler(&TForm1::Edit1Change));
-    connect(Button1, &QAbstractButton::clicked, this, Handler(&TForm1::Button1Click));
-    connect(CheckBox1, &QAbstractButton::clicked, this, Handler(&TForm1::CheckBox1Click));
-    connect(CheckBox2, &QAbstractButton::clicked, this, Handler(&TForm1::CheckBox1Click));
-    connect(BitBtn1, &QAbstractButton::clicked, this, Handler(&TForm1::BitBtn1Click));
-    connect(Oprogramie1, &QAction::triggered, this, Handler(&TForm1::Oprogramie1Click));
-    connect(DoborPasowania1, &QAction::triggered, this, Handler(&TForm1::DoborPasowania1Click));
-    connect(LancuchWymiarowy1, &QAction::triggered, this, Handler(&TForm1::LancuchWymiarowy1Click));
+    connect(PageControl1, &QTabWidget::currentChanged, this, Handler(this, &TForm1::ZmianaInterfejsu));
+    connect(ComboBox1, &QComboBox::activated, this, Handler(this, &TForm1::ComboBox1Change));
+    connect(ComboBox2, &QComboBox::activated, this, Handler(this, &TForm1::ComboBox2Change));
+    connect(ComboBox3, &QComboBox::activated, this, Handler(this, &TForm1::ComboBox3Change));
+    connect(ComboBox4, &QComboBox::activated, this, Handler(this, &TForm1::ComboBox3Change));
+    connect(Edit1, &QLineEdit::textEdited, this, Handler(this, &TForm1::Edit1Change));
+    connect(Button1, &QAbstractButton::clicked, this, Handler(this, &TForm1::Button1Click));
+    connect(CheckBox1, &QAbstractButton::clicked, this, Handler(this, &TForm1::CheckBox1Click));
+    connect(CheckBox2, &QAbstractButton::clicked, this, Handler(this, &TForm1::CheckBox1Click));
+    connect(BitBtn1, &QAbstractButton::clicked, this, Handler(this, &TForm1::BitBtn1Click));
+    connect(Oprogramie1, &QAction::triggered, this, Handler(this, &TForm1::Oprogramie1Click));
+    connect(DoborPasowania1, &QAction::triggered, this, Handler(this, &TForm1::DoborPasowania1Click));
+    connect(LancuchWymiarowy1, &QAction::triggered, this, Handler(this, &TForm1::LancuchWymiarowy1Click));
+    connect(PasowanieWPracy1, &QAction::triggered, this, Handler(this, &TForm1::PasowanieWPracy1Click));
     // A click on the radio button that is already checked changes nothing and
     // runs no handler; only the button that becomes checked runs it.
     for (QRadioButton* radio : {RadioButton1, RadioButton2}) {
         auto wasChecked = std::make_shared<bool>(false);
         connect(radio, &QAbstractButton::pressed, this, [radio, wasChecked] { *wasChecked = radio->isChecked(); });
-        connect(radio, &QAbstractButton::clicked, this, [wasChecked] {
-            if (!*wasChecked) Handler(&TForm1::RadioButton1Click)();
+        connect(radio, &QAbstractButton::clicked, this, [this, wasChecked] {
+            if (!*wasChecked) Handler(this, &TForm1::RadioButton1Click)();
         });
     }
 
@@ -356,16 +347,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 void TForm1::FormCreate(QObject*) {
     SetClientHeight(kNormalClientHeight);
-    State.InitialClientHeight = ClientHeight();
-    FileMode = FileOpenMode::ReadOnly;
-    ResetInterface();
+    Diagram.InitialClientHeight = ClientHeight();
+    ResetInterface(*this);
     // The files beside the real executable, symbolic links resolved.
-    BindDataFiles(ExecutableDirectory());
-    ZmianaInterfejsu(Form1);
-    ClearResults();
+    BindProgramDataFiles(ExecutableDirectory());
+    ZmianaInterfejsu(this);
+    Panel.ClearResults();
     Button1->setEnabled(false);
-    State.DiagramOpen = 0;
-    State.DiagramTop = ClientHeight();
+    Diagram.Open = false;
+    Diagram.Top = ClientHeight();
 }
 
 // The client keeps a fixed size and the window is exactly the menu bar above
@@ -384,7 +374,9 @@ int TForm1::ClientWidth() const { return Client->width(); }
 
 void ClientArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (Form1 != nullptr && Form1->Client == this) {
-        Guarded([&painter] { Form1->PaintDiagram(painter); });
+    // The window whose client area this is, once it is built.
+    auto* window = qobject_cast<TForm1*>(this->window());
+    if (window != nullptr && window->Client == this) {
+        Guarded([&painter, window] { window->PaintDiagram(painter); });
     }
 }

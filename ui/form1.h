@@ -38,11 +38,15 @@
 //   MainMenu1     menu bar      Oprogramie1 "O programie": the About window;
 //                               DoborPasowania1 "Dobór pasowania": the fit finder;
 //                               Narzedzia1 "Narzędzia", a menu: LancuchWymiarowy1
-//                               "Łańcuch wymiarowy", tolerance chains
+//                               "Łańcuch wymiarowy", tolerance chains, and
+//                               PasowanieWPracy1 "Pasowanie w pracy", the fit at work
 // Mode 3 fills both columns with the general tolerance, the hole's and the
 // shaft's alike. Which value label shows which figure is written once, in
 // ui/results/panel_labels.cpp; the panel's code goes through it.
 #include <QMainWindow>
+
+#include "ui/results/result_panel.h"
+#include "ui/results/window_diagram.h"
 
 class QAction;
 class QCheckBox;
@@ -122,8 +126,9 @@ public:
     QAction* DoborPasowania1 = nullptr;
     QMenu* Narzedzia1 = nullptr;
     QAction* LancuchWymiarowy1 = nullptr;
+    QAction* PasowanieWPracy1 = nullptr;
 
-    // Event handlers. None uses its sender; handlers call each other with Form1.
+    // Event handlers. None uses its sender; each acts on its own window.
     void FormCreate(QObject* Sender);         // form1.cpp
     void RadioButton1Click(QObject* Sender);  // handlers.cpp
     void Button1Click(QObject* Sender);       // compute.cpp
@@ -137,6 +142,7 @@ public:
     void Oprogramie1Click(QObject* Sender);   // about.cpp
     void DoborPasowania1Click(QObject* Sender);  // fit_finder_dialog.cpp
     void LancuchWymiarowy1Click(QObject* Sender);  // chain_dialog.cpp
+    void PasowanieWPracy1Click(QObject* Sender);  // fit_at_work_dialog.cpp
     void ComboBox3Change(QObject* Sender);    // handlers.cpp
 
     // Client area height (pixels) below the menu bar; the window's size follows it.
@@ -146,6 +152,10 @@ public:
 
     // Draws the diagram area; called only from ClientArea's paint event.
     void PaintDiagram(QPainter& painter);  // results/diagram.cpp
+
+    // The diagram's place and figures, and the result panel of the labels above.
+    WindowDiagram Diagram;
+    ResultPanel Panel{*this};
 };
 
 // The main window instance; set before FormCreate runs.

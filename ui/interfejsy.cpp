@@ -24,40 +24,38 @@ constexpr int RowSpacing = 4;  // between the hole row and the shaft row of mode
 // The right edge of a control as the layout counts it: left plus width.
 int RightEdge(const QWidget* w) { return w->x() + w->width(); }
 
-void SetVisibility(bool list2, bool lists34) {
-    Form1->ComboBox2->setVisible(list2);
-    Form1->ComboBox3->setVisible(lists34);
-    Form1->ComboBox4->setVisible(lists34);
+void SetVisibility(TForm1& w, bool list2, bool lists34) {
+    w.ComboBox2->setVisible(list2);
+    w.ComboBox3->setVisible(lists34);
+    w.ComboBox4->setVisible(lists34);
 }
 
-void SetEnabled(bool radios, bool check1, bool check2) {
-    Form1->RadioButton1->setEnabled(radios);
-    Form1->RadioButton2->setEnabled(radios);
-    Form1->CheckBox1->setEnabled(check1);
-    Form1->CheckBox2->setEnabled(check2);
+void SetEnabled(TForm1& w, bool radios, bool check1, bool check2) {
+    w.RadioButton1->setEnabled(radios);
+    w.RadioButton2->setEnabled(radios);
+    w.CheckBox1->setEnabled(check1);
+    w.CheckBox2->setEnabled(check2);
 }
 
-void SetRadioCaptions(const QString& first, const QString& second) {
-    Form1->RadioButton1->setText(first);
-    Form1->RadioButton2->setText(second);
+void SetRadioCaptions(TForm1& w, const QString& first, const QString& second) {
+    w.RadioButton1->setText(first);
+    w.RadioButton2->setText(second);
 }
 
-void SetFilterCaptions() {
-    Form1->CheckBox1->setText(QStringLiteral("Tylko normalne"));
-    Form1->CheckBox2->setText(QStringLiteral("Tylko uprzywilejowane"));
+void SetFilterCaptions(TForm1& w) {
+    w.CheckBox1->setText(QStringLiteral("Tylko normalne"));
+    w.CheckBox2->setText(QStringLiteral("Tylko uprzywilejowane"));
 }
 
 // Edit1 and the first two lists in one row.
-void PlaceOneRow() {
-    TForm1& f = *Form1;
+void PlaceOneRow(TForm1& f) {
     f.Edit1->setGeometry(8, 96, 49, 21);
     f.ComboBox1->setGeometry(RightEdge(f.Edit1) + Gap, f.Edit1->y(), ListWidth, f.Edit1->height());
     f.ComboBox2->setGeometry(RightEdge(f.ComboBox1) + Gap, f.Edit1->y(), ListWidth, f.Edit1->height());
 }
 
 // The hole's lists on the first row, the shaft's lists below them, Edit1 between.
-void PlaceTwoRows() {
-    TForm1& f = *Form1;
+void PlaceTwoRows(TForm1& f) {
     f.Edit1->setGeometry(8, 108, 49, 21);
     f.ComboBox1->setGeometry(RightEdge(f.Edit1) + Gap, 96, ListWidth, f.Edit1->height());
     f.ComboBox2->setGeometry(RightEdge(f.ComboBox1) + Gap, f.ComboBox1->y(), ListWidth,
@@ -70,37 +68,37 @@ void PlaceTwoRows() {
 
 }  // namespace
 
-void ArrangeControls(std::uint8_t Mode) {
+void ArrangeControls(TForm1& w, std::uint8_t Mode) {
     switch (Mode) {
         case 0:
-            SetVisibility(true, false);
-            SetEnabled(true, true, true);
-            SetRadioCaptions(QStringLiteral("Otwór"), QStringLiteral("Wałek"));
-            SetFilterCaptions();
-            PlaceOneRow();
+            SetVisibility(w, true, false);
+            SetEnabled(w, true, true, true);
+            SetRadioCaptions(w, QStringLiteral("Otwór"), QStringLiteral("Wałek"));
+            SetFilterCaptions(w);
+            PlaceOneRow(w);
             break;
         case 1:
             // The normal fits are filtered by the preferred box alone.
-            SetVisibility(true, false);
-            SetEnabled(true, false, true);
-            SetRadioCaptions(QStringLiteral("Stały otwór"), QStringLiteral("Stały wałek"));
-            SetFilterCaptions();
-            PlaceOneRow();
+            SetVisibility(w, true, false);
+            SetEnabled(w, true, false, true);
+            SetRadioCaptions(w, QStringLiteral("Stały otwór"), QStringLiteral("Stały wałek"));
+            SetFilterCaptions(w);
+            PlaceOneRow(w);
             break;
         case 2:
-            SetVisibility(true, true);
-            SetEnabled(false, false, false);
-            PlaceTwoRows();
+            SetVisibility(w, true, true);
+            SetEnabled(w, false, false, false);
+            PlaceTwoRows(w);
             break;
         case 3:
             // The radio buttons name the two kinds of general tolerance; neither is read.
-            SetVisibility(false, false);
-            SetEnabled(false, false, false);
-            SetRadioCaptions(QStringLiteral("Wymiary liniowe"), QStringLiteral("Wymiary kątowe"));
-            PlaceOneRow();
+            SetVisibility(w, false, false);
+            SetEnabled(w, false, false, false);
+            SetRadioCaptions(w, QStringLiteral("Wymiary liniowe"), QStringLiteral("Wymiary kątowe"));
+            PlaceOneRow(w);
             break;
         default:
             return;
     }
-    NameTheInputs(*Form1, Mode);
+    NameTheInputs(w, Mode);
 }

@@ -3,4 +3,6 @@
 
 // Shows, hides, enables, recaptions and places the shared input controls for a
 // mode (0..3); any other value changes nothing.
-void ArrangeControls(std::uint8_t Mode);
+class TForm1;
+
+void ArrangeControls(TForm1& Window, std::uint8_t Mode);

@@ -8,7 +8,7 @@
 #include "ui/form1.h"
 #include "core/information_options.h"
 #include "ui/screen/display_check.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 #include "ui/toolkit/font_configuration.h"
 #include "ui/toolkit/qt_translations.h"
 

@@ -11,35 +11,35 @@
 #include "ui/window_routines.h"
 
 void TForm1::ZmianaInterfejsu(QObject*) {
-    ClearResults();
+    Panel.ClearResults();
     const int mode = PageControl1->currentIndex();
-    ArrangeControls(static_cast<std::uint8_t>(mode));
+    ArrangeControls(*this, static_cast<std::uint8_t>(mode));
     ComboBox1->clear();
     ComboBox2->clear();
     ComboBox3->clear();
     ComboBox4->clear();
     switch (mode) {
         case 0:
-            RadioButton1Click(Form1);
-            CheckBox1Click(Form1);
+            RadioButton1Click(this);
+            CheckBox1Click(this);
             break;
         case 1:
-            RadioButton1Click(Form1);
+            RadioButton1Click(this);
             if (RadioButton1->isChecked()) {
-                ComboBox1Change(Form1);
+                ComboBox1Change(this);
             } else {
-                ComboBox2Change(Form1);
+                ComboBox2Change(this);
             }
             break;
         case 2:
             // The arbitrary fit always offers the full lists, whatever the filters say.
-            FillDeviationList(1, 0, 0);
-            FillDeviationList(0, 0, 0);
-            FillGradeList(1, 0, 0, ComboBox1->currentText().toStdString());
-            FillGradeList(0, 0, 0, ComboBox3->currentText().toStdString());
+            FillDeviationList(*this, 1, 0, 0);
+            FillDeviationList(*this, 0, 0, 0);
+            FillGradeList(*this, 1, 0, 0, ComboBox1->currentText().toStdString());
+            FillGradeList(*this, 0, 0, 0, ComboBox3->currentText().toStdString());
             break;
         case 3:
-            FillGeneralClassList();
+            FillGeneralClassList(*this);
             break;
         default:
             break;

@@ -8,19 +8,19 @@
 #include "ui/form1.h"
 #include "ui/window_routines.h"
 
-void ResetInterface() {
-    QTabWidget* tabs = Form1->PageControl1;
-    tabs->setTabText(tabs->indexOf(Form1->TabSheet1), QStringLiteral("otwory/walki"));
-    tabs->setTabText(tabs->indexOf(Form1->TabSheet2), QStringLiteral("pas. normalne"));
-    tabs->setTabText(tabs->indexOf(Form1->TabSheet3), QStringLiteral("pas. dowolne"));
-    tabs->setTabText(tabs->indexOf(Form1->TabSheet4), QStringLiteral("pasmir ogólne"));
+void ResetInterface(TForm1& w) {
+    QTabWidget* tabs = w.PageControl1;
+    tabs->setTabText(tabs->indexOf(w.TabSheet1), QStringLiteral("otwory/walki"));
+    tabs->setTabText(tabs->indexOf(w.TabSheet2), QStringLiteral("pas. normalne"));
+    tabs->setTabText(tabs->indexOf(w.TabSheet3), QStringLiteral("pas. dowolne"));
+    tabs->setTabText(tabs->indexOf(w.TabSheet4), QStringLiteral("pasmir ogólne"));
     {
         // Selecting the tab from code is no choice of the user: no mode switch.
         const QSignalBlocker blocker(tabs);
         tabs->setCurrentIndex(0);
     }
-    Form1->Edit1->clear();
-    Form1->ComboBox1->clear();
-    Form1->ComboBox2->clear();
-    Form1->CheckBox2->setEnabled(Form1->CheckBox1->isChecked());
+    w.Edit1->clear();
+    w.ComboBox1->clear();
+    w.ComboBox2->clear();
+    w.CheckBox2->setEnabled(w.CheckBox1->isChecked());
 }

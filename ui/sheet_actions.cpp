@@ -14,7 +14,6 @@
 #include "core/callout.h"
 #include "core/computed_result.h"
 #include "core/module_entry.h"
-#include "engine/calc_state.h"
 #include "ui/copy_results.h"
 #include "ui/form1.h"
 #include "ui/results/diagram_shown.h"
@@ -36,8 +35,8 @@ PrinterChooser& PrintChooser() {
 
 // The name the dialog offers: the size and the classes, the fit's "/" (which
 // no file name may hold) made a "-": "50 H7-g6.svg".
-QString SuggestedName() {
-    const std::vector<std::string> lines = SheetLines(ResultsOnPanel().Result(), WindowDecimalSeparator());
+QString SuggestedName(const TForm1& window) {
+    const std::vector<std::string> lines = SheetLines(window.Panel.Kept.Result(), WindowDecimalSeparator());
     QString name = lines.empty() ? QStringLiteral("wyniki") : QString::fromStdString(lines.front());
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     return name + QStringLiteral(".svg");
@@ -72,8 +71,8 @@ private:
 
 // The file dialog of the platform asks before it replaces a file; the
 // extension of the chosen filter is added to a name typed without one.
-QString AskForPath(const QString& suggested) {
-    SaveDialog dialog(Form1, QStringLiteral("Zapisz wyniki"));
+QString AskForPath(TForm1& window, const QString& suggested) {
+    SaveDialog dialog(&window, QStringLiteral("Zapisz wyniki"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters{QStringLiteral("Rysunek SVG (*.svg)"), QStringLiteral("Obraz PNG (*.png)"),
@@ -104,14 +103,14 @@ const WindowSheetCalls* SheetModule(const QString& what) {
     return calls;
 }
 
-void AddItem(QMenu& menu, const QString& text, const QKeySequence& keys, bool enabled, void (*action)()) {
+void AddItem(QMenu& menu, const QString& text, const QKeySequence& keys, bool enabled, std::function<void()> action) {
     QAction* item = menu.addAction(text);
     item->setShortcut(keys);
     item->setEnabled(enabled);
     QObject::connect(item, &QAction::triggered, &menu, [action] { Guarded(action); });
 }
 
-void AddShortcut(TForm1& window, const QKeySequence& keys, void (*action)()) {
+void AddShortcut(TForm1& window, const QKeySequence& keys, std::function<void()> action) {
     auto* shortcut = new QShortcut(keys, &window);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, &window, [action] { Guarded(action); });
@@ -119,39 +118,40 @@ void AddShortcut(TForm1& window, const QKeySequence& keys, void (*action)()) {
 
 // A right click in the open diagram's area, below the controls.
 void ShowDiagramMenu(TForm1& window, const QPoint& position) {
-    if (!State.DiagramOpen || position.y() < State.DiagramTop) return;
+    if (!window.Diagram.Open || position.y() < window.Diagram.Top) return;
     QMenu menu(window.Client);
-    AddItem(menu, QStringLiteral("Zapisz…"), QKeySequence(), PanelShowsResults(), SaveSheet);
+    AddItem(menu, QStringLiteral("Zapisz…"), QKeySequence(), window.Panel.ShowsResults(), [&window] { SaveSheet(window); });
     menu.exec(window.Client->mapToGlobal(position));
 }
 
 }  // namespace
 
-SheetContent ShownSheet() {
+SheetContent ShownSheet(const TForm1& Window) {
     SheetContent sheet;
-    sheet.Lines = SheetLines(ResultsOnPanel().Result(), WindowDecimalSeparator());
-    sheet.Diagram = ShownDiagramInputs(*Form1);
-    sheet.Texts = ShownDiagramTexts(*Form1);
-    AddBarClasses(sheet.Texts, ResultsOnPanel().Result());
+    sheet.Lines = SheetLines(Window.Panel.Kept.Result(), WindowDecimalSeparator());
+    sheet.Diagram = ShownDiagramInputs(Window);
+    sheet.Texts = ShownDiagramTexts(Window);
+    AddBarClasses(sheet.Texts, Window.Panel.Kept.Result());
     return sheet;
 }
 
-void CopyCallout() {
-    if (!PanelShowsResults()) return;
+void CopyCallout(const TForm1& Window) {
+    if (!Window.Panel.ShowsResults()) return;
     // The tab shown is the one computed: a change of tab empties the panel.
-    const std::string text = CalloutText(ResultsOnPanel().Result(), Form1->PageControl1->currentIndex(), WindowDecimalSeparator());
+    const std::string text =
+        CalloutText(Window.Panel.Kept.Result(), Window.PageControl1->currentIndex(), WindowDecimalSeparator());
     if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void SaveSheet() {
-    if (!PanelShowsResults()) return;
+void SaveSheet(TForm1& Window) {
+    if (!Window.Panel.ShowsResults()) return;
     const WindowSheetCalls* module = SheetModule(QStringLiteral("Nie można zapisać wyników"));
     if (module == nullptr) return;
-    const QString suggested = SuggestedName();
-    const QString path = SaveChooser() ? SaveChooser()(suggested) : AskForPath(suggested);
+    const QString suggested = SuggestedName(Window);
+    const QString path = SaveChooser() ? SaveChooser()(suggested) : AskForPath(Window, suggested);
     if (path.isEmpty()) return;
-    const DiagramLook look = WindowDiagramLook(*Form1);
-    const SheetWriteOutcome outcome = module->Write(path, ShownSheet(), {look, ScalableLook(look)});
+    const DiagramLook look = WindowDiagramLook(Window);
+    const SheetWriteOutcome outcome = module->Write(path, ShownSheet(Window), {look, ScalableLook(look)});
     if (outcome.Written) return;
     const QString reason = outcome.UnknownFormat
                                ? QStringLiteral("nieznany rodzaj pliku (zapisywane są pliki .svg, .png i .pdf)")
@@ -159,29 +159,31 @@ void SaveSheet() {
     ShowDefaultErrorBox(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, reason));
 }
 
-void PrintSheetOfWindow() {
-    if (!PanelShowsResults()) return;
+void PrintSheetOfWindow(TForm1& Window) {
+    if (!Window.Panel.ShowsResults()) return;
     const WindowSheetCalls* module = SheetModule(QStringLiteral("Nie można wydrukować wyników"));
     if (module == nullptr) return;
     const SheetPrintOutcome outcome =
-        module->Print(ShownSheet(), ScalableLook(WindowDiagramLook(*Form1)), Form1, PrintChooser());
+        module->Print(ShownSheet(Window), ScalableLook(WindowDiagramLook(Window)), &Window, PrintChooser());
     if (outcome.Chosen && !outcome.Printed) {
         ShowDefaultErrorBox(QStringLiteral("Nie można wydrukować wyników na %1").arg(outcome.Printer));
     }
 }
 
-void AddSheetItems(QMenu& Menu, bool PanelShowsResults) {
-    AddItem(Menu, QStringLiteral("Kopiuj oznaczenie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-            PanelShowsResults, CopyCallout);
-    AddItem(Menu, QStringLiteral("Zapisz…"), QKeySequence::Save, PanelShowsResults, SaveSheet);
-    AddItem(Menu, QStringLiteral("Drukuj…"), QKeySequence::Print, PanelShowsResults, PrintSheetOfWindow);
+void AddSheetItems(QMenu& Menu, TForm1& Window) {
+    const bool shows = Window.Panel.ShowsResults();
+    TForm1* window = &Window;
+    AddItem(Menu, QStringLiteral("Kopiuj oznaczenie"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), shows,
+            [window] { CopyCallout(*window); });
+    AddItem(Menu, QStringLiteral("Zapisz…"), QKeySequence::Save, shows, [window] { SaveSheet(*window); });
+    AddItem(Menu, QStringLiteral("Drukuj…"), QKeySequence::Print, shows, [window] { PrintSheetOfWindow(*window); });
 }
 
 void InstallSheetActions(TForm1& Window) {
-    AddShortcut(Window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), CopyCallout);
-    AddShortcut(Window, QKeySequence::Print, PrintSheetOfWindow);
-    Window.Client->setContextMenuPolicy(Qt::CustomContextMenu);
     TForm1* window = &Window;
+    AddShortcut(Window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [window] { CopyCallout(*window); });
+    AddShortcut(Window, QKeySequence::Print, [window] { PrintSheetOfWindow(*window); });
+    Window.Client->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(Window.Client, &QWidget::customContextMenuRequested, Window.Client,
                      [window](const QPoint& position) { ShowDiagramMenu(*window, position); });
 }

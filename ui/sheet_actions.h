@@ -17,19 +17,19 @@ class TForm1;
 void InstallSheetActions(TForm1& Window);
 
 // Adds the three items to the result panel's context menu, enabled while the
-// panel shows results.
-void AddSheetItems(QMenu& Menu, bool PanelShowsResults);
+// window's panel shows results.
+void AddSheetItems(QMenu& Menu, TForm1& Window);
 
 // The sheet of what the window shows now: the panel's results and the diagram
 // as it is drawn (while the diagram is closed, as it would be drawn when opened).
-SheetContent ShownSheet();
+SheetContent ShownSheet(const TForm1& Window);
 
 // Each does nothing while the panel is empty. Saving and printing load their
 // module (ui/sheet/window_sheet_module.h) first; a module that cannot be
 // loaded is reported in the error box, and nothing is asked or written.
-void CopyCallout();
-void SaveSheet();
-void PrintSheetOfWindow();
+void CopyCallout(const TForm1& Window);
+void SaveSheet(TForm1& Window);
+void PrintSheetOfWindow(TForm1& Window);
 
 // The dialogs, replaceable so that the tests take the rest of the way as the
 // user does: a chooser of the file name (an empty name: cancelled) and one that

@@ -37,7 +37,7 @@
 #include "core/computed_result.h"
 #include "ui/form1.h"
 #include "ui/results/panel_labels.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 namespace {
 

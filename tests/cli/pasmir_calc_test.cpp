@@ -117,8 +117,10 @@ TEST(PasmirCalcJson, FitHasBothSidesAndTheFitCaptionsAsKeys) {
     const ProcessResult r = RunCalc({"--json", "50", "H7/g6"});
     ASSERT_EQ(r.ExitStatus, 0);
     const JsonValue v = ParseJson(r.Out);
-    EXPECT_EQ(v.Order, (std::vector<std::string>{"schema", "size", "hole", "shaft", "fit"}));
+    // A fit of two classes also gains its probable fit (σ = T/6 for each zone).
+    EXPECT_EQ(v.Order, (std::vector<std::string>{"schema", "size", "hole", "shaft", "fit", "probable"}));
     EXPECT_EQ(v["schema"].Text, "2");
+    EXPECT_EQ(v["probable"]["clearance_probability"].Number, 1.0);
     EXPECT_EQ(v["size"].Number, 50.0);
     ExpectSide(v["hole"], "H7", {"0.025", "0", "0.025", "50.025", "50"});
     ExpectSide(v["shaft"], "g6", {"-0.009", "-0.025", "0.016", "49.991", "49.975"});

@@ -15,7 +15,7 @@
 
 #include "gui/gui_support.h"
 #include "ui/about.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 namespace {
 

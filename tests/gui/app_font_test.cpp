@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fixture_files.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 namespace {
 

@@ -85,13 +85,13 @@ TEST(FillDeviationList, FiltersOfModeZeroGoToComboBox1WithTheFirstLetterSelected
     for (const Case& c : cases) {
         SCOPED_TRACE(c.letters);
         SelectFromCode(w->ComboBox1, w->ComboBox1->itemText(w->ComboBox1->count() - 1));
-        FillDeviationList(c.hole, c.onlyNormal, c.onlyPreferred);
+        FillDeviationList(*w, c.hole, c.onlyNormal, c.onlyPreferred);
         ExpectFilled(w->ComboBox1, Words(QString::fromLatin1(c.letters)));
     }
-    FillDeviationList(1, 1, 0);
+    FillDeviationList(*w, 1, 1, 0);
     EXPECT_EQ(w->ComboBox1->count(), 16);
     EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral("A"));
-    FillDeviationList(0, 1, 1);
+    FillDeviationList(*w, 0, 1, 1);
     EXPECT_EQ(w->ComboBox1->count(), 14);
     EXPECT_EQ(w->ComboBox1->findText(QStringLiteral("m")), -1);
 }
@@ -118,9 +118,9 @@ TEST(FillGradeList, GradesOfALetterReplaceTheListAndSelectTheFirst) {
         SCOPED_TRACE(std::string("letter '") + c.letter + "'");
         // Start from the full list with its last entry chosen: the old items and
         // selection must be gone afterwards.
-        FillGradeList(1, 0, 0, "H");
+        FillGradeList(*w, 1, 0, 0, "H");
         SelectFromCode(w->ComboBox2, QStringLiteral("18"));
-        FillGradeList(c.hole, c.onlyNormal, c.onlyPreferred, c.letter);
+        FillGradeList(*w, c.hole, c.onlyNormal, c.onlyPreferred, c.letter);
         ExpectFilled(w->ComboBox2, Words(QString::fromLatin1(c.grades)));
     }
 }
@@ -131,8 +131,8 @@ TEST(FillGradeList, FullLevelGivesOneToEighteenWhateverTheLetter) {
     for (const char* letter : {"H", "za", "J", "", "U"}) {
         for (std::uint8_t onlyPreferred : {0, 1}) {
             SCOPED_TRACE(letter);
-            FillGradeList(1, 1, 0, "A");  // a one-entry list first
-            FillGradeList(0, 0, onlyPreferred, letter);
+            FillGradeList(*w, 1, 1, 0, "A");  // a one-entry list first
+            FillGradeList(*w, 0, 0, onlyPreferred, letter);
             ExpectFilled(w->ComboBox2, GradesOneToEighteen());
         }
     }
@@ -145,8 +145,8 @@ TEST(FillLists, OutsideModeTwoOnlyComboBox1AndComboBox2AreFilled) {
         SetMode(*w, mode);
         PutSentinel(w->ComboBox3);
         PutSentinel(w->ComboBox4);
-        FillDeviationList(0, 0, 0);
-        FillGradeList(0, 1, 0, "g");
+        FillDeviationList(*w, 0, 0, 0);
+        FillGradeList(*w, 0, 1, 0, "g");
         ExpectFilled(w->ComboBox1, Words(QStringLiteral(
                                        "a b c cd d e ef f fg g h js j k m n p r s t u v x y z za zb zc")));
         ExpectFilled(w->ComboBox2, Words(QStringLiteral("5 6")));
@@ -158,8 +158,8 @@ TEST(FillLists, OutsideModeTwoOnlyComboBox1AndComboBox2AreFilled) {
 TEST(FillLists, ModeTwoSendsTheShaftToComboBox3AndComboBox4) {
     WindowUnderTest w;
     SetMode(*w, 2);
-    FillDeviationList(1, 0, 0);
-    FillGradeList(1, 0, 0, "A");
+    FillDeviationList(*w, 1, 0, 0);
+    FillGradeList(*w, 1, 0, 0, "A");
     PutSentinel(w->ComboBox3);
     PutSentinel(w->ComboBox4);
     const QStringList holes = Items(w->ComboBox1);
@@ -171,20 +171,20 @@ TEST(FillLists, ModeTwoSendsTheShaftToComboBox3AndComboBox4) {
     // The shaft letters go to ComboBox3; the hole letter still starts over.
     SelectFromCode(w->ComboBox1, QStringLiteral("H"));
     SelectFromCode(w->ComboBox2, QStringLiteral("7"));
-    FillDeviationList(0, 0, 0);
+    FillDeviationList(*w, 0, 0, 0);
     ExpectFilled(w->ComboBox3, Words(QStringLiteral(
                                    "a b c cd d e ef f fg g h js j k m n p r s t u v x y z za zb zc")));
     ExpectFilled(w->ComboBox1, holes, 0);
     EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("7"));
 
     SelectFromCode(w->ComboBox4, QStringLiteral("x1"));
-    FillGradeList(0, 0, 0, "a");
+    FillGradeList(*w, 0, 0, 0, "a");
     ExpectFilled(w->ComboBox4, GradesOneToEighteen());
     EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("7"));
 
     // A hole's grades still go to ComboBox2 in this mode.
     PutSentinel(w->ComboBox4);
-    FillGradeList(1, 0, 0, "H");
+    FillGradeList(*w, 1, 0, 0, "H");
     ExpectFilled(w->ComboBox2, GradesOneToEighteen());
     ExpectSentinel(w->ComboBox4);
 }
@@ -193,45 +193,45 @@ TEST(FillBaseFieldList, EachSystemFillsItsOwnBox) {
     WindowUnderTest w;
     SetMode(*w, 1);
     PutSentinel(w->ComboBox2);
-    FillBaseFieldList(1, 0);
+    FillBaseFieldList(*w, 1, 0);
     ExpectFilled(w->ComboBox1, Words(QStringLiteral("H5 H6 H7 H8 H9 H10 H11 H12")));
     ExpectSentinel(w->ComboBox2);
-    FillBaseFieldList(1, 1);
+    FillBaseFieldList(*w, 1, 1);
     ExpectFilled(w->ComboBox1, Words(QStringLiteral("H7 H8 H9 H11")));
 
     PutSentinel(w->ComboBox1);
-    FillBaseFieldList(0, 1);
+    FillBaseFieldList(*w, 0, 1);
     ExpectFilled(w->ComboBox2, Words(QStringLiteral("h6 h7 h8 h11")));
     ExpectSentinel(w->ComboBox1);
-    FillBaseFieldList(0, 0);
+    FillBaseFieldList(*w, 0, 0);
     ExpectFilled(w->ComboBox2, Words(QStringLiteral("h4 h5 h6 h7 h8 h9 h10 h11 h12")));
 }
 
 TEST(FillMatingFieldList, MatesOfTheBasicFieldShownInTheOtherBox) {
     WindowUnderTest w;
     SetMode(*w, 1);
-    FillBaseFieldList(1, 0);
+    FillBaseFieldList(*w, 1, 0);
     SelectFromCode(w->ComboBox1, QStringLiteral("H7"));
-    FillMatingFieldList(1, 0);
+    FillMatingFieldList(*w, 1, 0);
     ExpectFilled(w->ComboBox2,
                  Words(QStringLiteral("c8 d8 e8 f7 g6 h6 js6 k6 m6 n6 p6 r6 s6 s7 t6 u7")));
-    FillMatingFieldList(1, 1);
+    FillMatingFieldList(*w, 1, 1);
     ExpectFilled(w->ComboBox2, Words(QStringLiteral("e8 f7 g6 h6 js6 k6 m6 n6 p6 r6 s6")));
     EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral("H7"));
 
     SelectFromCode(w->ComboBox1, QStringLiteral("H8"));
-    FillMatingFieldList(1, 0);
+    FillMatingFieldList(*w, 1, 0);
     ExpectFilled(w->ComboBox2, Words(QStringLiteral(
                                    "c8 d8 d9 e8 e9 f8 f9 h7 h8 h9 js7 k7 m7 n7 s7 u8 x8 z8")));
 
     // A basic hole without preferred fits leaves the mating list empty.
     SelectFromCode(w->ComboBox1, QStringLiteral("H5"));
-    FillMatingFieldList(1, 1);
+    FillMatingFieldList(*w, 1, 1);
     ExpectFilled(w->ComboBox2, {});
 
-    FillBaseFieldList(0, 1);
+    FillBaseFieldList(*w, 0, 1);
     ASSERT_EQ(w->ComboBox2->currentText(), QStringLiteral("h6"));
-    FillMatingFieldList(0, 1);
+    FillMatingFieldList(*w, 0, 1);
     ExpectFilled(w->ComboBox1, Words(QStringLiteral("F8 H7 K7 N7 P7")));
     EXPECT_EQ(w->ComboBox2->currentText(), QStringLiteral("h6"));
 }
@@ -244,15 +244,15 @@ TEST(FillMatingFieldList, EmptyBasicTextGivesAnEmptyList) {
         w->ComboBox1->clear();
     }
     PutSentinel(w->ComboBox2);
-    FillMatingFieldList(1, 0);
+    FillMatingFieldList(*w, 1, 0);
     ExpectFilled(w->ComboBox2, {});
 }
 
 TEST(FillMatingFieldList, DoesNotDependOnTheMode) {
     WindowUnderTest w;
     SetMode(*w, 2);
-    FillBaseFieldList(0, 0);
-    FillMatingFieldList(0, 0);
+    FillBaseFieldList(*w, 0, 0);
+    FillMatingFieldList(*w, 0, 0);
     ExpectFilled(w->ComboBox2, Words(QStringLiteral("h4 h5 h6 h7 h8 h9 h10 h11 h12")));
     ExpectFilled(w->ComboBox1, Words(QStringLiteral("G5 H5 JS5 K5 M5 N5")));
 }
@@ -260,8 +260,8 @@ TEST(FillMatingFieldList, DoesNotDependOnTheMode) {
 TEST(FillGeneralClassList, FourClassesWithMShown) {
     WindowUnderTest w;
     SetMode(*w, 3);
-    FillDeviationList(1, 0, 0);
-    FillGeneralClassList();
+    FillDeviationList(*w, 1, 0, 0);
+    FillGeneralClassList(*w);
     ExpectFilled(w->ComboBox1, Words(QStringLiteral("f m c v")), 1);
     EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral("m"));
 }
@@ -279,16 +279,16 @@ TEST(FillLists, RaiseNoChangeEventOfAnyBox) {
     w->Button1->setEnabled(false);
     for (int mode : {0, 1, 2, 3}) {
         SetMode(*w, mode);
-        FillDeviationList(1, 0, 0);
-        FillDeviationList(0, 1, 1);
-        FillGradeList(1, 1, 0, "H");
-        FillGradeList(0, 1, 0, "U");  // to an empty list
-        FillGradeList(0, 0, 0, "a");
-        FillBaseFieldList(1, 0);
-        FillMatingFieldList(1, 0);
-        FillBaseFieldList(0, 1);
-        FillMatingFieldList(0, 1);
-        FillGeneralClassList();
+        FillDeviationList(*w, 1, 0, 0);
+        FillDeviationList(*w, 0, 1, 1);
+        FillGradeList(*w, 1, 1, 0, "H");
+        FillGradeList(*w, 0, 1, 0, "U");  // to an empty list
+        FillGradeList(*w, 0, 0, 0, "a");
+        FillBaseFieldList(*w, 1, 0);
+        FillMatingFieldList(*w, 1, 0);
+        FillBaseFieldList(*w, 0, 1);
+        FillMatingFieldList(*w, 0, 1);
+        FillGeneralClassList(*w);
     }
     for (const auto& spy : spies) EXPECT_EQ(spy->count(), 0) << spy->signal().constData();
     EXPECT_FALSE(w->Button1->isEnabled());

@@ -1,4 +1,5 @@
-// "Łańcuch wymiarowy" driven as a user drives it: the menu item, the rows added,
+// "Łańcuch wymiarowy" driven as a user drives it: the item of the menu
+// "Narzędzia", the rows added,
 // edited with the main window's letter and grade lists, moved and deleted,
 // "Przelicz" with its figures, bars and histogram, the chain saved and opened
 // again, a damaged file refused with nothing lost, and a row without a value
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -198,6 +200,10 @@ TEST_F(ChainWindowTest, SavesAndOpensTheChainFileAndRefusesADamagedOne) {
     const auto json = ParseJson(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     ASSERT_TRUE(std::holds_alternative<JsonValue>(json)) << bytes.toStdString();
     EXPECT_EQ(std::get<JsonValue>(json).Find("rows")->Items.size(), 2u);
+    // Numbers as JSON numbers, whatever separator they were typed with.
+    const JsonValue* limit = std::get<JsonValue>(json).Find("limits")->Find("max");
+    EXPECT_EQ(limit->Type, JsonValue::Kind::Number);
+    EXPECT_EQ(limit->Text, "0.045");
     QTest::mouseClick(d.ComputeButton, Qt::LeftButton);
     const std::string figures = ChainJson(*d.Shown());
 
@@ -233,6 +239,20 @@ TEST_F(ChainWindowTest, SavesAndOpensTheChainFileAndRefusesADamagedOne) {
         EXPECT_EQ(d.RowsTable->rowCount(), 2) << name;
         EXPECT_EQ(Cell(d.RowsTable, 1, 1), QStringLiteral("50 g6")) << name;
     }
+    // A CSV file opens too.
+    const QString csv = QString::fromStdString(dir.File("chain.csv"));
+    {
+        QFile file(csv);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("name,size,class,nominal,upper,lower,sign\nbore,50,H7/g6,,,,1\ngap,,,0,0.1,0,-1\n");
+    }
+    ASSERT_TRUE(d.OpenPath(csv));
+    ASSERT_EQ(d.RowsTable->rowCount(), 2);
+    EXPECT_EQ(Cell(d.RowsTable, 0, 1), QStringLiteral("50 H7/g6"));
+    EXPECT_EQ(d.KindList->currentIndex(), ChainDialog::FitClearanceRow);
+    EXPECT_EQ(d.ShaftLetterList->currentText(), QStringLiteral("g"));
+    EXPECT_EQ(Cell(d.RowsTable, 1, 1), QStringLiteral("0 +0,1/0"));
+    EXPECT_TRUE(d.MaxEdit->text().isEmpty());
     {
         ModalBoxWatcher watcher;
         EXPECT_FALSE(d.OpenPath(QString::fromStdString(dir.File("missing.json"))));

@@ -78,7 +78,7 @@ TEST_P(NonNumericGradeTest, StopsWithTheConversionErrorBeforeAnyLookup) {
 INSTANTIATE_TEST_SUITE_P(Modes, NonNumericGradeTest, ::testing::Values(0, 1, 2));
 
 // The size is checked before any grade is read, so a refused size is reported
-// as such, and the grade of the last single-field computation is kept.
+// as such, and what the last computation showed stays on the diagram.
 class RefusedSizeBeforeGradeTest : public WindowCase, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RefusedSizeBeforeGradeTest, ReportsTheSizeAndKeepsTheEarlierGrade) {
@@ -87,7 +87,8 @@ TEST_P(RefusedSizeBeforeGradeTest, ReportsTheSizeAndKeepsTheEarlierGrade) {
     user::TypeSize(W(), "50");
     user::ChooseH7G6(W(), 0);
     user::Compute(W());
-    ASSERT_EQ(State.ChosenGrade, 7);
+    const DiagramFigures shown = Form1->Diagram.Figures;
+    ASSERT_TRUE(shown.HoleValid);
 
     if (mode != 0) user::ChooseTab(W(), mode);
     user::ChooseH7G6(W(), mode);
@@ -95,7 +96,8 @@ TEST_P(RefusedSizeBeforeGradeTest, ReportsTheSizeAndKeepsTheEarlierGrade) {
     W().ComboBox2->clear();
     user::Compute(W());
     EXPECT_EQ(BoxTexts(), std::vector<QString>{SizeMessage});
-    EXPECT_EQ(State.ChosenGrade, 7);
+    // A fit clears the flags before it checks the size; the single field keeps them.
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, mode == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RefusedSizeBeforeGradeTest, ::testing::Values(0, 1, 2));
@@ -181,7 +183,7 @@ TEST_P(FitLookupErrorTest, HoleLookupErrorSkipsTheShaftLookup) {
     user::Compute(W());
     EXPECT_EQ(BoxTexts(), std::vector<QString>{BeyondEnd});
     EXPECT_EQ(ShaftColumn(W()), BlankColumn);
-    EXPECT_EQ(State.ShaftValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 0);
     EXPECT_TRUE(W().Button1->isEnabled());
 }
 

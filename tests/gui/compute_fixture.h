@@ -48,12 +48,12 @@ private:
 // The hole H7 and the shaft g6 at 50 mm, as ISO 286 gives them.
 inline ToleranceRecord H7At50() { return MakeToleranceRecord(1, 7, "H", Range40_50, 25, 0); }
 inline ToleranceRecord G6At50() { return MakeToleranceRecord(0, 6, "g", Range40_50, -9, -25); }
-inline const QStringList H7At50Column{"50", "+0,025", "0", "0,025", "50,025", "50"};
-inline const QStringList G6At50Column{"50", "-0,009", "-0,025", "0,016", "49,991", "49,975"};
+inline const SideTexts H7At50Column{.Nominal = "50", .Upper = "+0,025", .Lower = "0", .Tolerance = "0,025", .Max = "50,025", .Min = "50"};
+inline const SideTexts G6At50Column{.Nominal = "50", .Upper = "-0,009", .Lower = "-0,025", .Tolerance = "0,016", .Max = "49,991", .Min = "49,975"};
 
 // The fit H8/f7 at 25 mm, as ISO 286 gives it: a clearance on both ends.
 inline ToleranceRecord H8At25() { return MakeToleranceRecord(1, 8, "H", Range24_30, 33, 0); }
 inline ToleranceRecord F7At25() { return MakeToleranceRecord(0, 7, "f", Range24_30, -20, -41); }
-inline const QStringList H8At25Column{"25", "+0,033", "0", "0,033", "25,033", "25"};
-inline const QStringList F7At25Column{"25", "-0,02", "-0,041", "0,021", "24,98", "24,959"};
+inline const SideTexts H8At25Column{.Nominal = "25", .Upper = "+0,033", .Lower = "0", .Tolerance = "0,033", .Max = "25,033", .Min = "25"};
+inline const SideTexts F7At25Column{.Nominal = "25", .Upper = "-0,02", .Lower = "-0,041", .Tolerance = "0,021", .Max = "24,98", .Min = "24,959"};
 inline const QStringList H8F7At25FitLine{"Lmax=", "0,074", "Lmin=", "0,02"};

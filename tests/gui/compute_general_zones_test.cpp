@@ -18,13 +18,13 @@ class GeneralZonesTest : public WindowCase {
 protected:
     void OpenDiagram() {
         QTest::mouseClick(W().BitBtn1, Qt::LeftButton);
-        ASSERT_EQ(State.DiagramOpen, 1);
+        ASSERT_EQ(Form1->Diagram.Open, 1);
     }
     // Pixels of the colour in the diagram area, as the window draws it now.
     int CountInDiagram(QRgb colour) {
         const QImage image = W().Client->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int count = 0;
-        for (int y = State.DiagramTop; y < image.height(); ++y) {
+        for (int y = Form1->Diagram.Top; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour ? 1 : 0;
         }
         return count;
@@ -35,8 +35,8 @@ protected:
         user::Choose(W().ComboBox2, "7");
         user::Compute(W());
         ASSERT_TRUE(BoxTexts().empty());
-        ASSERT_EQ(State.HoleValid, 1);
-        ASSERT_EQ(State.ShaftValid, 0);
+        ASSERT_EQ(Form1->Diagram.Figures.HoleValid, 1);
+        ASSERT_EQ(Form1->Diagram.Figures.ShaftValid, 0);
     }
 };
 
@@ -48,8 +48,8 @@ TEST_F(GeneralZonesTest, FoundToleranceDrawsBothZonesAfterASingleHoleField) {
     user::Compute(W());
 
     EXPECT_TRUE(BoxTexts().empty());
-    EXPECT_EQ(State.HoleValid, 1);
-    EXPECT_EQ(State.ShaftValid, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 1);
     EXPECT_GT(CountInDiagram(Blue), 0);
     EXPECT_GT(CountInDiagram(Red), 0);
 }
@@ -69,12 +69,12 @@ TEST_F(GeneralZonesTest, ToleranceNotFoundClearsBothSides) {
     user::ChooseTab(W(), 3);
     user::TypeSize(W(), "50");
     user::Compute(W());
-    ASSERT_EQ(State.HoleValid, 1);
+    ASSERT_EQ(Form1->Diagram.Figures.HoleValid, 1);
     user::Choose(W().ComboBox1, "c");
     user::Compute(W());
     EXPECT_EQ(BoxTexts(), std::vector<QString>{NoValueMessage});
-    EXPECT_EQ(State.HoleValid, 0);
-    EXPECT_EQ(State.ShaftValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 0);
 }
 
 // The tab change keeps the result of the single field current (it marks
@@ -91,8 +91,8 @@ TEST_P(RefusedGeneralSizeTest, LeavesNoZoneOfTheEarlierField) {
     user::Compute(W());
 
     EXPECT_EQ(BoxTexts().size(), 1u);
-    EXPECT_EQ(State.HoleValid, 0);
-    EXPECT_EQ(State.ShaftValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 0);
     EXPECT_EQ(CountInDiagram(Blue), 0);
     EXPECT_EQ(CountInDiagram(Red), 0);
 }
@@ -107,8 +107,8 @@ TEST_F(GeneralZonesTest, MissingGeneralFileLeavesNoZoneOfTheEarlierField) {
 
     EXPECT_EQ(BoxTexts(), std::vector<QString>{"File not found."});
     EXPECT_TRUE(W().Button1->isEnabled());
-    EXPECT_EQ(State.HoleValid, 0);
-    EXPECT_EQ(State.ShaftValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 0);
     // The command stopped before repainting; the next paint of the window
     // must not bring the single field's zone back.
     EXPECT_EQ(CountInDiagram(Blue), 0);

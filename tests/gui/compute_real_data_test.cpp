@@ -9,7 +9,7 @@
 
 #include "engine/calc_state.h"
 #include "gui/compute_fixture.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 namespace {
 
@@ -39,6 +39,28 @@ TEST_F(RealDataTest, SingleFieldsOfHoleAndShaft) {
     EXPECT_TRUE(BoxTexts().empty());
 }
 
+// Every handler acts on the window whose control the user used: with a second
+// window made after the first (the one the process names as its main window),
+// a computation in the first fills the first's panel, diagram and copy alone.
+TEST_F(RealDataTest, AComputationActsOnItsOwnWindow) {
+    TForm1 other;
+    ASSERT_EQ(Form1, &other);
+    user::TypeSize(W(), "50");
+    user::Choose(W().ComboBox1, "H");
+    user::Choose(W().ComboBox2, "7");
+    user::Compute(W());
+    EXPECT_EQ(HoleColumn(W()), H7At50Column);
+    EXPECT_TRUE(W().Diagram.Figures.HoleValid);
+    EXPECT_TRUE(W().Panel.ShowsResults());
+    EXPECT_EQ(W().Panel.Shown.HoleUpper, "+0,025");
+    EXPECT_EQ(HoleColumn(other), BlankColumn);
+    EXPECT_FALSE(other.Diagram.Figures.HoleValid);
+    EXPECT_FALSE(other.Panel.ShowsResults());
+    EXPECT_FALSE(other.Button1->isEnabled());
+    EXPECT_TRUE(other.Panel.Kept.Result().Designation.empty());
+    Form1 = &W();
+}
+
 TEST_F(RealDataTest, FineGradeIsShownInTenthsOfAMicrometre) {
     user::TypeSize(W(), "10");
     user::Choose(W().ComboBox1, "H");
@@ -56,19 +78,19 @@ TEST_F(RealDataTest, EveryFieldKeepsItsOwnNumberOfDigits) {
     user::Choose(W().ComboBox1, "H");
     user::Choose(W().ComboBox2, "7");
     user::Compute(W());
-    EXPECT_EQ(HoleColumn(W()), QStringList({"12,3457", "+0,018", "0", "0,018", "12,363679", "12,345679"}));
+    EXPECT_EQ(HoleColumn(W()), (SideTexts{.Nominal = "12,3457", .Upper = "+0,018", .Lower = "0", .Tolerance = "0,018", .Max = "12,363679", .Min = "12,345679"}));
 
     user::TypeSize(W(), "240");
     user::Toggle(W().RadioButton2);
     user::Choose(W().ComboBox1, "zc");
     user::Choose(W().ComboBox2, "1");
     user::Compute(W());
-    EXPECT_EQ(ShaftColumn(W()), QStringList({"240", "+1,3545", "+1,35", "0,0045", "241,3545", "241,35"}));
+    EXPECT_EQ(ShaftColumn(W()), (SideTexts{.Nominal = "240", .Upper = "+1,3545", .Lower = "+1,35", .Tolerance = "0,0045", .Max = "241,3545", .Min = "241,35"}));
 
     user::ChooseTab(W(), 2);
     user::ChooseArbitraryFit(W(), "H", "1", "zc", "1");
     user::Compute(W());
-    EXPECT_EQ(HoleColumn(W()), QStringList({"240", "+0,0045", "0", "0,0045", "240,0045", "240"}));
+    EXPECT_EQ(HoleColumn(W()), (SideTexts{.Nominal = "240", .Upper = "+0,0045", .Lower = "0", .Tolerance = "0,0045", .Max = "240,0045", .Min = "240"}));
     EXPECT_EQ(FitLine(W()), QStringList({"Wmin=", "1,346", "Wmax=", "1,355"}));
     EXPECT_TRUE(BoxTexts().empty());
 }
@@ -86,7 +108,7 @@ TEST_F(RealDataTest, ExactHalvesAndASizeBesideARangeBound) {
     user::TypeSize(W(), "50,00000001");
     user::ChooseArbitraryFit(W(), "H", "7", "g", "6");
     user::Compute(W());
-    EXPECT_EQ(HoleColumn(W()), QStringList({"50,00000001", "+0,03", "0", "0,03", "50,03", "50"}));
+    EXPECT_EQ(HoleColumn(W()), (SideTexts{.Nominal = "50,00000001", .Upper = "+0,03", .Lower = "0", .Tolerance = "0,03", .Max = "50,03", .Min = "50"}));
     EXPECT_EQ(W().Label7->text(), "50,00000001");
     W().show();
     for (QLabel* size : {W().Label1, W().Label7}) {
@@ -116,8 +138,8 @@ TEST_F(RealDataTest, ShaftBasisInterferenceFit) {
     user::Choose(W().ComboBox1, "P7");
     user::Compute(W());
     EXPECT_TRUE(BoxTexts().empty());
-    EXPECT_EQ(HoleColumn(W()), QStringList({"50", "-0,017", "-0,042", "0,025", "49,983", "49,958"}));
-    EXPECT_EQ(ShaftColumn(W()), QStringList({"50", "0", "-0,016", "0,016", "50", "49,984"}));
+    EXPECT_EQ(HoleColumn(W()), (SideTexts{.Nominal = "50", .Upper = "-0,017", .Lower = "-0,042", .Tolerance = "0,025", .Max = "49,983", .Min = "49,958"}));
+    EXPECT_EQ(ShaftColumn(W()), (SideTexts{.Nominal = "50", .Upper = "0", .Lower = "-0,016", .Tolerance = "0,016", .Max = "50", .Min = "49,984"}));
     EXPECT_EQ(FitLine(W()), QStringList({"Wmin=", "0,001", "Wmax=", "0,042"}));
 }
 
@@ -136,7 +158,7 @@ TEST_F(RealDataTest, GeneralTolerances) {
     user::ChooseTab(W(), 3);
     user::TypeSize(W(), "50");
     user::Compute(W());
-    EXPECT_EQ(HoleColumn(W()), QStringList({"50", "+0,3", "-0,3", "0,6", "50,3", "49,7"}));
+    EXPECT_EQ(HoleColumn(W()), (SideTexts{.Nominal = "50", .Upper = "+0,3", .Lower = "-0,3", .Tolerance = "0,6", .Max = "50,3", .Min = "49,7"}));
     EXPECT_EQ(ShaftColumn(W()), HoleColumn(W()));
 
     user::Choose(W().ComboBox1, "f");

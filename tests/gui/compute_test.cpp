@@ -28,9 +28,9 @@ TEST_F(ComputeTest, TypicalRequestShowsTheHoleAndLeavesTheShaftColumnBlank) {
     EXPECT_EQ(HoleColumn(W()), H7At50Column);
     EXPECT_EQ(ShaftColumn(W()), BlankColumn);
     EXPECT_EQ(W().Label13->text(), "");
-    EXPECT_EQ(State.HoleValid, 1);
-    EXPECT_EQ(State.ShaftValid, 0);
-    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, 1);
     EXPECT_FALSE(W().Button1->isEnabled());
 }
 
@@ -45,9 +45,8 @@ TEST_F(ComputeTest, SingleShaftFieldFillsOnlyTheShaftColumn) {
     EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(HoleColumn(W()), BlankColumn);
     EXPECT_EQ(ShaftColumn(W()), G6At50Column);
-    EXPECT_EQ(State.HoleChosen, 0);
-    EXPECT_EQ(State.HoleValid, 0);
-    EXPECT_EQ(State.ShaftValid, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 1);
 }
 
 TEST_F(ComputeTest, SingleFieldZeroesTheOtherSideEvenWhenTheSizeIsRefused) {
@@ -57,15 +56,15 @@ TEST_F(ComputeTest, SingleFieldZeroesTheOtherSideEvenWhenTheSizeIsRefused) {
     user::Choose(W().ComboBox1, "g");
     user::Choose(W().ComboBox2, "6");
     user::Compute(W());
-    ASSERT_EQ(State.ShaftUpper, -0.009);
+    ASSERT_EQ(Form1->Diagram.Figures.ShaftUpper, -0.009);
 
     user::Toggle(W().RadioButton1);
     user::TypeSize(W(), "");
     user::Compute(W());
 
     EXPECT_EQ(BoxTexts(), std::vector<QString>{SizeMessage});
-    EXPECT_EQ(State.ShaftUpper, 0.0);
-    EXPECT_EQ(State.ShaftLower, 0.0);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftUpper, 0.0);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftLower, 0.0);
     EXPECT_TRUE(AllResultsEmpty(W()));
 }
 
@@ -76,7 +75,7 @@ TEST_F(ComputeTest, SingleFieldWithoutValueBlanksBothColumnsAndClearsTheFlags) {
     user::Choose(W().ComboBox1, "H");
     user::Choose(W().ComboBox2, "6");
     user::Compute(W());
-    ASSERT_EQ(State.HoleValid, 1);
+    ASSERT_EQ(Form1->Diagram.Figures.HoleValid, 1);
 
     user::Choose(W().ComboBox2, "7");
     user::Compute(W());
@@ -84,9 +83,9 @@ TEST_F(ComputeTest, SingleFieldWithoutValueBlanksBothColumnsAndClearsTheFlags) {
     EXPECT_EQ(BoxTexts(), std::vector<QString>{SizeMessage});
     EXPECT_EQ(HoleColumn(W()), BlankColumn);
     EXPECT_EQ(ShaftColumn(W()), BlankColumn);
-    EXPECT_EQ(State.HoleValid, 0);
-    EXPECT_EQ(State.ShaftValid, 0);
-    EXPECT_EQ(State.ValueFound, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, 0);
     EXPECT_FALSE(W().Button1->isEnabled());
 }
 
@@ -104,7 +103,7 @@ TEST_F(ComputeTest, RepaintsTheOpenDiagramBeforeItReturns) {
     DiagramRepaintCounter counter(W().Client);
     user::Compute(W());
     EXPECT_EQ(counter.Count(), 1);
-    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, 1);
 }
 
 // Two-letter fields of the single-field mode are looked up under both letters:
@@ -130,7 +129,7 @@ TEST_P(TwoLetterFieldTest, IsLookedUpUnderBothLetters) {
     user::Compute(W());
 
     EXPECT_TRUE(BoxTexts().empty());
-    const QStringList column{"50", "+0,04", "-0,022", "0,062", "50,04", "49,978"};
+    const SideTexts column{.Nominal = "50", .Upper = "+0,04", .Lower = "-0,022", .Tolerance = "0,062", .Max = "50,04", .Min = "49,978"};
     EXPECT_EQ(c.hole ? HoleColumn(W()) : ShaftColumn(W()), column);
 }
 
@@ -178,8 +177,8 @@ TEST_F(ComputeTest, NormalFitShowsBothSidesAndTheFit) {
     EXPECT_EQ(HoleColumn(W()), H7At50Column);
     EXPECT_EQ(ShaftColumn(W()), G6At50Column);
     EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "0,05", "Lmin=", "0,009"}));
-    EXPECT_EQ(State.HoleValid, 1);
-    EXPECT_EQ(State.ShaftValid, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 1);
     EXPECT_FALSE(W().Button1->isEnabled());
 }
 
@@ -215,8 +214,8 @@ TEST_P(NormalFitDesignationTest, LooksUpTheLettersAndGradesTheDesignationsName) 
     user::Compute(W());
 
     EXPECT_TRUE(BoxTexts().empty()) << BoxTexts().front().toStdString();
-    EXPECT_EQ(HoleColumn(W()), QStringList({"50", "+0,03", "+0,01", "0,02", "50,03", "50,01"}));
-    EXPECT_EQ(ShaftColumn(W()), QStringList({"50", "-0,005", "-0,02", "0,015", "49,995", "49,98"}));
+    EXPECT_EQ(HoleColumn(W()), (SideTexts{.Nominal = "50", .Upper = "+0,03", .Lower = "+0,01", .Tolerance = "0,02", .Max = "50,03", .Min = "50,01"}));
+    EXPECT_EQ(ShaftColumn(W()), (SideTexts{.Nominal = "50", .Upper = "-0,005", .Lower = "-0,02", .Tolerance = "0,015", .Max = "49,995", .Min = "49,98"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,10 +284,10 @@ TEST_P(FitWithoutValueTest, ReportsEachMissingSideAndComputesTheOther) {
     user::TypeSize(W(), "25");
     user::Compute(W());
     ASSERT_TRUE(BoxTexts().empty());
-    ASSERT_EQ(State.HoleUpper, 0.031);
-    ASSERT_EQ(State.HoleLower, 0.01);
-    ASSERT_EQ(State.ShaftUpper, -0.007);
-    ASSERT_EQ(State.ShaftLower, -0.02);
+    ASSERT_EQ(Form1->Diagram.Figures.HoleUpper, 0.031);
+    ASSERT_EQ(Form1->Diagram.Figures.HoleLower, 0.01);
+    ASSERT_EQ(Form1->Diagram.Figures.ShaftUpper, -0.007);
+    ASSERT_EQ(Form1->Diagram.Figures.ShaftLower, -0.02);
     user::TypeSize(W(), "50");
     user::Compute(W());
 
@@ -300,17 +299,17 @@ TEST_P(FitWithoutValueTest, ReportsEachMissingSideAndComputesTheOther) {
     EXPECT_EQ(ShaftColumn(W()), c.shaftHasValue ? G6At50Column : BlankColumn);
     EXPECT_EQ(W().Label13->text(), "");
     EXPECT_EQ(W().Label14->text(), "");
-    EXPECT_EQ(State.HoleValid, c.holeHasValue ? 1 : 0);
-    EXPECT_EQ(State.ShaftValid, c.shaftHasValue ? 1 : 0);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, c.holeHasValue ? 1 : 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, c.shaftHasValue ? 1 : 0);
     // The diagram follows the shaft's lookup, which ran last.
-    EXPECT_EQ(State.ValueFound, c.shaftHasValue ? 1 : 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, c.shaftHasValue ? 1 : 0);
     if (!c.holeHasValue) {
-        EXPECT_EQ(State.HoleUpper, 0.0);
-        EXPECT_EQ(State.HoleLower, 0.0);
+        EXPECT_EQ(Form1->Diagram.Figures.HoleUpper, 0.0);
+        EXPECT_EQ(Form1->Diagram.Figures.HoleLower, 0.0);
     }
     if (!c.shaftHasValue) {
-        EXPECT_EQ(State.ShaftUpper, 0.0);
-        EXPECT_EQ(State.ShaftLower, 0.0);
+        EXPECT_EQ(Form1->Diagram.Figures.ShaftUpper, 0.0);
+        EXPECT_EQ(Form1->Diagram.Figures.ShaftLower, 0.0);
     }
     EXPECT_FALSE(W().Button1->isEnabled());
 }
@@ -321,27 +320,35 @@ INSTANTIATE_TEST_SUITE_P(Sides, FitWithoutValueTest,
                                            OneSideCase{2, true, false}, OneSideCase{2, false, false}));
 
 // The single-field choice (shaft g5) belongs to its own mode: a fit, looked up
-// hole first with other grades, leaves it as it was.
+// hole first with other grades, leaves nothing behind that changes its figures.
 class FitKeepsTheSingleFieldChoiceTest : public WindowCase, public ::testing::WithParamInterface<int> {};
 
-TEST_P(FitKeepsTheSingleFieldChoiceTest, LeavesHoleChosenAndChosenGrade) {
+TEST_P(FitKeepsTheSingleFieldChoiceTest, LeavesTheSingleFieldChoice) {
     UseData({H7At50(), G6At50(), MakeToleranceRecord(0, 5, "g", Range40_50, -9, -20)});
     user::TypeSize(W(), "50");
     user::Toggle(W().RadioButton2);
     user::Choose(W().ComboBox1, "g");
     user::Choose(W().ComboBox2, "5");
     user::Compute(W());
-    ASSERT_EQ(State.HoleChosen, 0);
-    ASSERT_EQ(State.ChosenGrade, 5);
+    const SideTexts g5 = ShaftColumn(W());
+    ASSERT_EQ(g5.Upper, "-0,009");
 
     user::ChooseTab(W(), GetParam());
     if (GetParam() == 1) user::Toggle(W().RadioButton1);  // the hole-basis system
     user::ChooseH7G6(W(), GetParam());
     user::Compute(W());
-    ASSERT_EQ(State.HoleValid, 1);
-    ASSERT_EQ(State.ShaftValid, 1);
-    EXPECT_EQ(State.HoleChosen, 0);
-    EXPECT_EQ(State.ChosenGrade, 5);
+    ASSERT_EQ(Form1->Diagram.Figures.HoleValid, 1);
+    ASSERT_EQ(Form1->Diagram.Figures.ShaftValid, 1);
+
+    // Back in the single field, the same choice computes the same shaft.
+    user::ChooseTab(W(), 0);
+    if (!W().RadioButton2->isChecked()) user::Toggle(W().RadioButton2);
+    user::Choose(W().ComboBox1, "g");
+    user::Choose(W().ComboBox2, "5");
+    W().Button1->setEnabled(true);
+    user::Compute(W());
+    EXPECT_EQ(ShaftColumn(W()), g5);
+    EXPECT_EQ(HoleColumn(W()), BlankColumn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, FitKeepsTheSingleFieldChoiceTest, ::testing::Values(1, 2));
@@ -353,7 +360,7 @@ TEST_F(ComputeTest, FitClearsTheFlagsOfTheLastComputationBeforeItsLookups) {
     user::Choose(W().ComboBox1, "H");
     user::Choose(W().ComboBox2, "7");
     user::Compute(W());
-    ASSERT_EQ(State.HoleValid, 1);
+    ASSERT_EQ(Form1->Diagram.Figures.HoleValid, 1);
 
     user::ChooseTab(W(), 1);
     user::TypeSize(W(), "25");
@@ -361,8 +368,8 @@ TEST_F(ComputeTest, FitClearsTheFlagsOfTheLastComputationBeforeItsLookups) {
     user::Choose(W().ComboBox2, "g6");
     user::Compute(W());
     EXPECT_EQ(BoxTexts(), std::vector<QString>({NoValueMessage, NoValueMessage}));
-    EXPECT_EQ(State.HoleValid, 0);
-    EXPECT_EQ(State.ShaftValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 0);
 }
 
 TEST_F(ComputeTest, GeneralToleranceShowsBothSidesAndTheSpread) {
@@ -373,7 +380,7 @@ TEST_F(ComputeTest, GeneralToleranceShowsBothSidesAndTheSpread) {
     user::Compute(W());
 
     EXPECT_TRUE(BoxTexts().empty());
-    const QStringList column{"50", "+0,3", "-0,3", "0,6", "50,3", "49,7"};
+    const SideTexts column{.Nominal = "50", .Upper = "+0,3", .Lower = "-0,3", .Tolerance = "0,6", .Max = "50,3", .Min = "49,7"};
     EXPECT_EQ(HoleColumn(W()), column);
     EXPECT_EQ(ShaftColumn(W()), column);
     EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "0,6", "Wmax=", "0,6"}));

@@ -22,9 +22,15 @@
 
 #include "gui/gui_support.h"
 #include "ui/form1.h"
+#include "core/panel_columns.h"
 #include "ui/results/panel_labels.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+// A column as "Nominal=50 Upper=+0,025 ...", figure by figure.
+inline void PrintTo(const SideTexts& texts, std::ostream* os) {
+    for (const FigureSpec& row : kFigureTable)
+        *os << static_cast<int>(row.Figure) << "=\"" << texts.*row.Text << "\" ";
+}
 
 namespace user {
 
@@ -109,21 +115,23 @@ inline QStringList Items(const QComboBox* list) {
     return items;
 }
 
-// The hole column, the shaft column and the fit line (caption, value,
-// caption, value), as the panel's label tables name them.
-inline QStringList ColumnTexts(const TForm1& w, Side side) {
-    QStringList texts;
-    for (const QLabel* label : ColumnLabels(w, side)) texts << label->text();
+// The hole column, the shaft column (each figure's text, named by the figure
+// table) and the fit line (caption, value, caption, value), as the panel's
+// label tables name them.
+inline SideTexts ColumnTexts(const TForm1& w, Side side) {
+    const SideColumn<QLabel*> labels = ColumnLabels(w, side);
+    SideTexts texts;
+    for (const FigureSpec& row : kFigureTable) texts.*row.Text = labels[row.Figure]->text().toStdString();
     return texts;
 }
-inline QStringList HoleColumn(const TForm1& w) { return ColumnTexts(w, Side::Hole); }
-inline QStringList ShaftColumn(const TForm1& w) { return ColumnTexts(w, Side::Shaft); }
+inline SideTexts HoleColumn(const TForm1& w) { return ColumnTexts(w, Side::Hole); }
+inline SideTexts ShaftColumn(const TForm1& w) { return ColumnTexts(w, Side::Shaft); }
 inline QStringList FitLine(const TForm1& w) {
     const FitLineLabels fit = FitLabels(w);
     return {fit.FirstCaption->text(), fit.First->text(), fit.SecondCaption->text(), fit.Second->text()};
 }
 // A column with every figure blank.
-inline const QStringList BlankColumn(static_cast<qsizetype>(kSideFigures.size()), QString());
+inline const SideTexts BlankColumn{};
 
 inline std::vector<QLabel*> ResultLabels(const TForm1& w) { return PanelValueLabels(w); }
 inline bool AllResultsEmpty(const TForm1& w) {

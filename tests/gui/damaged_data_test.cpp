@@ -278,7 +278,7 @@ TEST_F(WindowCase, DamagedGeneralRecordNamesTheFileAndTheRestoredFileComputes) {
         user::TypeSize(W(), "50");
         user::Compute(W());
         EXPECT_EQ(BoxTexts().size(), boxesBefore + 1);
-        EXPECT_EQ(HoleColumn(W()), QStringList({"50", "+0,3", "-0,3", "0,6", "50,3", "49,7"}));
+        EXPECT_EQ(HoleColumn(W()), (SideTexts{.Nominal = "50", .Upper = "+0,3", .Lower = "-0,3", .Tolerance = "0,6", .Max = "50,3", .Min = "49,7"}));
     }
 }
 
@@ -292,8 +292,8 @@ TEST_F(WindowCase, WidestSoundValuesFitTheirLabels) {
     user::ChooseArbitraryFit(W(), "H", "4", "g", "6");
     user::Compute(W());
     ASSERT_TRUE(BoxTexts().empty());
-    EXPECT_EQ(HoleColumn(W()), QStringList({"50", "+9,9999", "+0,1235", "9,8764", "59,9999", "50,1235"}));
-    EXPECT_EQ(ShaftColumn(W()), QStringList({"50", "0", "-100", "100", "50", "-50"}));
+    EXPECT_EQ(HoleColumn(W()), (SideTexts{.Nominal = "50", .Upper = "+9,9999", .Lower = "+0,1235", .Tolerance = "9,8764", .Max = "59,9999", .Min = "50,1235"}));
+    EXPECT_EQ(ShaftColumn(W()), (SideTexts{.Nominal = "50", .Upper = "0", .Lower = "-100", .Tolerance = "100", .Max = "50", .Min = "-50"}));
     EXPECT_EQ(FitLine(W()), QStringList({"Lmax=", "110", "Lmin=", "0,1235"}));
     for (QLabel* label : ResultLabels(W())) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())

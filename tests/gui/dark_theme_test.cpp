@@ -64,7 +64,7 @@ TEST_P(DiagramOnATheme, DrawsTheZeroLineInTheTextColourAndEdgesFaintBars) {
     const QRgb text = w->palette().color(QPalette::WindowText).rgb();
     const QRgb face = w->palette().color(QPalette::Button).rgb();
     ASSERT_EQ(face, c.face.rgb());
-    const int zero = State.ZeroLineY;
+    const int zero = Form1->Diagram.ZeroLineY;
 
     EXPECT_EQ(image.pixel(150, zero), text) << "the zero line";
     EXPECT_EQ(image.pixel(150, zero - 1), face);

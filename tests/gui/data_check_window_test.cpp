@@ -20,7 +20,7 @@ protected:
         WriteBytes(TolerancePath(), sound_);
         WriteBytes(GeneralPath(), ReadBytes(std::string(PASMIR_BUILT_DATA_DIR) + "/" + GeneralFileName));
         CheckingBoundDataFiles checked;
-        BindDataFiles(fs::path(TolerancePath()).parent_path().string() + "/");
+        BindDataFiles(State, fs::path(TolerancePath()).parent_path().string() + "/");
         user::TypeSize(W(), "50");
         user::Choose(W().ComboBox1, "H");
         user::Choose(W().ComboBox2, "7");

@@ -40,9 +40,9 @@ const QRgb Blue = qRgb(0, 0, 255);
 const QRgb Red = qRgb(255, 0, 0);
 const QRgb Black = qRgb(0, 0, 0);
 
-// What the calculation state and the result panel hold when the diagram is
-// drawn: the diagram's inputs that come from State (the window supplies the
-// frame's), the panel's deviation texts that label the bars, and the size box.
+// What the window keeps and the result panel shows when the diagram is drawn:
+// the diagram's figures (the window supplies the frame's measures), the
+// panel's deviation texts that label the bars, and the size box.
 struct Zones : DiagramInputs {
     Zones() { ValueFound = HoleValid = ShaftValid = true; }
     QString holeUpperText, holeLowerText, shaftUpperText, shaftLowerText;
@@ -50,19 +50,21 @@ struct Zones : DiagramInputs {
 };
 
 void Apply(TForm1& w, const Zones& z) {
-    State.ValueFound = z.ValueFound ? 1 : 0;
-    State.HoleValid = z.HoleValid ? 1 : 0;
-    State.ShaftValid = z.ShaftValid ? 1 : 0;
-    State.HoleUpper = z.HoleUpper;
-    State.HoleLower = z.HoleLower;
-    State.ShaftUpper = z.ShaftUpper;
-    State.ShaftLower = z.ShaftLower;
+    Form1->Diagram.Figures.ValueFound = z.ValueFound ? 1 : 0;
+    Form1->Diagram.Figures.HoleValid = z.HoleValid ? 1 : 0;
+    Form1->Diagram.Figures.ShaftValid = z.ShaftValid ? 1 : 0;
+    Form1->Diagram.Figures.HoleUpper = z.HoleUpper;
+    Form1->Diagram.Figures.HoleLower = z.HoleLower;
+    Form1->Diagram.Figures.ShaftUpper = z.ShaftUpper;
+    Form1->Diagram.Figures.ShaftLower = z.ShaftLower;
     const SideColumn<QLabel*> hole = ColumnLabels(w, Side::Hole);
     const SideColumn<QLabel*> shaft = ColumnLabels(w, Side::Shaft);
     hole[SideFigure::Upper]->setText(z.holeUpperText);
     hole[SideFigure::Lower]->setText(z.holeLowerText);
     shaft[SideFigure::Upper]->setText(z.shaftUpperText);
     shaft[SideFigure::Lower]->setText(z.shaftLowerText);
+    w.Panel.Shown = {z.holeUpperText.toStdString(), z.holeLowerText.toStdString(), z.shaftUpperText.toStdString(),
+               z.shaftLowerText.toStdString()};
     w.Edit1->setText(z.edit);  // from code: no change handler runs
 }
 
@@ -250,7 +252,7 @@ TEST_P(DiagramDrawing, PixelsOfTheOpenDiagram) {
     Show(*w);
     ClickGraficznie(*w);
     ASSERT_EQ(w->Client->height(), Tall);
-    ASSERT_EQ(State.ZeroLineY, Zero);
+    ASSERT_EQ(Form1->Diagram.ZeroLineY, Zero);
     Apply(*w, c.zones);
     const QImage image = Render(*w);
     ASSERT_EQ(image.size(), QSize(Width, Tall));
@@ -338,7 +340,7 @@ TEST(Diagram, TypingRemovesTheZonesAndShowsTheTypedText) {
     ASSERT_GT(CountColour(Render(*w), w->Client->rect(), Blue), 0);
     w->Edit1->setFocus();
     QTest::keyClicks(w->Edit1, QStringLiteral("12,,5"));
-    EXPECT_EQ(State.ValueFound, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, 0);
     const QImage image = Render(*w);
     EXPECT_EQ(CountColour(image, w->Client->rect(), Blue), 0);
     EXPECT_EQ(CountColour(image, w->Client->rect(), Red), 0);
@@ -364,12 +366,12 @@ TEST(Diagram, DirectFormPaintRepaintsTheDiagramAtOnce) {
     };
     ASSERT_EQ(CountColour(onScreen(), QRect(0, 0, Width, Tall), Blue), 0);
 
-    State.ValueFound = 1;
+    Form1->Diagram.Figures.ValueFound = 1;
     w->FormPaint(w.get());
     EXPECT_EQ(CountColour(onScreen(), HoleBar, Blue), HoleBar.width() * HoleBar.height());
     EXPECT_EQ(CountColour(onScreen(), ShaftBar, Red), ShaftBar.width() * ShaftBar.height());
 
-    State.ValueFound = 0;
+    Form1->Diagram.Figures.ValueFound = 0;
     w->FormPaint(w.get());
     EXPECT_EQ(CountColour(onScreen(), QRect(0, 0, Width, Tall), Blue), 0);
     EXPECT_EQ(CountColour(onScreen(), QRect(0, 0, Width, Tall), Red), 0);
@@ -390,8 +392,8 @@ TEST(Diagram, ClosedDiagramDrawsNothingWhateverTheFlags) {
     WindowUnderTest w;
     Show(*w);
     Apply(*w, H7g6());
-    State.ZeroLineY = Zero;
-    State.DiagramTop = Top;
+    Form1->Diagram.ZeroLineY = Zero;
+    Form1->Diagram.Top = Top;
     EXPECT_EQ(w->Client->height(), Top);
     EXPECT_EQ(Render(*w).height(), Top);
     EXPECT_EQ(CountColour(PaintOnto(*w), QRect(0, 0, Width, Tall), qRgb(0, 255, 0)), Width * Tall);
@@ -401,7 +403,7 @@ TEST(Diagram, ClosedDiagramDrawsNothingWhateverTheFlags) {
               HoleBar.width() * HoleBar.height());
 
     ClickGraficznie(*w);
-    EXPECT_EQ(State.DiagramOpen, 0);
+    EXPECT_EQ(Form1->Diagram.Open, 0);
     EXPECT_EQ(w->Client->height(), Top);
     EXPECT_EQ(w->BitBtn1->text(), QStringLiteral("Graficznie"));
     EXPECT_EQ(CountColour(PaintOnto(*w), QRect(0, 0, Width, Tall), qRgb(0, 255, 0)), Width * Tall);
@@ -410,21 +412,21 @@ TEST(Diagram, ClosedDiagramDrawsNothingWhateverTheFlags) {
 TEST(Diagram, OpeningMeasuresTheWindowAndPlacesTheZeroLine) {
     WindowUnderTest w;
     Show(*w);
-    EXPECT_EQ(State.InitialClientHeight, Top);
+    EXPECT_EQ(Form1->Diagram.InitialClientHeight, Top);
     ClickGraficznie(*w);
-    EXPECT_EQ(State.DiagramOpen, 1);
-    EXPECT_EQ(State.DiagramTop, Top);
-    EXPECT_EQ(State.ExpandedClientHeight, Tall);
-    EXPECT_EQ(State.ZeroLineY, Zero);
+    EXPECT_EQ(Form1->Diagram.Open, 1);
+    EXPECT_EQ(Form1->Diagram.Top, Top);
+    EXPECT_EQ(Form1->Diagram.ExpandedClientHeight, Tall);
+    EXPECT_EQ(Form1->Diagram.ZeroLineY, Zero);
     EXPECT_EQ(w->BitBtn1->text(), QStringLiteral("Graficznie"));
 
     // Values left from before are measured anew at the next opening.
     ClickGraficznie(*w);
-    State.ZeroLineY = 7;
-    State.ExpandedClientHeight = 9;
+    Form1->Diagram.ZeroLineY = 7;
+    Form1->Diagram.ExpandedClientHeight = 9;
     ClickGraficznie(*w);
-    EXPECT_EQ(State.ExpandedClientHeight, Tall);
-    EXPECT_EQ(State.ZeroLineY, Zero);
+    EXPECT_EQ(Form1->Diagram.ExpandedClientHeight, Tall);
+    EXPECT_EQ(Form1->Diagram.ZeroLineY, Zero);
     Apply(*w, Stale());
     const QImage image = Render(*w);
     EXPECT_EQ(CountColour(image, QRect(0, Zero, Width, 1), Black), Width);
@@ -434,10 +436,10 @@ TEST(Diagram, OpeningMeasuresTheWindowAndPlacesTheZeroLine) {
     // The top of the diagram is the normal client height measured at start; the
     // half of the gained height is truncated.
     ClickGraficznie(*w);
-    State.InitialClientHeight = 301;
+    Form1->Diagram.InitialClientHeight = 301;
     ClickGraficznie(*w);
-    EXPECT_EQ(State.DiagramTop, 301);
-    EXPECT_EQ(State.ZeroLineY, 456);
+    EXPECT_EQ(Form1->Diagram.Top, 301);
+    EXPECT_EQ(Form1->Diagram.ZeroLineY, 456);
 }
 
 void Choose(QComboBox* list, const QString& text) {
@@ -470,7 +472,7 @@ TEST(Diagram, ComputedFitH7g6At50) {
     ModalBoxWatcher watcher;
     QTest::mouseClick(w->Button1, Qt::LeftButton);
     EXPECT_TRUE(watcher.Boxes().empty());
-    ASSERT_EQ(State.ValueFound, 1);
+    ASSERT_EQ(Form1->Diagram.Figures.ValueFound, 1);
 
     const QImage image = Render(*w);
     ExpectBar(image, Blue, HoleBar);

@@ -11,7 +11,7 @@
 #include "gui/caption_states.h"
 #include "gui/gui_support.h"
 #include "support/fixture_files.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,8 +127,11 @@ TEST_F(FinderAccess, ArrowsOnTheSystemChooseAndTabEntersAtTheChosenOne) {
     QTest::keyClick(d.MaxEdit, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), d.ShaftBasisButton);
     QTest::keyClick(d.ShaftBasisButton, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), d.AllGradesBox);
+    QTest::keyClick(d.AllGradesBox, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), d.SearchButton);
     QTest::keyClick(d.SearchButton, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(d.AllGradesBox, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), d.ShaftBasisButton);
 }
 
@@ -301,6 +305,43 @@ TEST_F(FinderAccess, TheSystemsCirclesStandOutOnADarkTheme) {
     }
     delete FitFinder;
     QApplication::setPalette(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// "Wszystkie klasy" off: outside the recommended fits only grades 5 to 12, the
+// hole's equal to the shaft's or one coarser; on: every pair as well.
+TEST_F(FinderAccess, AllGradesListsEveryPairOnlyWhenTicked) {
+    FitFinderDialog& d = Open();
+    auto grades = [](const QString& fit) {
+        const QStringList sides = fit.split(QLatin1Char('/'));
+        auto grade = [](const QString& side) {
+            int i = 0;
+            while (i < side.size() && side[i].isLetter()) ++i;
+            return side.mid(i).toInt();
+        };
+        return std::pair{grade(sides[0]), grade(sides[1])};
+    };
+    QTest::mouseClick(d.HoleBasisButton, Qt::LeftButton);
+    std::vector<int> rows;
+    for (bool all : {false, true}) {
+        d.AllGradesBox->setChecked(all);
+        Search(d, QStringLiteral("40"), QStringLiteral("0,02"), QStringLiteral("0,05"));
+        ASSERT_TRUE(d.FitsTable->isVisibleTo(&d));
+        rows.push_back(d.FitsTable->rowCount());
+        bool odd = false;
+        for (int row = 0; row < d.FitsTable->rowCount(); ++row) {
+            const QString group = d.FitsTable->item(row, 3)->text();
+            const auto [hole, shaft] = grades(d.FitsTable->item(row, 0)->text());
+            const bool sensible = hole >= 5 && hole <= 12 && shaft >= 5 && shaft <= 12 &&
+                                  (hole == shaft || hole == shaft + 1);
+            if (group == QStringLiteral("pozostałe") && !sensible) odd = true;
+        }
+        EXPECT_EQ(odd, all) << "all grades " << all;
+    }
+    EXPECT_LT(rows[0], rows[1]);
 }
 
 }  // namespace

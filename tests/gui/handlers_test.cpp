@@ -38,7 +38,7 @@ protected:
         user::ChooseH7G6(W(), mode);
         user::Compute(W());
         ASSERT_TRUE(BoxTexts().empty());
-        ASSERT_EQ(State.ValueFound, 1);
+        ASSERT_EQ(Form1->Diagram.Figures.ValueFound, 1);
         ASSERT_FALSE(W().Button1->isEnabled());
         ASSERT_EQ(W().Label1->text(), "50");
     }
@@ -71,7 +71,7 @@ TEST_P(HandlerSummaryTest, EnablesComputeAndClearsOrMarksStaleAsItShould) {
     }
     EXPECT_TRUE(W().Button1->isEnabled());
     EXPECT_EQ(AllResultsEmpty(W()), c.clearsResults);
-    EXPECT_EQ(State.ValueFound, c.diagramRepaints == 0 ? 1 : 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, c.diagramRepaints == 0 ? 1 : 0);
     EXPECT_EQ(repaints, c.diagramRepaints);
 }
 
@@ -103,10 +103,10 @@ TEST_F(HandlersTest, GeneralClassAndSizeMarkTheResultStale) {
     user::ChooseTab(W(), 3);
     user::TypeSize(W(), "50");
     user::Compute(W());
-    ASSERT_EQ(State.ValueFound, 1);
+    ASSERT_EQ(Form1->Diagram.Figures.ValueFound, 1);
     user::Choose(W().ComboBox1, "f");
     EXPECT_TRUE(W().Button1->isEnabled());
-    EXPECT_EQ(State.ValueFound, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, 0);
     EXPECT_EQ(W().Label1->text(), "50");
 }
 
@@ -115,7 +115,7 @@ TEST_F(HandlersTest, ClickOnTheRadioButtonAlreadyCheckedChangesNothing) {
     user::Toggle(W().RadioButton1);
     EXPECT_TRUE(W().RadioButton1->isChecked());
     EXPECT_FALSE(W().Button1->isEnabled());
-    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, 1);
     EXPECT_EQ(HoleColumn(W()), H7At50Column);
     EXPECT_EQ(W().ComboBox1->currentText(), "H");
 }
@@ -148,7 +148,7 @@ TEST_F(HandlersTest, UncheckingNormalDisablesButKeepsPreferredAndGivesFullLists)
     EXPECT_EQ(W().ComboBox2->currentText(), "1");
     // The result stays current and on the panel.
     EXPECT_EQ(HoleColumn(W()), H7At50Column);
-    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, 1);
 }
 
 TEST_F(HandlersTest, LetterWithoutFilterKeepsTheChosenGrade) {
@@ -300,7 +300,7 @@ TEST_F(HandlersTest, TypingTakesTheZonesOffAnOpenDiagramButKeepsThePanel) {
     const auto blueInDiagram = [this] {
         const QImage image = W().Client->grab().toImage().convertToFormat(QImage::Format_RGB32);
         int count = 0;
-        for (int y = State.DiagramTop; y < image.height(); ++y) {
+        for (int y = Form1->Diagram.Top; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(0, 0, 255) ? 1 : 0;
         }
         return count;

@@ -117,11 +117,11 @@ TEST_F(ScaledScreen, TheDiagramsRowsScale) {
 
     const QImage image = w->Client->grab().toImage();
     ASSERT_EQ(image.height(), 2 * w->Client->height());
-    const int diagram = 2 * State.DiagramTop;
+    const int diagram = 2 * Form1->Diagram.Top;
     EXPECT_EQ(RowsOf(image, 2 * 40, diagram, qRgb(0, 0, 255)), 2 * 112);
     EXPECT_EQ(RowsOf(image, 2 * 100, diagram, qRgb(255, 0, 0)), 2 * 72);
-    EXPECT_EQ(image.pixel(2 * 40, 2 * (State.ZeroLineY - 112)), qRgb(0, 0, 255));
-    EXPECT_NE(image.pixel(2 * 40, 2 * (State.ZeroLineY - 112) - 1), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(2 * 40, 2 * (Form1->Diagram.ZeroLineY - 112)), qRgb(0, 0, 255));
+    EXPECT_NE(image.pixel(2 * 40, 2 * (Form1->Diagram.ZeroLineY - 112) - 1), qRgb(0, 0, 255));
     // Between the shaft bar and the caption only the zero line crosses.
     EXPECT_EQ(RowsOf(image, 2 * 150, diagram, qRgb(0, 0, 0)), 2) << "the zero line, one pixel of the window";
 }
@@ -143,7 +143,7 @@ TEST_F(ScaledScreen, TheTallWindowMovesUpToStayOnTheScreen) {
     EXPECT_EQ(w->frameGeometry().left(), area.left() + 20);
     EXPECT_EQ(w->frameGeometry().height(), area.height()) << "grown only as far as the free area";
     EXPECT_EQ(w->Client->size(), QSize(normal.width(), 612)) << "the content keeps its size";
-    EXPECT_EQ(State.ZeroLineY, State.DiagramTop + 128);
+    EXPECT_EQ(Form1->Diagram.ZeroLineY, Form1->Diagram.Top + 128);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_P(EnterInEveryMode, EnterOnAnyControlOfThePageComputesAndTheFocusGoesToTheS
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         user::TypeSize(*w, QStringLiteral("50"));
-        ClearResults();
+        w->Panel.ClearResults();
         ASSERT_TRUE(w->Button1->isEnabled());
         control->setFocus();
         ASSERT_EQ(Focused(), control->objectName());
@@ -115,11 +115,11 @@ TEST(Keyboard, EnterOnGraficznieOpensAndClosesTheDiagramAndComputesNothing) {
     user::TypeSize(*w, QStringLiteral("50"));
     w->BitBtn1->setFocus();
     QTest::keyClick(w->BitBtn1, Qt::Key_Return);
-    EXPECT_EQ(State.DiagramOpen, 1);
+    EXPECT_EQ(Form1->Diagram.Open, 1);
     EXPECT_TRUE(w->Button1->isEnabled()) << "Enter on Graficznie pressed Przelicz";
     EXPECT_TRUE(w->Label1->text().isEmpty());
     QTest::keyClick(w->BitBtn1, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(State.DiagramOpen, 0);
+    EXPECT_EQ(Form1->Diagram.Open, 0);
 }
 
 TEST(Keyboard, EnterOnZamknijClosesTheAboutWindow) {

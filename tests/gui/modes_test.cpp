@@ -257,7 +257,7 @@ TEST_F(ModesTest, ArrangementOfAnUnknownModeChangesNothing) {
     const QRect edit = W().Edit1->geometry();
     const QString caption = W().RadioButton1->text();
     for (int mode : {4, 255}) {
-        ArrangeControls(static_cast<std::uint8_t>(mode));
+        ArrangeControls(W(), static_cast<std::uint8_t>(mode));
         EXPECT_EQ(W().Edit1->geometry(), edit);
         EXPECT_TRUE(Shown(W(), W().ComboBox4));
         EXPECT_FALSE(W().RadioButton1->isEnabled());
@@ -273,16 +273,16 @@ TEST_F(ModesTest, OnlyTheFirstTwoModesMarkTheResultStale) {
     user::Choose(W().ComboBox1, "H");
     user::Choose(W().ComboBox2, "7");
     user::Compute(W());
-    ASSERT_EQ(State.ValueFound, 1);
+    ASSERT_EQ(Form1->Diagram.Figures.ValueFound, 1);
     user::ChooseTab(W(), 2);
-    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, 1);
     user::ChooseTab(W(), 3);
-    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, 1);
     user::ChooseTab(W(), 1);
-    EXPECT_EQ(State.ValueFound, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.ValueFound, 0);
     // The validity flags belong to the compute command alone.
-    EXPECT_EQ(State.HoleValid, 1);
-    EXPECT_EQ(State.ShaftValid, 0);
+    EXPECT_EQ(Form1->Diagram.Figures.HoleValid, 1);
+    EXPECT_EQ(Form1->Diagram.Figures.ShaftValid, 0);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(PastedSize, IsKeptWholeAndComputedFromAllOfIt) {
         ModalBoxWatcher watcher;
         user::Compute(*w);
         EXPECT_TRUE(watcher.Texts().empty()) << zeros;
-        EXPECT_DOUBLE_EQ(State.NominalSize, 500.0) << zeros;
+        EXPECT_EQ(w->Label1->text(), QStringLiteral("500")) << zeros;
         // H7 above 400 up to 500 mm.
         EXPECT_EQ(w->Label2->text(), QStringLiteral("+0") + QLocale().decimalPoint() + QStringLiteral("063")) << zeros;
     }

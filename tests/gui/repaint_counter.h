@@ -17,7 +17,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == client_ && event->type() == QEvent::Paint &&
-            static_cast<QPaintEvent*>(event)->rect().top() >= State.DiagramTop) {
+            static_cast<QPaintEvent*>(event)->rect().top() >= Form1->Diagram.Top) {
             ++count_;
         }
         return false;

@@ -3,11 +3,13 @@
 #include <QString>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "engine/calc_state.h"
+#include "core/panel_texts.h"
+#include "gui/compute_user_actions.h"
 #include "gui/gui_support.h"
 #include "ui/results/panel_labels.h"
 #include "ui/window_routines.h"
@@ -28,11 +30,8 @@ protected:
         const SideColumn<QLabel*> labels = ColumnLabels(*w, side);
         return {labels.begin(), labels.end()};
     }
-    static std::vector<QString> Texts(const std::vector<QLabel*>& labels) {
-        std::vector<QString> texts;
-        for (const QLabel* label : labels) texts.push_back(label->text());
-        return texts;
-    }
+    SideTexts HoleTexts() const { return ColumnTexts(*w, Side::Hole); }
+    SideTexts ShaftTexts() const { return ColumnTexts(*w, Side::Shaft); }
     void FillEveryLabel() {
         int n = 1;
         for (QLabel* label : HoleColumn()) label->setText(QStringLiteral("old%1").arg(n++));
@@ -47,47 +46,39 @@ protected:
     static SideTenths TenthsOf(double upper, double lower) {
         return {Tenths(upper), Tenths(lower), Tenths(upper) - Tenths(lower)};
     }
-    static void SetHole(double size, double upper, double lower) {
-        State.HoleTenths = TenthsOf(upper, lower);
-        State.NominalSize = size;
-        State.HoleUpper = upper;
-        State.HoleLower = lower;
-        State.HoleTolerance = upper - lower;
-        State.HoleMax = size + upper;
-        State.HoleMin = size + lower;
+    static SideValues ValuesOf(double size, const SideTenths& tenths) {
+        return {NominalOf("", size), size, SizeRanges::Tolerance, tenths};
     }
-    static void SetShaft(double size, double upper, double lower) {
-        State.ShaftTenths = TenthsOf(upper, lower);
-        State.NominalSize = size;
-        State.ShaftUpper = upper;
-        State.ShaftLower = lower;
-        State.ShaftTolerance = upper - lower;
-        State.ShaftMax = size + upper;
-        State.ShaftMin = size + lower;
-    }
+    void SetHole(double size, double upper, double lower) { hole_ = ValuesOf(size, TenthsOf(upper, lower)); }
+    void SetShaft(double size, double upper, double lower) { shaft_ = ValuesOf(size, TenthsOf(upper, lower)); }
+    // The panel's routines with the figures set above, or a column blanked.
+    void ShowHole(bool show) { w->Panel.ShowHoleResult(show ? hole_ : std::nullopt); }
+    void ShowShaft(bool show) { w->Panel.ShowShaftResult(show ? shaft_ : std::nullopt); }
+    void ShowFit() { w->Panel.ShowFitResult(FitOf(hole_->Tenths, shaft_->Tenths)); }
+
+    std::optional<SideValues> hole_, shaft_;
 
     QLocale saved_;
     WindowUnderTest w;
 };
 
-using Texts6 = std::vector<QString>;
 
 TEST_F(ResultPanel, HoleColumnOfH7At50) {
     SetHole(50.0, 0.025, 0.0);
-    ShowHoleResult(1);
-    EXPECT_EQ(Texts(HoleColumn()), Texts6({"50", "+0,025", "0", "0,025", "50,025", "50"}));
+    ShowHole(true);
+    EXPECT_EQ(HoleTexts(), (SideTexts{.Nominal = "50", .Upper = "+0,025", .Lower = "0", .Tolerance = "0,025", .Max = "50,025", .Min = "50"}));
 }
 
 TEST_F(ResultPanel, PointSeparatorIsTakenFromTheLocaleAtTheTimeOfWriting) {
     SetHole(50.0, 0.025, 0.0);
-    ShowHoleResult(1);
+    ShowHole(true);
     EXPECT_EQ(w->Label2->text(), QStringLiteral("+0,025"));
     UseLocale(QLocale::c());
-    ShowHoleResult(1);
+    ShowHole(true);
     EXPECT_EQ(w->Label2->text(), QStringLiteral("+0.025"));
     EXPECT_EQ(w->Label5->text(), QStringLiteral("50.025"));
     SetShaft(12.34567, -0.006, -0.017);
-    ShowShaftResult(1);
+    ShowShaft(true);
     EXPECT_EQ(w->Label7->text(), QStringLiteral("12.3457"));
 }
 
@@ -101,8 +92,8 @@ TEST_F(ResultPanel, NominalSizeShownInBothColumnsWithSixDigits) {
         SCOPED_TRACE(c.text);
         SetHole(c.size, 0.0, 0.0);
         SetShaft(c.size, 0.0, 0.0);
-        ShowHoleResult(1);
-        ShowShaftResult(1);
+        ShowHole(true);
+        ShowShaft(true);
         EXPECT_EQ(w->Label1->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(w->Label7->text(), QString::fromLatin1(c.text));
     }
@@ -110,23 +101,23 @@ TEST_F(ResultPanel, NominalSizeShownInBothColumnsWithSixDigits) {
 
 TEST_F(ResultPanel, ShaftColumnSignsOnlyDeviationsWithPlus) {
     SetShaft(50.0, -0.009, -0.025);  // g6
-    ShowShaftResult(1);
-    EXPECT_EQ(Texts(ShaftColumn()), Texts6({"50", "-0,009", "-0,025", "0,016", "49,991", "49,975"}));
+    ShowShaft(true);
+    EXPECT_EQ(ShaftTexts(), (SideTexts{.Nominal = "50", .Upper = "-0,009", .Lower = "-0,025", .Tolerance = "0,016", .Max = "49,991", .Min = "49,975"}));
 
     SetShaft(50.0, 0.059, 0.043);  // s6
-    ShowShaftResult(1);
-    EXPECT_EQ(Texts(ShaftColumn()), Texts6({"50", "+0,059", "+0,043", "0,016", "50,059", "50,043"}));
+    ShowShaft(true);
+    EXPECT_EQ(ShaftTexts(), (SideTexts{.Nominal = "50", .Upper = "+0,059", .Lower = "+0,043", .Tolerance = "0,016", .Max = "50,059", .Min = "50,043"}));
 
     // A deviation of zero, of either sign, is a bare 0.
     SetShaft(10.0, -0.0, 0.0);
-    ShowShaftResult(1);
+    ShowShaft(true);
     EXPECT_EQ(w->Label8->text(), QStringLiteral("0"));
     EXPECT_EQ(w->Label9->text(), QStringLiteral("0"));
 }
 
 TEST_F(ResultPanel, LimitSizesKeepEightDigitsAndTinySizesGoScientific) {
     SetHole(1234.5678, 0.0345, -0.0128);
-    ShowHoleResult(1);
+    ShowHole(true);
     EXPECT_EQ(w->Label2->text(), QStringLiteral("+0,0345"));
     EXPECT_EQ(w->Label3->text(), QStringLiteral("-0,0128"));
     EXPECT_EQ(w->Label4->text(), QStringLiteral("0,0473"));
@@ -134,7 +125,7 @@ TEST_F(ResultPanel, LimitSizesKeepEightDigitsAndTinySizesGoScientific) {
     EXPECT_EQ(w->Label6->text(), QStringLiteral("1234,555"));
 
     SetHole(0.00005, 0.0, 0.0);
-    ShowHoleResult(1);
+    ShowHole(true);
     EXPECT_EQ(w->Label5->text(), QStringLiteral("5E-5"));
     EXPECT_EQ(w->Label6->text(), QStringLiteral("5E-5"));
 }
@@ -157,17 +148,7 @@ TEST_F(ResultPanel, FitLineCaptionsCarryTheSenseAndValuesAreMagnitudes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        State.HoleUpper = c.holeUpper;
-        State.HoleLower = c.holeLower;
-        State.ShaftUpper = c.shaftUpper;
-        State.ShaftLower = c.shaftLower;
-        State.HoleTenths = TenthsOf(c.holeUpper, c.holeLower);
-        State.ShaftTenths = TenthsOf(c.shaftUpper, c.shaftLower);
-        State.FitMax = 99.0;
-        State.FitMin = 99.0;
-        ShowFitResult();
-        EXPECT_EQ(State.FitMax, c.holeUpper - c.shaftLower);
-        EXPECT_EQ(State.FitMin, c.holeLower - c.shaftUpper);
+        w->Panel.ShowFitResult(FitOf(TenthsOf(c.holeUpper, c.holeLower), TenthsOf(c.shaftUpper, c.shaftLower)));
         EXPECT_EQ(w->StaticText11->text(), QString::fromLatin1(c.caption1));
         EXPECT_EQ(w->Label13->text(), QString::fromLatin1(c.value1));
         EXPECT_EQ(w->StaticText12->text(), QString::fromLatin1(c.caption2));
@@ -178,24 +159,24 @@ TEST_F(ResultPanel, FitLineCaptionsCarryTheSenseAndValuesAreMagnitudes) {
 TEST_F(ResultPanel, BlankingAColumnLeavesTheOtherColumnAndTheFitLine) {
     SetHole(50.0, 0.025, 0.0);
     SetShaft(50.0, 0.059, 0.043);
-    ShowHoleResult(1);
-    ShowShaftResult(1);
-    ShowFitResult();
-    const auto hole = Texts(HoleColumn());
-    const auto shaft = Texts(ShaftColumn());
+    ShowHole(true);
+    ShowShaft(true);
+    ShowFit();
+    const SideTexts hole = HoleTexts();
+    const SideTexts shaft = ShaftTexts();
     const QString fit1 = w->Label13->text();
     const QString fit2 = w->Label14->text();
 
-    ShowHoleResult(0);
-    EXPECT_EQ(Texts(HoleColumn()), Texts6(6, QString()));
-    EXPECT_EQ(Texts(ShaftColumn()), shaft);
+    ShowHole(false);
+    EXPECT_EQ(HoleTexts(), SideTexts{});
+    EXPECT_EQ(ShaftTexts(), shaft);
     EXPECT_EQ(w->Label13->text(), fit1);
     EXPECT_EQ(w->Label14->text(), fit2);
 
-    ShowHoleResult(1);
-    ShowShaftResult(0);
-    EXPECT_EQ(Texts(HoleColumn()), hole);
-    EXPECT_EQ(Texts(ShaftColumn()), Texts6(6, QString()));
+    ShowHole(true);
+    ShowShaft(false);
+    EXPECT_EQ(HoleTexts(), hole);
+    EXPECT_EQ(ShaftTexts(), SideTexts{});
     EXPECT_EQ(w->Label13->text(), fit1);
     EXPECT_EQ(w->Label14->text(), fit2);
 }
@@ -203,13 +184,13 @@ TEST_F(ResultPanel, BlankingAColumnLeavesTheOtherColumnAndTheFitLine) {
 TEST_F(ResultPanel, ClearResultsEmptiesEveryValueButKeepsTheFitCaptions) {
     SetHole(50.0, 0.025, 0.0);
     SetShaft(50.0, 0.059, 0.043);
-    ShowFitResult();
+    ShowFit();
     ASSERT_EQ(w->StaticText11->text(), QStringLiteral("Wmin="));
     ASSERT_EQ(w->StaticText12->text(), QStringLiteral("Wmax="));
     FillEveryLabel();
-    ClearResults();
-    EXPECT_EQ(Texts(HoleColumn()), Texts6(6, QString()));
-    EXPECT_EQ(Texts(ShaftColumn()), Texts6(6, QString()));
+    w->Panel.ClearResults();
+    EXPECT_EQ(HoleTexts(), SideTexts{});
+    EXPECT_EQ(ShaftTexts(), SideTexts{});
     EXPECT_EQ(w->Label13->text(), QString());
     EXPECT_EQ(w->Label14->text(), QString());
     EXPECT_EQ(w->StaticText11->text(), QStringLiteral("Wmin="));
@@ -221,13 +202,11 @@ TEST_F(ResultPanel, ClearResultsEmptiesEveryValueButKeepsTheFitCaptions) {
 TEST_F(ResultPanel, LongValuesAreNotClipped) {
     SetHole(2999.9755, -0.0135, -0.2855);
     SetShaft(2999.9755, -0.0135, -0.2855);
-    State.HoleUpper = 0.0125;
-    State.ShaftLower = -0.8605;
-    State.HoleTenths = TenthsOf(0.0125, -0.2855);
-    State.ShaftTenths = TenthsOf(-0.0135, -0.8605);
-    ShowHoleResult(1);
-    ShowShaftResult(1);
-    ShowFitResult();
+    hole_->Tenths = TenthsOf(0.0125, -0.2855);
+    shaft_->Tenths = TenthsOf(-0.0135, -0.8605);
+    ShowHole(true);
+    ShowShaft(true);
+    ShowFit();
     w->show();
     // The nominal sizes are of fixed size and draw a long text smaller.
     const QLabel* holeNominal = ColumnLabels(*w, Side::Hole)[SideFigure::Nominal];

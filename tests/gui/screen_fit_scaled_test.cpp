@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowOnTheSmallScreen,
 TEST_F(SmallScreen, TheDiagramKeepsItsScale) {
     WindowUnderTest w;
     ShowDiagramOfH7g6At50(*w);
-    EXPECT_EQ(State.ZeroLineY, State.DiagramTop + 128);
+    EXPECT_EQ(Form1->Diagram.ZeroLineY, Form1->Diagram.Top + 128);
     const QImage image = w->Client->grab().toImage();
     int holeRows = 0;
     for (int y = 0; y < image.height(); ++y) holeRows += image.pixel(2 * 40, y) == qRgb(0, 0, 255) ? 1 : 0;

@@ -45,7 +45,7 @@ protected:
     void TearDown() override { SetSavePathChooser({}); }
     void SaveAs(const fs::path& path) {
         SetSavePathChooser([path](const QString&) { return QString::fromStdString(path.string()); });
-        SaveSheet();
+        SaveSheet(W());
     }
     TempDir dir_;
 };
@@ -98,7 +98,7 @@ DialogRun SaveThroughDialog(const fs::path& directory, const QString& typed, QMe
             if (dialog->isVisible()) QMetaObject::invokeMethod(dialog, "reject");
         });
     });
-    SaveSheet();
+    SaveSheet(*Form1);
     return run;
 }
 

@@ -201,7 +201,7 @@ TEST_F(Sheet, EmptyPanelCopiesSavesAndPrintsNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
     QTest::keyClick(W().Button1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(W().Button1, Qt::Key_P, Qt::ControlModifier);
-    SaveSheet();
+    SaveSheet(W());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     EXPECT_FALSE(asked);
 }
@@ -511,7 +511,7 @@ TEST(SheetDialog, AsksBeforeReplacingAFile) {
                 if (dialog->isVisible()) QMetaObject::invokeMethod(dialog, "reject");
             });
         });
-        SaveSheet();
+        SaveSheet(*w);
     };
     answer(QMessageBox::No);
     EXPECT_TRUE(sawDialog);

@@ -75,9 +75,9 @@ TEST(Startup, InputsStartInTheirInitialState) {
 TEST(Startup, StateHoldsTheClientHeightAndAClosedDiagram) {
     FileMode = FileOpenMode::ReadWrite;
     WindowUnderTest w;
-    EXPECT_EQ(State.InitialClientHeight, 356);
-    EXPECT_EQ(State.DiagramTop, 356);
-    EXPECT_EQ(State.DiagramOpen, 0);
+    EXPECT_EQ(Form1->Diagram.InitialClientHeight, 356);
+    EXPECT_EQ(Form1->Diagram.Top, 356);
+    EXPECT_EQ(Form1->Diagram.Open, 0);
     EXPECT_EQ(FileMode, FileOpenMode::ReadOnly);
 }
 
@@ -266,7 +266,7 @@ TEST(Window, OnlyTheUsersTabChoiceSwitchesTheMode) {
     ASSERT_EQ(w->PageControl1->currentIndex(), 3);
     ASSERT_FALSE(w->ComboBox2->isVisibleTo(w.get())) << "the general-tolerance mode hides the grade list";
 
-    ResetInterface();
+    ResetInterface(*w);
     EXPECT_EQ(w->PageControl1->currentIndex(), 0);
     EXPECT_FALSE(w->ComboBox2->isVisibleTo(w.get())) << "selecting the tab from code switched the mode";
     EXPECT_EQ(w->ComboBox1->count(), 0);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <string>
@@ -69,10 +70,13 @@ std::vector<Figures> EveryLookup() {
     std::vector<Figures> all;
     auto take = [&](auto&& lookup) {
         Figures f;
-        f.Error = InOutErrorOf(lookup);
-        f.Upper = State.FoundUpper;
-        f.Lower = State.FoundLower;
-        f.ValueFound = State.ValueFound;
+        std::optional<FoundDeviations> found;
+        f.Error = InOutErrorOf([&] { found = lookup(); });
+        if (found) {
+            f.Upper = found->Upper;
+            f.Lower = found->Lower;
+            f.ValueFound = 1;
+        }
         all.push_back(f);
     };
     const std::vector<std::uint8_t> bytes = ReadBytes(BuiltDir + ToleranceFileName);
@@ -88,11 +92,11 @@ std::vector<Figures> EveryLookup() {
         for (double size : sizes)
             take([&] {
                 const auto& [hole, letter, grade] = entry;
-                FindDeviations(hole, letter, grade, size);
+                return FindDeviations(State.ToleranceFile, hole, letter, grade, size);
             });
     for (const char* general : {"f", "m", "c", "v", "x"})
         for (double size : {0.5, 3.0, 6.0, 30.0, 120.0, 400.0, 1000.0, 2000.0, 4000.0, 5000.0})
-            take([&] { FindGeneralTolerance(general, size); });
+            take([&] { return FindGeneralTolerance(State.GeneralFile, general, size); });
     return all;
 }
 
@@ -100,10 +104,10 @@ TEST(BuiltDataIndex, ReadingByBlocksGivesWhatReadingWholeGives) {
     CheckingBoundDataFiles checked;
     FileMode = FileOpenMode::ReadOnly;
     ResetCalcState();
-    BindDataFiles(BuiltDir, DataReading::WholeFile);
+    BindDataFiles(State, BuiltDir, DataReading::WholeFile);
     const std::vector<Figures> whole = EveryLookup();
     ResetCalcState();
-    BindDataFiles(BuiltDir, DataReading::LookedUpBlocks);
+    BindDataFiles(State, BuiltDir, DataReading::LookedUpBlocks);
     const std::vector<Figures> blocks = EveryLookup();
     ResetCalcState();
     FileMode = FileOpenMode::ReadWrite;

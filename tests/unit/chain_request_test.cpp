@@ -20,7 +20,7 @@ class ChainRows : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCalcState();
-        BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     }
     void TearDown() override { ResetCalcState(); }
 };
@@ -243,7 +243,7 @@ TEST_F(ChainRows, RefusesEveryFaultNamingItsRow) {
 TEST(ChainRequest, ADataFileThatFailsIsTheErrorOfTheRowThatReadsIt) {
     ResetCalcState();
     TempDir empty;
-    BindDataFiles(empty.Path().string() + "/");
+    BindDataFiles(State, empty.Path().string() + "/");
     const auto chain = ChainOfText(R"({"rows": [{"nominal": 1, "upper": 0, "lower": 0},
                                                 {"name": "hole", "size": 50, "class": "H7"}]})");
     ResetCalcState();

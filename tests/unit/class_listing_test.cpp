@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         ResetCalcState();
         FileMode = FileOpenMode::ReadOnly;
-        BindDataFiles(dir_.Path().string() + "/");
+        BindDataFiles(State, dir_.Path().string() + "/");
     }
     void TearDown() override { ResetCalcState(); }
 
@@ -108,7 +108,7 @@ TEST_F(ClassListingFixture, AMissingRecordIsTheDataFilesError) {
 TEST(ClassListingRealData, AgreesWithKnownClassesAt50mm) {
     ResetCalcState();
     FileMode = FileOpenMode::ReadOnly;
-    BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+    BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     const ClassListing listing = ListClasses("50");
     auto listed = [](const std::vector<std::string>& side, const char* designation) {
         return std::find(side.begin(), side.end(), designation) != side.end();

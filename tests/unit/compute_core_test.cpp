@@ -17,6 +17,7 @@
 #include "core/compute_core.h"
 #include "core/computed_result.h"
 #include "core/panel_texts.h"
+#include "core/sheet_content.h"
 
 namespace {
 
@@ -27,18 +28,20 @@ public:
 
     void ClearResults() override { Steps.push_back("clear"); }
     void ShowTypedSize(const std::string& text) override { Steps.push_back("typed " + text); }
-    void ShowHoleResult(std::uint8_t show) override { Steps.push_back("hole " + Column(show, HoleValues())); }
-    void ShowShaftResult(std::uint8_t show) override { Steps.push_back("shaft " + Column(show, ShaftValues())); }
-    void ShowFitResult() override {
-        const FitTexts t = FitTextsOf(StateFitValues(), ",");
+    void ShowHoleResult(const std::optional<SideValues>& values) override { Steps.push_back("hole " + Column(values)); }
+    void ShowShaftResult(const std::optional<SideValues>& values) override {
+        Steps.push_back("shaft " + Column(values));
+    }
+    void ShowFitResult(const FitValues& values) override {
+        const FitTexts t = FitTextsOf(values, ",");
         Steps.push_back("fit " + t.First.Caption + t.First.Value + " " + t.Second.Caption + t.Second.Value);
     }
     void ShowError(std::uint8_t kind) override { Steps.push_back("error " + std::to_string(kind)); }
 
 private:
-    static std::string Column(std::uint8_t show, const SideValues& values) {
-        if (show == 0) return "blank";
-        const SideTexts t = SideTextsOf(values, ",");
+    static std::string Column(const std::optional<SideValues>& values) {
+        if (!values) return "blank";
+        const SideTexts t = SideTextsOf(*values, ",");
         return t.Nominal + " " + t.Upper + " " + t.Lower + " " + t.Tolerance + " " + t.Max + " " + t.Min;
     }
 };
@@ -85,7 +88,7 @@ protected:
                             MakeToleranceRecord(0, 7, "f", Range40_50, -25, NoValue)});
         WriteGeneralFile(dir_.File("t_ogolne.dan"),
                          {MakeGeneralRecord('m', General30_120, 300), MakeGeneralRecord('v', General0_3, NoGeneralValue)});
-        BindDataFiles(dir_.Path().string() + "/");
+        BindDataFiles(State, dir_.Path().string() + "/");
     }
     void TearDown() override { ResetCalcState(); }
 
@@ -157,22 +160,54 @@ INSTANTIATE_TEST_SUITE_P(
                  {"clear"}}),
     CaseName<CoreCase>);
 
-// The state the command leaves is the window's: the diagram's flags and the
-// zeroed pair of a side that was not computed.
-TEST_F(ComputeCore, LeavesTheStateAsTheWindowDoes) {
+// What the command leaves for the diagram is what the window draws: the
+// flags and the zeroed pair of a side that was not computed, from one
+// computation to the next; the fit it returns is exact.
+TEST_F(ComputeCore, LeavesTheDiagramsFiguresAsTheWindowDoes) {
     TraceSink sink;
-    RunCompute(Single("50", false, "g", "6"), sink);
-    EXPECT_EQ(State.HoleChosen, 0);
-    EXPECT_EQ(State.ShaftValid, 1);
-    RunCompute(Arbitrary("50", "H", "7", "f", "7"), sink);
-    EXPECT_EQ(State.HoleValid, 1);
-    EXPECT_EQ(State.ShaftValid, 0);
-    EXPECT_EQ(State.ShaftUpper, 0.0);
-    EXPECT_EQ(State.ShaftLower, 0.0);
-    EXPECT_EQ(State.ValueFound, 0);
-    RunCompute(General("50", "m"), sink);
-    EXPECT_EQ(State.FitMax, 0.6);
-    EXPECT_EQ(State.FitMin, -0.6);
+    DiagramFigures diagram;
+    RunCompute(State, Single("50", false, "g", "6"), sink, diagram);
+    EXPECT_FALSE(diagram.HoleValid);
+    EXPECT_TRUE(diagram.ShaftValid);
+    EXPECT_EQ(diagram.ShaftUpper, -0.009);
+    const ComputedResult fit = RunCompute(State, Arbitrary("50", "H", "7", "f", "7"), sink, diagram);
+    EXPECT_TRUE(diagram.HoleValid);
+    EXPECT_FALSE(diagram.ShaftValid);
+    EXPECT_EQ(diagram.HoleUpper, 0.025);
+    EXPECT_EQ(diagram.ShaftUpper, 0.0);
+    EXPECT_EQ(diagram.ShaftLower, 0.0);
+    EXPECT_FALSE(diagram.ValueFound);
+    EXPECT_FALSE(fit.Fit.has_value());
+    const ComputedResult general = RunCompute(State, General("50", "m"), sink, diagram);
+    ASSERT_TRUE(general.Fit.has_value());
+    EXPECT_EQ(*general.Fit, (FitValues{6000, -6000}));
+    EXPECT_EQ(diagram, (DiagramFigures{true, true, true, 0.3, -0.3, 0.3, -0.3}));
+}
+
+// A refused size in the single field leaves the flags of the computation
+// before and zeroes only the pair of the side not asked for.
+TEST_F(ComputeCore, RefusedSingleFieldSizeKeepsTheEarlierFlags) {
+    TraceSink sink;
+    DiagramFigures diagram;
+    RunCompute(State, General("50", "m"), sink, diagram);
+    RunCompute(State, Single("0", true, "H", "7"), sink, diagram);
+    EXPECT_EQ(diagram, (DiagramFigures{true, true, true, 0.3, -0.3, 0.0, 0.0}));
+}
+
+// pasmir-calc's sheet draws what the command leaves from the start-up state,
+// told from the result alone.
+TEST_F(ComputeCore, TheFreshDiagramOfAResultIsWhatTheCommandLeaves) {
+    for (const ComputeRequest& r :
+         {Single("50", true, "H", "7"), Single("50", false, "g", "6"), Single("50", true, "H", "6"),
+          Single("0", true, "H", "7"), Normal("50", true, "H7", "g6"), Arbitrary("50", "H", "6", "g", "6"),
+          Arbitrary("50", "H", "7", "f", "7"), Arbitrary("50", "H", "6", "f", "7"), General("50", "m"),
+          General("2", "v"), General("0.2", "m")}) {
+        SCOPED_TRACE(RequestDesignation(r) + " at " + r.SizeText);
+        TraceSink sink;
+        DiagramFigures diagram;
+        const ComputedResult result = RunCompute(State, r, sink, diagram);
+        EXPECT_EQ(FreshDiagramOf(result), diagram);
+    }
 }
 
 // The basic field's grade is read before the mating field's, in either system,
@@ -192,7 +227,7 @@ TEST_F(ComputeCore, NormalFitReadsTheBasicFieldsGradeFirst) {
 TEST(ComputeCoreFiles, MissingDataFileIsTheInputOutputError) {
     ResetCalcState();
     TempDir empty;
-    BindDataFiles(empty.Path().string() + "/");
+    BindDataFiles(State, empty.Path().string() + "/");
     for (const ComputeRequest& r : {Single("50", true, "H", "7"), General("50", "m")}) {
         TraceSink sink;
         EXPECT_EQ(InOutErrorOf([&] { RunCompute(r, sink); }), IoErrorCode::FileNotFound);
@@ -224,7 +259,7 @@ class ResultTextOfRealData : public ::testing::TestWithParam<TextCase> {
 protected:
     void SetUp() override {
         ResetCalcState();
-        BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     }
     void TearDown() override { ResetCalcState(); }
 };

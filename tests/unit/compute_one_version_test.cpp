@@ -9,11 +9,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/compute_core.h"
 #include "engine/calc_state.h"
+#include "engine/proc.h"
 #include "engine/data_files.h"
 #include "engine/wybor_zakresu.h"
 #include "support/core_requests.h"
@@ -34,15 +36,24 @@ public:
 
     void ClearResults() override {}
     void ShowTypedSize(const std::string&) override {}
-    void ShowHoleResult(std::uint8_t show) override {
-        if (show == 0) return;
-        hole = {State.HoleUpper, State.HoleLower};
+    void ShowHoleResult(const std::optional<SideValues>& values) override {
+        if (!values) return;
+        hole = Millimetres(*values);
         if (betweenLookups) betweenLookups();
     }
-    void ShowShaftResult(std::uint8_t show) override {
-        if (show != 0) shaft = {State.ShaftUpper, State.ShaftLower};
+    void ShowShaftResult(const std::optional<SideValues>& values) override {
+        if (values) shaft = Millimetres(*values);
     }
-    void ShowFitResult() override { fit = {State.FitMax, State.FitMin}; }
+    void ShowFitResult(const FitValues& values) override {
+        fit = {::Millimetres(values.Max), ::Millimetres(values.Min)};
+    }
+
+private:
+    static std::vector<double> Millimetres(const SideValues& values) {
+        return {::Millimetres(values.Tenths.Upper), ::Millimetres(values.Tenths.Lower)};
+    }
+
+public:
     void ShowError(std::uint8_t) override {}
 };
 
@@ -82,7 +93,7 @@ protected:
         FileMode = FileOpenMode::ReadOnly;
         WriteBytes(dir_.File(ToleranceFileName), Version(1));
         WriteGeneralFile(dir_.File(GeneralFileName), {});
-        BindDataFiles(dir_.Path().string() + "/");
+        BindDataFiles(State, dir_.Path().string() + "/");
     }
     void TearDown() override {
         ResetCalcState();

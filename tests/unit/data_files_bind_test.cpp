@@ -31,7 +31,7 @@ private:
 };
 
 TEST_F(DataFilesBinding, NamesBothFilesInTheDirectory) {
-    BindDataFiles("/opt/pasmir/");
+    BindDataFiles(State, "/opt/pasmir/");
     EXPECT_EQ(State.ToleranceFile.Path(), "/opt/pasmir/pasmir.dan");
     EXPECT_EQ(State.GeneralFile.Path(), "/opt/pasmir/t_ogolne.dan");
 }
@@ -43,13 +43,12 @@ TEST_F(DataFilesBinding, EmptyDirectoryLeavesBothFilesUnbound) {
     WriteToleranceFile(dir.File("pasmir.dan"), {MakeToleranceRecord(1, 7, "H", 9, 25, 0)});
     WriteGeneralFile(dir.File("t_ogolne.dan"), {MakeGeneralRecord('m', 4, 300)});
     WorkIn(dir);
-    BindDataFiles(dir.Path().string() + "/");
-    BindDataFiles("");
+    BindDataFiles(State, dir.Path().string() + "/");
+    BindDataFiles(State, "");
     EXPECT_EQ(State.ToleranceFile.Path(), "");
     EXPECT_EQ(State.GeneralFile.Path(), "");
-    EXPECT_EQ(InOutErrorOf([] { FindDeviations(1, "H", 7, 50.0); }), IoErrorCode::InvalidFilename);
-    EXPECT_EQ(InOutErrorOf([] { FindGeneralTolerance("m", 50.0); }), IoErrorCode::InvalidFilename);
-    EXPECT_EQ(State.ValueFound, 0);
+    EXPECT_EQ(InOutErrorOf([] { FindDeviations(State.ToleranceFile, 1, "H", 7, 50.0); }), IoErrorCode::InvalidFilename);
+    EXPECT_EQ(InOutErrorOf([] { FindGeneralTolerance(State.GeneralFile, "m", 50.0); }), IoErrorCode::InvalidFilename);
 }
 
 }  // namespace

@@ -129,21 +129,19 @@ TEST_P(KnownFieldTest, FindDeviationsReadsTheSameFromTheFile) {
     ResetCalcState();
     FileMode = FileOpenMode::ReadOnly;
     State.ToleranceFile.Assign(BuiltTolerancePath);
-    constexpr std::int32_t EarlierTolerance = 12345;
-    State.FoundTolerance = EarlierTolerance;
-
-    FindDeviations(known.hole, known.letter, known.grade, known.size);
+    ToleranceRecord read{};
+    const std::optional<FoundDeviations> found =
+        FindDeviations(State.ToleranceFile, known.hole, known.letter, known.grade, known.size, &read);
 
     if (known.limits) {
-        EXPECT_EQ(State.ValueFound, 1);
-        EXPECT_EQ(State.FoundUpper, known.limits->upper);
-        EXPECT_EQ(State.FoundLower, known.limits->lower);
-        EXPECT_EQ(State.FoundTolerance, known.limits->upper - known.limits->lower);
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->Upper, known.limits->upper);
+        EXPECT_EQ(found->Lower, known.limits->lower);
+        EXPECT_EQ(found->Tolerance, known.limits->upper - known.limits->lower);
     } else {
-        EXPECT_EQ(State.ValueFound, 0);
-        EXPECT_EQ(State.FoundUpper, NoValue);
-        EXPECT_EQ(State.FoundLower, NoValue);
-        EXPECT_EQ(State.FoundTolerance, EarlierTolerance);
+        EXPECT_FALSE(found.has_value());
+        EXPECT_EQ(read.Upper, NoValue);
+        EXPECT_EQ(read.Lower, NoValue);
     }
     ResetCalcState();
     FileMode = FileOpenMode::ReadWrite;
@@ -177,12 +175,16 @@ TEST_P(KnownGeneralTest, FindGeneralToleranceReadsTheIso2768Value) {
     FileMode = FileOpenMode::ReadOnly;
     State.GeneralFile.Assign(BuiltGeneralPath);
 
-    FindGeneralTolerance(known.classLetter, known.size);
+    GeneralRecord read{};
+    const std::optional<FoundDeviations> found =
+        FindGeneralTolerance(State.GeneralFile, known.classLetter, known.size, &read);
 
-    const std::int32_t stored = known.deviation.value_or(NoGeneralValue);
-    EXPECT_EQ(State.ValueFound, known.deviation ? 1 : 0);
-    EXPECT_EQ(State.FoundUpper, stored);
-    EXPECT_EQ(State.FoundLower, -stored);
+    EXPECT_EQ(read.Deviation, known.deviation.value_or(NoGeneralValue));
+    EXPECT_EQ(found.has_value(), known.deviation.has_value());
+    if (found) {
+        EXPECT_EQ(found->Upper, *known.deviation);
+        EXPECT_EQ(found->Lower, -*known.deviation);
+    }
     ResetCalcState();
     FileMode = FileOpenMode::ReadWrite;
 }
@@ -220,10 +222,13 @@ TEST(Iso2768Linear, EveryClassInEveryRangeFromTheBuiltFile) {
             SCOPED_TRACE(std::string("class ") + classLetter + ", " + row.range + " mm");
             ResetCalcState();
             State.GeneralFile.Assign(BuiltGeneralPath);
-            FindGeneralTolerance(classLetter, row.size);
-            EXPECT_EQ(State.ValueFound, deviation ? 1 : 0);
-            EXPECT_EQ(State.FoundUpper, deviation.value_or(NoGeneralValue));
-            EXPECT_EQ(State.FoundLower, -deviation.value_or(NoGeneralValue));
+            const std::optional<FoundDeviations> found =
+                FindGeneralTolerance(State.GeneralFile, classLetter, row.size);
+            EXPECT_EQ(found.has_value(), deviation.has_value());
+            if (found && deviation) {
+                EXPECT_EQ(found->Upper, *deviation);
+                EXPECT_EQ(found->Lower, -*deviation);
+            }
         }
     }
     ResetCalcState();

@@ -86,11 +86,17 @@ protected:
     }
     static Outcome Look(const Query& q) {
         Outcome outcome;
-        outcome.Error = InOutErrorOf([&] { FindDeviations(q.Hole, q.Letter, q.Grade, q.Size); }, "pasmir.dan");
-        outcome.Upper = State.FoundUpper;
-        outcome.Lower = State.FoundLower;
-        outcome.ValueFound = State.ValueFound;
-        outcome.BufferUpper = State.ToleranceBuffer.Upper;
+        std::optional<FoundDeviations> found;
+        ToleranceRecord last{};
+        outcome.Error = InOutErrorOf(
+            [&] { found = FindDeviations(State.ToleranceFile, q.Hole, q.Letter, q.Grade, q.Size, &last); },
+            "pasmir.dan");
+        if (found) {
+            outcome.Upper = found->Upper;
+            outcome.Lower = found->Lower;
+            outcome.ValueFound = 1;
+        }
+        outcome.BufferUpper = last.Upper;
         return outcome;
     }
     static std::vector<Query> Queries() {
@@ -125,8 +131,7 @@ TEST_F(BlockReadingTest, GivesWhatTheWholeFileGivesWithOrWithoutTheIndex) {
     }
     // The first record of H7 at 50, not the later one.
     Bind(DataReading::LookedUpBlocks);
-    FindDeviations(1, "H", 7, 50);
-    EXPECT_EQ(State.FoundUpper, 700 + SizeRange(50));
+    EXPECT_EQ(Look({1, "H", 7, 50}).Upper, 700 + SizeRange(50));
 }
 
 TEST_F(BlockReadingTest, RefusesDamageInTheBlocksItReadsAndOnlyThere) {
@@ -143,8 +148,9 @@ TEST_F(BlockReadingTest, RefusesDamageInTheBlocksItReadsAndOnlyThere) {
         SCOPED_TRACE(indexed ? "with the index" : "without the index");
         ResetCalcState();
         Bind(DataReading::LookedUpBlocks, indexed);
-        EXPECT_EQ(Look({1, "H", 5, 50}).Error, 0);
-        EXPECT_EQ(State.FoundUpper, 500 + SizeRange(50));
+        const Outcome h5 = Look({1, "H", 5, 50});
+        EXPECT_EQ(h5.Error, 0);
+        EXPECT_EQ(h5.Upper, 500 + SizeRange(50));
         EXPECT_EQ(Look({0, "h", 16, 50}).Error, IoErrorCode::InvalidData);
         // A missing class reads the last record, in the damaged block.
         EXPECT_EQ(Look({1, "JS", 7, 50}).Error, IoErrorCode::InvalidData);

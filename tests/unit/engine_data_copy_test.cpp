@@ -12,6 +12,7 @@
 #include <fstream>
 #include <thread>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@
 #include "engine/data_files.h"
 #include "engine/proc.h"
 #include "engine/wybor_zakresu.h"
-#include "support/earlier_lookup.h"
 #include "support/fixture_files.h"
 
 namespace fs = std::filesystem;
@@ -41,10 +41,8 @@ protected:
         FileMode = FileOpenMode::ReadWrite;
     }
 
-    static std::int32_t UpperOfH7() {
-        FindDeviations(1, "H", 7, 50);
-        return State.FoundUpper;
-    }
+    static std::int32_t UpperOfH7() { return FindDeviations(State.ToleranceFile, 1, "H", 7, 50).value().Upper; }
+    static std::int32_t UpperOfM() { return FindGeneralTolerance(State.GeneralFile, "m", 50).value().Upper; }
     // The file rewritten through the same inode, its modification time set
     // back to what it was: only the change time tells the new contents apart.
     void RewriteInPlaceKeepingTheTime(std::int32_t upper) const {
@@ -90,7 +88,7 @@ TEST_F(DataCopyTest, FollowsAFileReplacedByRenameOrDeleted) {
     fs::rename(fresh, path_);
     EXPECT_EQ(UpperOfH7(), 30);
     fs::remove(path_);
-    EXPECT_EQ(InOutErrorOf([] { FindDeviations(1, "H", 7, 50); }), IoErrorCode::FileNotFound);
+    EXPECT_EQ(InOutErrorOf([] { FindDeviations(State.ToleranceFile, 1, "H", 7, 50); }), IoErrorCode::FileNotFound);
 }
 
 // Who may open the file is part of what the copy stands for.
@@ -101,7 +99,7 @@ TEST_F(DataCopyTest, AFileThatMayNoLongerBeOpenedIsRefusedAsWhenItIsOpened) {
         OrdinaryUserFileAccess asUser;
         ASSERT_EQ(UpperOfH7(), 25);
         FileMode = FileOpenMode::ReadWrite;  // a read-only file cannot be opened for writing
-        EXPECT_EQ(InOutErrorOf([] { FindDeviations(1, "H", 7, 50); }), IoErrorCode::AccessDenied);
+        EXPECT_EQ(InOutErrorOf([] { FindDeviations(State.ToleranceFile, 1, "H", 7, 50); }), IoErrorCode::AccessDenied);
         FileMode = FileOpenMode::ReadOnly;
         ASSERT_EQ(UpperOfH7(), 25);
     }
@@ -109,7 +107,7 @@ TEST_F(DataCopyTest, AFileThatMayNoLongerBeOpenedIsRefusedAsWhenItIsOpened) {
     fs::permissions(path_, fs::perms::none);
     {
         OrdinaryUserFileAccess asUser;
-        EXPECT_EQ(InOutErrorOf([] { FindDeviations(1, "H", 7, 50); }), IoErrorCode::AccessDenied);
+        EXPECT_EQ(InOutErrorOf([] { FindDeviations(State.ToleranceFile, 1, "H", 7, 50); }), IoErrorCode::AccessDenied);
     }
 }
 
@@ -129,15 +127,12 @@ TEST_F(DataCopyTest, AScopeKeepsTheVersionOfItsFirstLookup) {
         fs::remove(path_);
         EXPECT_EQ(UpperOfH7(), 25);
         // A file first read within the scope joins it then.
-        FindGeneralTolerance("m", 50);
-        EXPECT_EQ(State.FoundUpper, 300);
+        EXPECT_EQ(UpperOfM(), 300);
         WriteGeneralFile(dir_.File("t_ogolne.dan"), {MakeGeneralRecord('m', *GeneralSizeRange(50), 200)});
-        FindGeneralTolerance("m", 50);
-        EXPECT_EQ(State.FoundUpper, 300);
+        EXPECT_EQ(UpperOfM(), 300);
     }
-    EXPECT_EQ(InOutErrorOf([] { FindDeviations(1, "H", 7, 50); }), IoErrorCode::FileNotFound);
-    FindGeneralTolerance("m", 50);
-    EXPECT_EQ(State.FoundUpper, 200);
+    EXPECT_EQ(InOutErrorOf([] { FindDeviations(State.ToleranceFile, 1, "H", 7, 50); }), IoErrorCode::FileNotFound);
+    EXPECT_EQ(UpperOfM(), 200);
     {
         const DataSnapshotScope next;
         WriteH7(50);
@@ -219,32 +214,34 @@ protected:
     }
     void Bind() const {
         CheckingBoundDataFiles checked;
-        BindDataFiles(dir_.Path().string() + "/");
+        BindDataFiles(State, dir_.Path().string() + "/");
     }
     // The lookup's error number (0 when it found H7 at 50 or m at 50), and its
     // text checked against the file's name.
-    static int LookUp(const char* name) {
+    // Keeps the upper deviation found (0 for none).
+    int LookUp(const char* name) {
+        upper_ = 0;
         return InOutErrorOf(
-            [name] {
-                if (name == std::string(ToleranceFileName)) {
-                    FindDeviations(1, "H", 7, 50);
-                } else {
-                    FindGeneralTolerance("m", 50);
-                }
+            [this, name] {
+                const std::optional<FoundDeviations> found = name == std::string(ToleranceFileName)
+                                                                 ? FindDeviations(State.ToleranceFile, 1, "H", 7, 50)
+                                                                 : FindGeneralTolerance(State.GeneralFile, "m", 50);
+                if (found) upper_ = found->Upper;
             },
             name);
     }
 
     TempDir dir_;
     std::vector<std::uint8_t> tolerance_, general_;
+    std::int32_t upper_ = 0;
 };
 
 TEST_F(BoundDataCheckTest, TheFilesTheBuildMadeGiveTheirFigures) {
     Bind();
     ASSERT_EQ(LookUp(ToleranceFileName), 0);
-    EXPECT_EQ(State.FoundUpper, 25);
+    EXPECT_EQ(upper_, 25);
     ASSERT_EQ(LookUp(GeneralFileName), 0);
-    EXPECT_EQ(State.FoundUpper, 300);
+    EXPECT_EQ(upper_, 300);
 }
 
 struct Damage {
@@ -299,10 +296,9 @@ TEST_P(DamagedBoundFile, IsRefusedUntilItIsTheBuildsAgain) {
     std::vector<std::uint8_t> damaged = sound;
     d.apply(damaged);
     WriteBytes(dir_.File(d.file), damaged);
-    EarlierLookup::Set();
     EXPECT_EQ(LookUp(d.file), d.code);
     EXPECT_EQ(LookUp(d.file), d.code) << "accepted at the second lookup";
-    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
+    EXPECT_EQ(upper_, 0);
     EXPECT_FALSE((isTolerance ? State.ToleranceFile : State.GeneralFile).IsOpen());
 
     WriteBytes(dir_.File(d.file), sound);
@@ -320,14 +316,9 @@ TEST_P(DamagedBoundFile, IsRefusedUntilItIsTheBuildsAgain) {
 
     // Bound with the check off, as the tests' own builds bind, a test's own
     // file is read as it is.
-    BindDataFiles(dir_.Path().string() + "/");
-    EarlierLookup::Set();
+    BindDataFiles(State, dir_.Path().string() + "/");
     EXPECT_EQ(LookUp(d.file), d.codeAsIs);
-    if (d.codeAsIs == 0) {
-        EXPECT_EQ(State.FoundUpper, d.upperAsIs);
-    } else {
-        EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
-    }
+    EXPECT_EQ(upper_, d.codeAsIs == 0 ? d.upperAsIs : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedBoundFile, ::testing::ValuesIn(Damages),
@@ -341,7 +332,7 @@ TEST_F(BoundDataCheckTest, AFileBoundByNameIsReadAsItIs) {
     changed[OffsetOfH7At50(changed) + 8] = 26;
     WriteBytes(dir_.File(ToleranceFileName), changed);
     ASSERT_EQ(LookUp(ToleranceFileName), 0);
-    EXPECT_EQ(State.FoundUpper, 26);
+    EXPECT_EQ(upper_, 26);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -52,12 +53,11 @@ TEST_F(OpenDescriptorsTest, FailedDeviationLookupsLeaveAtMostOneFileOpen) {
     for (int i = 0; i < FailedLookups; ++i) {
         SCOPED_TRACE(i);
         // g6 has no record: the scan runs past the end of the file.
-        EXPECT_EQ(InOutErrorOf([] { FindDeviations(0, "g", 6, 50); }), IoErrorCode::ReadBeyondEnd);
+        EXPECT_EQ(InOutErrorOf([] { FindDeviations(State.ToleranceFile, 0, "g", 6, 50); }), IoErrorCode::ReadBeyondEnd);
         EXPECT_EQ(OpenDescriptors(), before + 1);
     }
 
-    FindDeviations(1, "H", 7, 50);
-    EXPECT_EQ(State.ValueFound, 1);
+    EXPECT_TRUE(FindDeviations(State.ToleranceFile, 1, "H", 7, 50).has_value());
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
@@ -71,16 +71,16 @@ TEST_F(OpenDescriptorsTest, FailedGeneralLookupsLeaveAtMostOneFileOpen) {
 
     for (int i = 0; i < FailedLookups; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(InOutErrorOf([] { FindGeneralTolerance("m", 50); }), IoErrorCode::ReadBeyondEnd);
+        EXPECT_EQ(InOutErrorOf([] { FindGeneralTolerance(State.GeneralFile, "m", 50); }), IoErrorCode::ReadBeyondEnd);
         EXPECT_EQ(OpenDescriptors(), before + 1);
     }
 
     // Binding the file to another path closes what the failures left open.
     State.GeneralFile.Assign(sound);
     EXPECT_EQ(OpenDescriptors(), before);
-    FindGeneralTolerance("m", 50);
-    EXPECT_EQ(State.ValueFound, 1);
-    EXPECT_EQ(State.FoundUpper, 300);
+    const std::optional<FoundDeviations> found = FindGeneralTolerance(State.GeneralFile, "m", 50);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->Upper, 300);
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
@@ -94,9 +94,10 @@ TEST_F(OpenDescriptorsTest, SuccessfulLookupsOpenNothingThatStays) {
     const std::size_t before = OpenDescriptors();
 
     for (int i = 0; i < FailedLookups; ++i) {
-        FindDeviations(1, "H", 7, 50);
-        FindGeneralTolerance("m", 50);
-        FindGeneralTolerance("f", 50);  // no record: the end of the file, no error
+        EXPECT_TRUE(FindDeviations(State.ToleranceFile, 1, "H", 7, 50).has_value());
+        EXPECT_TRUE(FindGeneralTolerance(State.GeneralFile, "m", 50).has_value());
+        // No record: the end of the file, no error.
+        EXPECT_FALSE(FindGeneralTolerance(State.GeneralFile, "f", 50).has_value());
     }
     EXPECT_EQ(OpenDescriptors(), before);
 }

@@ -1,5 +1,5 @@
 // The deviation lookup: first matching record in file order, the four match
-// tests, the no-value mark, the state written, and the state a failure leaves.
+// tests, the no-value mark, the figures returned, and what a failure gives.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,7 +11,6 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
-#include "support/earlier_lookup.h"
 #include "support/fixture_files.h"
 
 namespace fs = std::filesystem;
@@ -57,24 +56,38 @@ protected:
         FileMode = FileOpenMode::ReadOnly;
         path_ = dir_.File("pasmir.dan");
         State.ToleranceFile.Assign(path_);
-        EarlierLookup::Set();
     }
     void TearDown() override {
         ResetCalcState();
         FileMode = FileOpenMode::ReadWrite;
     }
 
-    // Runs the lookup; returns the error number it raised, or 0.
-    static int Lookup(const Query& q) {
-        return InOutErrorOf([&] { FindDeviations(q.hole, q.letter, q.grade, q.size); }, "pasmir.dan");
+    // Runs the lookup, keeping what it returned and the last record it read;
+    // returns the error number it raised, or 0.
+    int Lookup(const Query& q) {
+        found_.reset();
+        return InOutErrorOf(
+            [&] { found_ = FindDeviations(State.ToleranceFile, q.hole, q.letter, q.grade, q.size, &last_); },
+            "pasmir.dan");
     }
 
-    static void ExpectFound(const Found& f) {
-        EXPECT_EQ(State.ValueFound, f.valueFound);
-        EXPECT_EQ(State.FoundUpper, f.upper);
-        EXPECT_EQ(State.FoundLower, f.lower);
-        EXPECT_EQ(State.FoundTolerance, f.tolerance);
+    // A value is returned as found; no value is returned for a record that
+    // holds the mark, which ends the search all the same.
+    void ExpectFound(const Found& f) {
+        if (f.valueFound == 0) {
+            EXPECT_FALSE(found_.has_value());
+            EXPECT_EQ(last_.Upper, f.upper);
+            EXPECT_EQ(last_.Lower, f.lower);
+            return;
+        }
+        ASSERT_TRUE(found_.has_value());
+        EXPECT_EQ(found_->Upper, f.upper);
+        EXPECT_EQ(found_->Lower, f.lower);
+        EXPECT_EQ(found_->Tolerance, f.tolerance);
     }
+
+    std::optional<FoundDeviations> found_;
+    ToleranceRecord last_{};
 
     TempDir dir_;
     std::string path_;
@@ -92,7 +105,7 @@ TEST_P(FindDeviationsTable, FindsTheFirstMatchOrReadsBeyondTheEnd) {
         EXPECT_FALSE(State.ToleranceFile.IsOpen());
     } else {
         EXPECT_EQ(code, IoErrorCode::ReadBeyondEnd);
-        EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
+        EXPECT_FALSE(found_.has_value());
     }
 }
 
@@ -137,24 +150,24 @@ INSTANTIATE_TEST_SUITE_P(
                    Found{1, 25, 0, 25}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A record with a missing value still ends the search and copies both numbers;
-// the tolerance stays what the last complete record gave.
+// A record with a missing value still ends the search: no value, and it is the
+// last record read.
 INSTANTIATE_TEST_SUITE_P(
     NoValue, FindDeviationsTable,
     ::testing::Values(LookupCase{"in_lower_only", {Rec(1, 7, "H", 9, 25, NoValue), H7Range9}, H7At50,
-                                 Found{0, 25, NoValue, EarlierLookup::Tolerance}},
+                                 Found{0, 25, NoValue, 0}},
                       LookupCase{"in_upper_only", {Rec(1, 7, "H", 9, NoValue, 0), H7Range9}, H7At50,
-                                 Found{0, NoValue, 0, EarlierLookup::Tolerance}},
+                                 Found{0, NoValue, 0, 0}},
                       LookupCase{"in_both", {Rec(1, 7, "H", 9, NoValue, NoValue)}, H7At50,
-                                 Found{0, NoValue, NoValue, EarlierLookup::Tolerance}},
+                                 Found{0, NoValue, NoValue, 0}},
                       LookupCase{"one_below_the_mark_is_a_value", {Rec(1, 7, "H", 9, NoValue - 1, 0)}, H7At50,
                                  Found{1, NoValue - 1, 0, NoValue - 1}},
                       // The mark excuses the order: it is no value, not a large one.
                       LookupCase{"mark_above_a_lower_deviation_of_the_limit",
                                  {Rec(1, 7, "H", 9, NoValue, -DeviationLimit)}, H7At50,
-                                 Found{0, NoValue, -DeviationLimit, EarlierLookup::Tolerance}},
+                                 Found{0, NoValue, -DeviationLimit, 0}},
                       LookupCase{"mark_in_lower_above_the_upper_deviation", {Rec(1, 7, "H", 9, -5, NoValue)}, H7At50,
-                                 Found{0, -5, NoValue, EarlierLookup::Tolerance}}),
+                                 Found{0, -5, NoValue, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The extremes a sound file may hold, and the widest tolerance, in 64 bits.
@@ -200,16 +213,16 @@ struct DamagedCase {
 class FindDeviationsDamaged : public FindDeviationsTest, public ::testing::WithParamInterface<DamagedCase> {};
 
 // A matched record that no sound file holds fails the lookup with the file's
-// name, writes none of the found values, closes the file, and the next lookup on
-// a sound file works.
-TEST_P(FindDeviationsDamaged, FailsWithoutWritingAFoundValue) {
+// name, returns no found values, closes the file, and the next lookup on a
+// sound file works.
+TEST_P(FindDeviationsDamaged, FailsWithoutAFoundValue) {
     const DamagedCase& c = GetParam();
     const ToleranceRecord damaged = Rec(1, 7, "H", 9, c.upper, c.lower);
     WriteToleranceFile(path_, {Rec(1, 6, "H", 9, 16, 0), damaged, H7Range9});
     EXPECT_EQ(Lookup(H7At50), IoErrorCode::InvalidRecord);
-    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
+    EXPECT_FALSE(found_.has_value());
     EXPECT_FALSE(State.ToleranceFile.IsOpen());
-    EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(damaged));
+    EXPECT_EQ(EncodeToleranceRecord(last_), EncodeToleranceRecord(damaged));
 
     WriteToleranceFile(path_, {H7Range9});
     ASSERT_EQ(Lookup(H7At50), 0);
@@ -256,19 +269,18 @@ TEST_F(FindDeviationsTest, TruncatedLastRecordOnlyMattersWhenTheSearchReachesIt)
     ASSERT_EQ(Lookup(H7At50), 0);
     ExpectFound({1, 25, 0, 25});
 
-    EarlierLookup::Set();
     EXPECT_EQ(Lookup({1, "H", 9, 50}), IoErrorCode::ReadBeyondEnd);
-    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
+    EXPECT_FALSE(found_.has_value());
 }
 
 TEST_F(FindDeviationsTest, RecordBufferHoldsTheRecordReadLast) {
     const ToleranceRecord last = Rec(0, 11, "zc", 41, -1, -2);
     WriteToleranceFile(path_, {Rec(1, 8, "H", 9, 39, 0), H7Range9, last});
     ASSERT_EQ(Lookup(H7At50), 0);
-    EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(H7Range9));
+    EXPECT_EQ(EncodeToleranceRecord(last_), EncodeToleranceRecord(H7Range9));
 
     EXPECT_EQ(Lookup({1, "H", 6, 50}), IoErrorCode::ReadBeyondEnd);
-    EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(last));
+    EXPECT_EQ(EncodeToleranceRecord(last_), EncodeToleranceRecord(last));
 }
 
 // A file larger than one read of the file layer: records found on either side
@@ -284,14 +296,14 @@ TEST_F(FindDeviationsTest, LargeFileIsSearchedToItsEnd) {
     // Each target is found once the ones before it are gone.
     for (std::size_t t : targets) {
         ASSERT_EQ(Lookup(H7At50), 0) << t;
-        EXPECT_EQ(State.FoundUpper, static_cast<std::int32_t>(t));
+        ASSERT_TRUE(found_.has_value());
+        EXPECT_EQ(found_->Upper, static_cast<std::int32_t>(t));
         records[t] = Rec(1, 7, "H", 8, 0, 0);
         WriteToleranceFile(path_, records);
     }
-    EarlierLookup::Set();
     EXPECT_EQ(Lookup(H7At50), IoErrorCode::ReadBeyondEnd);
-    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
-    EXPECT_EQ(EncodeToleranceRecord(State.ToleranceBuffer), EncodeToleranceRecord(records.back()));
+    EXPECT_FALSE(found_.has_value());
+    EXPECT_EQ(EncodeToleranceRecord(last_), EncodeToleranceRecord(records.back()));
 }
 
 // The missing record leaves the file open; the next lookup reopens it from the
@@ -320,10 +332,9 @@ TEST_F(FindDeviationsTest, FileReplacedBetweenLookupsIsReadAfresh) {
 TEST_F(FindDeviationsTest, FileDeletedBetweenLookupsIsNotFound) {
     WriteToleranceFile(path_, {H7Range9});
     ASSERT_EQ(Lookup(H7At50), 0);
-    const Found first{1, 25, 0, 25};
     fs::remove(path_);
     EXPECT_EQ(Lookup(H7At50), IoErrorCode::FileNotFound);
-    ExpectFound(first);
+    EXPECT_FALSE(found_.has_value());
 }
 
 struct OpenFailureCase {
@@ -333,7 +344,7 @@ struct OpenFailureCase {
 
 class FindDeviationsOpenFailure : public FindDeviationsTest, public ::testing::WithParamInterface<OpenFailureCase> {};
 
-TEST_P(FindDeviationsOpenFailure, KeepsTheEarlierResult) {
+TEST_P(FindDeviationsOpenFailure, GivesNoResult) {
     const OpenFailureCase& c = GetParam();
     const std::string name = c.name;
     if (name == "missing_file") {
@@ -347,13 +358,12 @@ TEST_P(FindDeviationsOpenFailure, KeepsTheEarlierResult) {
         fs::permissions(path_, fs::perms::none);
     } else if (name == "unbound_file") {
         ResetCalcState();
-        EarlierLookup::Set();
-    }
+        }
     {
         OrdinaryUserFileAccess asUser;
         EXPECT_EQ(Lookup(H7At50), c.code);
     }
-    EXPECT_TRUE(EarlierLookup::AllKept()) << EarlierLookup::Found();
+    EXPECT_FALSE(found_.has_value());
     EXPECT_FALSE(State.ToleranceFile.IsOpen());
 }
 

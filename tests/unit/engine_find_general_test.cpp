@@ -10,7 +10,6 @@
 
 #include "engine/calc_state.h"
 #include "engine/proc.h"
-#include "support/earlier_lookup.h"
 #include "support/fixture_files.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +37,7 @@ struct GeneralCase {
     std::vector<GeneralRecord> records;
     std::string classLetter;
     double size;
-    // nullopt: no value and FoundUpper/FoundLower untouched.
+    // nullopt: no value.
     std::optional<std::int32_t> deviation;
     std::uint8_t valueFound;
 };
@@ -50,16 +49,22 @@ protected:
         FileMode = FileOpenMode::ReadOnly;
         path_ = dir_.File("t_ogolne.dan");
         State.GeneralFile.Assign(path_);
-        EarlierLookup::Set();
     }
     void TearDown() override {
         ResetCalcState();
         FileMode = FileOpenMode::ReadWrite;
     }
 
-    static int Lookup(const std::string& classLetter, double size) {
-        return InOutErrorOf([&] { FindGeneralTolerance(classLetter, size); }, "t_ogolne.dan");
+    // Runs the lookup, keeping what it returned and the last record it read;
+    // returns the error number it raised, or 0.
+    int Lookup(const std::string& classLetter, double size) {
+        found_.reset();
+        return InOutErrorOf([&] { found_ = FindGeneralTolerance(State.GeneralFile, classLetter, size, &last_); },
+                            "t_ogolne.dan");
     }
+
+    std::optional<FoundDeviations> found_;
+    GeneralRecord last_{};
 
     TempDir dir_;
     std::string path_;
@@ -71,14 +76,12 @@ TEST_P(FindGeneralTable, FindsTheFirstMatchOrNothing) {
     const GeneralCase& c = GetParam();
     WriteGeneralFile(path_, c.records);
     ASSERT_EQ(Lookup(c.classLetter, c.size), 0);
-    EXPECT_EQ(State.ValueFound, c.valueFound);
-    if (c.deviation) {
-        EXPECT_EQ(State.FoundUpper, *c.deviation);
-        EXPECT_EQ(State.FoundLower, -*c.deviation);
-    } else {
-        EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
+    EXPECT_EQ(found_.has_value(), c.valueFound == 1);
+    if (found_ && c.deviation) {
+        EXPECT_EQ(found_->Upper, *c.deviation);
+        EXPECT_EQ(found_->Lower, -*c.deviation);
+        EXPECT_EQ(found_->Tolerance, 2 * *c.deviation);
     }
-    EXPECT_EQ(State.FoundTolerance, EarlierLookup::Tolerance);
     EXPECT_FALSE(State.GeneralFile.IsOpen());
 }
 
@@ -143,16 +146,15 @@ TEST_P(FindGeneralDamaged, FailsWithoutWritingAFoundValue) {
     const GeneralRecord damaged = Gen('m', 4, GetParam());
     WriteGeneralFile(path_, {Gen('f', 4, 150), damaged, Gen('m', 4, 300)});
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::InvalidRecord);
-    EXPECT_EQ(State.ValueFound, 0);
-    EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
+    EXPECT_FALSE(found_.has_value());
     EXPECT_FALSE(State.GeneralFile.IsOpen());
-    EXPECT_EQ(EncodeGeneralRecord(State.GeneralBuffer), EncodeGeneralRecord(damaged));
+    EXPECT_EQ(EncodeGeneralRecord(last_), EncodeGeneralRecord(damaged));
 
     WriteGeneralFile(path_, {Gen('m', 4, 300)});
     ASSERT_EQ(Lookup("m", 50), 0);
-    EXPECT_EQ(State.ValueFound, 1);
-    EXPECT_EQ(State.FoundUpper, 300);
-    EXPECT_EQ(State.FoundLower, -300);
+    ASSERT_TRUE(found_.has_value());
+    EXPECT_EQ(found_->Upper, 300);
+    EXPECT_EQ(found_->Lower, -300);
 }
 
 // The field's extremes and the neighbours of the ends of 0 to NoGeneralValue.
@@ -167,15 +169,13 @@ TEST_F(FindGeneralTest, EmptyFileReadsBeyondTheEnd) {
     WriteGeneralFile(path_, {});
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::ReadBeyondEnd);
     // The flag was cleared before the failed read; the values are the earlier ones.
-    EXPECT_EQ(State.ValueFound, 0);
-    EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
+    EXPECT_FALSE(found_.has_value());
 }
 
 TEST_F(FindGeneralTest, FileOfAnIncompleteRecordReadsBeyondTheEnd) {
     WriteBytes(path_, {1, 'm', 4, 0, 44, 1});
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::ReadBeyondEnd);
-    EXPECT_EQ(State.ValueFound, 0);
-    EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
+    EXPECT_FALSE(found_.has_value());
 }
 
 // A search that misses reaches the incomplete tail and reports the damaged
@@ -189,22 +189,22 @@ TEST_F(FindGeneralTest, IncompleteTailAfterWholeRecordsReadsBeyondTheEndOnAMiss)
     bytes.insert(bytes.end(), {1, 'm', 4, 0, 44});  // "m" in range 4, cut short
     WriteBytes(path_, bytes);
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::ReadBeyondEnd);
-    EXPECT_EQ(State.ValueFound, 0);
+    EXPECT_FALSE(found_.has_value());
     ASSERT_EQ(Lookup("f", 50), 0);
-    EXPECT_EQ(State.ValueFound, 1);
-    EXPECT_EQ(State.FoundUpper, 104);
+    ASSERT_TRUE(found_.has_value());
+    EXPECT_EQ(found_->Upper, 104);
 }
 
 TEST_F(FindGeneralTest, RecordBufferHoldsTheRecordReadLast) {
     const auto records = FourClasses();
     WriteGeneralFile(path_, records);
     ASSERT_EQ(Lookup("m", 50), 0);
-    EXPECT_EQ(EncodeGeneralRecord(State.GeneralBuffer), EncodeGeneralRecord(records[8 + 3]));
+    EXPECT_EQ(EncodeGeneralRecord(last_), EncodeGeneralRecord(records[8 + 3]));
     ASSERT_EQ(Lookup("x", 50), 0);
-    EXPECT_EQ(EncodeGeneralRecord(State.GeneralBuffer), EncodeGeneralRecord(records.back()));
+    EXPECT_EQ(EncodeGeneralRecord(last_), EncodeGeneralRecord(records.back()));
 }
 
-TEST_F(FindGeneralTest, FailureToOpenLeavesEverythingAsItWas) {
+TEST_F(FindGeneralTest, FailureToOpenGivesNothing) {
     for (int code : {IoErrorCode::FileNotFound, IoErrorCode::InvalidFilename, IoErrorCode::AccessDenied}) {
         if (code == IoErrorCode::InvalidFilename) State.GeneralFile.Assign(dir_.File("gone/t_ogolne.dan"));
         if (code == IoErrorCode::AccessDenied) {
@@ -212,8 +212,7 @@ TEST_F(FindGeneralTest, FailureToOpenLeavesEverythingAsItWas) {
             fs::create_directory(path_);
         }
         EXPECT_EQ(Lookup("m", 50), code);
-        EXPECT_EQ(State.ValueFound, EarlierLookup::ValueFound);
-        EXPECT_TRUE(EarlierLookup::DeviationsKept()) << EarlierLookup::Found();
+        EXPECT_FALSE(found_.has_value());
     }
 }
 
@@ -222,8 +221,7 @@ TEST_F(FindGeneralTest, FileDeletedBetweenLookupsIsNotFound) {
     ASSERT_EQ(Lookup("m", 50), 0);
     fs::remove(path_);
     EXPECT_EQ(Lookup("m", 50), IoErrorCode::FileNotFound);
-    EXPECT_EQ(State.ValueFound, 1);
-    EXPECT_EQ(State.FoundUpper, 300);
+    EXPECT_FALSE(found_.has_value());
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(BuiltFileFigures, EveryDeviationAndToleranceIsRoundedExactly) {
 // pasmir-calc run it.
 TEST_F(BuiltFileFigures, TheComputeCommandShowsTheTiesOfEveryRangeExactly) {
     FileMode = FileOpenMode::ReadOnly;
-    BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+    BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     // A size inside each range: its upper bound.
     const double bounds[] = {3,   6,   10,  14,  18,  24,  30,  40,  50,   65,   80,   100,  120,  140,
                              160, 180, 200, 225, 250, 280, 315, 355, 400,  450,  500,  560,  630,  710,
@@ -246,7 +246,7 @@ TEST_F(BuiltFileFigures, TheComputeCommandShowsTheTiesOfEveryRangeExactly) {
 // The two figures as pasmir-calc showed them one unit too small.
 TEST(ExactFigures, FitsWhoseDoubleDifferenceFellBelowTheHalf) {
     FileMode = FileOpenMode::ReadOnly;
-    BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+    BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     const ComputedResult f13s18 = ComputeResult(request::Arbitrary("2660", "F", "13", "s", "18"));
     EXPECT_EQ(ResultText(f13s18, ",").substr(ResultText(f13s18, ",").rfind("Luzy")),
               "Luzy i wciski: Lmax=2,195 Wmax=34,11\n");

@@ -74,7 +74,7 @@ class BuiltData : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCalcState();
-        BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     }
     void TearDown() override { ResetCalcState(); }
 };
@@ -252,13 +252,14 @@ struct LookedUp {
 
 // The lookup of one class, as the compute command makes it; none without a value.
 std::optional<LookedUp> LookUp(std::uint8_t hole, const std::string& letter, int grade, double size) {
+    std::optional<FoundDeviations> found;
     try {
-        FindDeviations(hole, letter, static_cast<std::uint8_t>(grade), size);
+        found = FindDeviations(State.ToleranceFile, hole, letter, static_cast<std::uint8_t>(grade), size);
     } catch (const InOutError&) {
         return std::nullopt;
     }
-    if (!State.ValueFound) return std::nullopt;
-    return LookedUp{State.FoundUpper, State.FoundLower, State.FoundHalfTenths};
+    if (!found) return std::nullopt;
+    return LookedUp{found->Upper, found->Lower, found->HalfTenths};
 }
 
 std::int64_t Tenths(std::int32_t value, int grade) { return grade <= 4 ? value : std::int64_t{value} * 10; }
@@ -342,7 +343,7 @@ class SmallFile : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCalcState();
-        BindDataFiles(dir_.Path().string() + "/");
+        BindDataFiles(State, dir_.Path().string() + "/");
     }
     void TearDown() override { ResetCalcState(); }
     void Write(const std::vector<ToleranceRecord>& records) { WriteToleranceFile(dir_.File("pasmir.dan"), records); }
@@ -448,15 +449,15 @@ TEST_F(SmallFile, ClassesWithoutAValueAreNoCandidates) {
     EXPECT_EQ(Texts(FindFits(Query(50, -1000, 1000, FitSystem::HoleBasis)).Fits), (std::vector<std::string>{"H7/g6"}));
 }
 
-TEST_F(SmallFile, TheSearchLeavesTheCalculationStateAsItWas) {
+// The search reads the file it is given, and leaves it closed.
+TEST_F(SmallFile, TheSearchReadsTheFileGivenAndClosesIt) {
     Write({Hole("H", 7, 25, 0), Shaft("g", 6, -9, -25)});
-    State.FoundUpper = 11;
-    State.HoleUpper = 0.5;
-    State.ValueFound = 1;
-    FindFits(Query(50, 0, 1000, FitSystem::HoleBasis));
-    EXPECT_EQ(State.FoundUpper, 11);
-    EXPECT_EQ(State.HoleUpper, 0.5);
-    EXPECT_EQ(State.ValueFound, 1);
+    const std::string path = State.ToleranceFile.Path();
+    ResetCalcState();
+    RecordFile own;
+    own.Assign(path);
+    EXPECT_EQ(Texts(FindFits(own, Query(50, 0, 1000, FitSystem::HoleBasis)).Fits), (std::vector<std::string>{"H7/g6"}));
+    EXPECT_FALSE(own.IsOpen());
     EXPECT_FALSE(State.ToleranceFile.IsOpen());
 }
 

@@ -16,7 +16,9 @@
 #include "core/fit_finder.h"
 #include "core/provisional_values.h"
 #include "core/result_json.h"
+#include "core/sheet_content.h"
 #include "engine/calc_state.h"
+#include "engine/proc.h"
 #include "engine/data_files.h"
 #include "engine/record_value.h"
 #include "engine/standard_tolerances.h"
@@ -30,7 +32,7 @@ protected:
     void SetUp() override {
         ResetCalcState();
         FileMode = FileOpenMode::ReadOnly;
-        BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     }
     void TearDown() override { ResetCalcState(); }
 };
@@ -106,8 +108,9 @@ TEST_F(IsoFigures, AFitWithJsShowsItsHalfMicrometres) {
               "Wałek: es=+0,0055 ei=-0,0055 T=0,011 Nmax=12,5055 Nmin=12,4945\n"
               "Luzy i wciski: Lmax=0,0235 Wmax=0,0055\n");
     // The diagram's millimetres agree.
-    EXPECT_EQ(State.ShaftUpper, 0.0055);
-    EXPECT_EQ(State.ShaftTolerance, 0.011);
+    ASSERT_TRUE(result.Shaft.has_value());
+    EXPECT_EQ(FreshDiagramOf(result).ShaftUpper, 0.0055);
+    EXPECT_EQ(Millimetres(result.Shaft->Tenths.Tolerance), 0.011);
 }
 
 struct UseCase {

@@ -13,19 +13,14 @@
 #include "engine/data_files.h"
 #include "engine/proc.h"
 #include "engine/wybor_zakresu.h"
-#include "support/earlier_lookup.h"
 #include "support/fixture_files.h"
 #include "support/lookup_outcome.h"
 
 namespace {
 
-// Every lookup starts from the same earlier state, and leaves no file open for
-// the next one.
-template <class Lookup>
-LookupOutcome OutcomeOf(Lookup lookup) {
-    EarlierLookup::Set();
-    State.ToleranceBuffer = {};
-    State.GeneralBuffer = {};
+// Every lookup leaves no file open for the next one.
+template <class Call>
+LookupOutcome OutcomeOf(Call lookup) {
     const LookupOutcome o = LookupOutcomeOf(lookup);
     State.ToleranceFile.Close();
     State.GeneralFile.Close();
@@ -38,7 +33,7 @@ protected:
         ResetCalcState();
         FileMode = FileOpenMode::ReadOnly;
         CheckingBoundDataFiles checked;
-        BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     }
     void TearDown() override {
         ResetCalcState();
@@ -65,8 +60,8 @@ TEST_P(LookupTableDifferential, EveryRecordOfTheToleranceFile) {
         if (r[3] != GetParam()) continue;
         const std::string letter(reinterpret_cast<const char*>(r + 3), r[2]);
         for (double size : SizesOfRange(r[5])) {
-            const LookupOutcome table = OutcomeOf([&] { FindDeviations(r[0], letter, r[1], size); });
-            const LookupOutcome scan = OutcomeOf([&] { ScanDeviations(r[0], letter, r[1], size); });
+            const LookupOutcome table = OutcomeOf(Lookup(FindDeviations, r[0], letter, r[1], size));
+            const LookupOutcome scan = OutcomeOf(Lookup(ScanDeviations, r[0], letter, r[1], size));
             ASSERT_EQ(table, scan) << "record " << at / ToleranceRecordSize << " at " << size << ": "
                                    << Describe(table) << " / " << Describe(scan);
             ++compared;
@@ -98,7 +93,7 @@ TEST(LookupTableDifferentialMisses, FieldsTheToleranceFileDoesNotHold) {
     FileMode = FileOpenMode::ReadOnly;
     {
         CheckingBoundDataFiles checked;
-        BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     }
     const struct {
         std::uint8_t hole;
@@ -108,8 +103,8 @@ TEST(LookupTableDifferentialMisses, FieldsTheToleranceFileDoesNotHold) {
                   {1, "", 7},  {2, "H", 7},  {1, "J", 7}, {0, "j", 6}, {1, "zc", 9}, {255, "ZC", 255}};
     for (const auto& m : misses) {
         for (double size : {0.001, 50.0, 3150.0}) {
-            const LookupOutcome table = OutcomeOf([&] { FindDeviations(m.hole, m.letter, m.grade, size); });
-            const LookupOutcome scan = OutcomeOf([&] { ScanDeviations(m.hole, m.letter, m.grade, size); });
+            const LookupOutcome table = OutcomeOf(Lookup(FindDeviations, m.hole, m.letter, m.grade, size));
+            const LookupOutcome scan = OutcomeOf(Lookup(ScanDeviations, m.hole, m.letter, m.grade, size));
             EXPECT_EQ(table, scan) << m.letter << int{m.grade} << " at " << size << ": " << Describe(table) << " / "
                                    << Describe(scan);
         }
@@ -125,7 +120,7 @@ TEST(LookupTableDifferentialGeneral, EveryClassAtEverySize) {
     FileMode = FileOpenMode::ReadOnly;
     {
         CheckingBoundDataFiles checked;
-        BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     }
     std::vector<double> sizes = {0.5, 0.4999, 4000.5, 1e9};
     for (double bound : GeneralRangeUpperBounds) sizes.insert(sizes.end(), {bound, bound + 0.001, bound - 0.001});
@@ -133,8 +128,8 @@ TEST(LookupTableDifferentialGeneral, EveryClassAtEverySize) {
     for (int c = 1; c < 256; ++c) classes.push_back(std::string(1, static_cast<char>(c)));
     for (const std::string& cls : classes) {
         for (double size : sizes) {
-            const LookupOutcome table = OutcomeOf([&] { FindGeneralTolerance(cls, size); });
-            const LookupOutcome scan = OutcomeOf([&] { ScanGeneralTolerance(cls, size); });
+            const LookupOutcome table = OutcomeOf(Lookup(FindGeneralTolerance, cls, size));
+            const LookupOutcome scan = OutcomeOf(Lookup(ScanGeneralTolerance, cls, size));
             ASSERT_EQ(table, scan) << "class '" << cls << "' at " << size << ": " << Describe(table) << " / "
                                    << Describe(scan);
         }
@@ -148,8 +143,8 @@ TEST(LookupTableDifferentialGeneral, EveryClassAtEverySize) {
 namespace {
 
 // A file that opens but cannot be read (opened for writing only): the error
-// comes with the first read, after the general lookup has cleared ValueFound,
-// and the file stays open, as when it is read from the disk.
+// comes with the first read, the general lookup finds nothing, and the file
+// stays open, as when it is read from the disk.
 TEST(LookupTableDifferentialUnreadable, AFileOpenedForWritingOnly) {
     ResetCalcState();
     TempDir dir;
@@ -158,18 +153,19 @@ TEST(LookupTableDifferentialUnreadable, AFileOpenedForWritingOnly) {
     State.ToleranceFile.Assign(dir.File("pasmir.dan"));
     State.GeneralFile.Assign(dir.File("t_ogolne.dan"));
     FileMode = FileOpenMode::WriteOnly;
-    const LookupOutcome table = OutcomeOf([] { FindDeviations(1, "H", 7, 50); });
-    const LookupOutcome scan = OutcomeOf([] { ScanDeviations(1, "H", 7, 50); });
+    const LookupOutcome table = OutcomeOf(Lookup(FindDeviations, 1, "H", 7, 50));
+    const LookupOutcome scan = OutcomeOf(Lookup(ScanDeviations, 1, "H", 7, 50));
     EXPECT_EQ(table, scan) << Describe(table) << " / " << Describe(scan);
     EXPECT_NE(scan.code, 0);
-    const LookupOutcome generalTable = OutcomeOf([] { FindGeneralTolerance("m", 50); });
-    const LookupOutcome generalScan = OutcomeOf([] { ScanGeneralTolerance("m", 50); });
+    const LookupOutcome generalTable = OutcomeOf(Lookup(FindGeneralTolerance, "m", 50));
+    const LookupOutcome generalScan = OutcomeOf(Lookup(ScanGeneralTolerance, "m", 50));
     EXPECT_EQ(generalTable, generalScan) << Describe(generalTable) << " / " << Describe(generalScan);
-    EXPECT_EQ(generalScan.valueFound, 0);
+    EXPECT_FALSE(generalScan.found.has_value());
     FileMode = FileOpenMode::ReadOnly;
-    const LookupOutcome readable = OutcomeOf([] { FindDeviations(1, "H", 7, 50); });
+    const LookupOutcome readable = OutcomeOf(Lookup(FindDeviations, 1, "H", 7, 50));
     EXPECT_EQ(readable.code, 0);
-    EXPECT_EQ(readable.upper, 25);
+    ASSERT_TRUE(readable.found.has_value());
+    EXPECT_EQ(readable.found->Upper, 25);
     ResetCalcState();
     FileMode = FileOpenMode::ReadWrite;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 
 #include "core/panel_columns.h"
@@ -53,15 +54,45 @@ TEST(PanelColumns, OnlyTheDeviationsSymbolsDependOnTheSide) {
     EXPECT_EQ(TextSymbol(Side::Shaft, SideFigure::Lower), "ei");
 }
 
-TEST(PanelColumns, ColumnTextsFollowTheFigures) {
-    const SideTexts texts{"nominal", "upper", "lower", "tolerance", "max", "min"};
+// Each row's text member holds its own figure: a column of texts that differ
+// in every figure comes back figure by figure, and no two rows share a member.
+TEST(PanelColumns, EachRowHasATextMemberOfItsOwn) {
+    SideTexts texts;
+    for (const FigureSpec& row : kFigureTable) texts.*row.Text = "figure " + std::to_string(int(row.Figure));
     const SideColumn<std::string> column = ColumnTexts(texts);
-    EXPECT_EQ(column[SideFigure::Nominal], texts.Nominal);
-    EXPECT_EQ(column[SideFigure::Upper], texts.Upper);
-    EXPECT_EQ(column[SideFigure::Lower], texts.Lower);
-    EXPECT_EQ(column[SideFigure::Tolerance], texts.Tolerance);
-    EXPECT_EQ(column[SideFigure::Max], texts.Max);
-    EXPECT_EQ(column[SideFigure::Min], texts.Min);
+    for (const FigureSpec& row : kFigureTable)
+        EXPECT_EQ(column[row.Figure], "figure " + std::to_string(int(row.Figure)));
+}
+
+// H7 at 50 mm (ISO 286-2: ES = +25 um, EI = 0), every figure as its row writes it.
+TEST(PanelColumns, TheRowsWriteTheFiguresOfAColumn) {
+    const SideValues h7{NominalOf("50", 50.0), 50.0, SizeRanges::Tolerance, {250, 0, 250}};
+    EXPECT_EQ(SideTextsOf(h7, ","), (SideTexts{.Nominal = "50",
+                                              .Upper = "+0,025",
+                                              .Lower = "0",
+                                              .Tolerance = "0,025",
+                                              .Max = "50,025",
+                                              .Min = "50"}));
+    const SideValues g6{NominalOf("50", 50.0), 50.0, SizeRanges::Tolerance, {-90, -250, 160}};
+    EXPECT_EQ(SideTextsOf(g6, "."), (SideTexts{.Nominal = "50",
+                                              .Upper = "-0.009",
+                                              .Lower = "-0.025",
+                                              .Tolerance = "0.016",
+                                              .Max = "49.991",
+                                              .Min = "49.975"}));
+}
+
+// Only the figures without a caption stand where the heading names them; no
+// two labels of a column share a place.
+TEST(PanelColumns, EveryFigureHasAPlaceOfItsOwn) {
+    std::set<std::pair<int, int>> places;
+    for (const FigureSpec& row : kFigureTable) {
+        EXPECT_TRUE(places.insert({row.Place.ValueLeft, row.Place.Top}).second) << int(row.Figure);
+        EXPECT_EQ(row.Caption.empty(), row.Place.CaptionLeft == 0) << int(row.Figure);
+        if (!row.Caption.empty()) {
+            EXPECT_LT(row.Place.CaptionLeft, row.Place.ValueLeft) << int(row.Figure);
+        }
+    }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ class ChainLookups : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetCalcState();
-        BindDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
+        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
     }
     void TearDown() override { ResetCalcState(); }
 };

@@ -21,7 +21,7 @@
 
 #include "ui/fit_finder_dialog.h"
 #include "ui/form1.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 namespace {
 

@@ -41,8 +41,8 @@ protected:
 // After "Przelicz", the results as the clipboard has them, a line a sentence;
 // a message box speaks for itself.
 void AnnounceTheResult(TForm1& w) {
-    if (!PanelShowsResults()) return;
-    QString text = QString::fromStdString(ResultText(ResultsOnPanel().Result(), WindowDecimalSeparator())).trimmed();
+    if (!w.Panel.ShowsResults()) return;
+    QString text = QString::fromStdString(ResultText(w.Panel.Kept.Result(), WindowDecimalSeparator())).trimmed();
     text.replace(QLatin1Char('\n'), QStringLiteral(". "));
     if (!text.isEmpty()) Announce(w, text);
 }

@@ -21,7 +21,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/calc_state.h"
 #include "ui/about.h"
 #include "ui/form1.h"
 #include "ui/results/diagram_shown.h"
@@ -269,10 +268,12 @@ private:
 };
 
 // "Graficznie" is an on/off button: on while the diagram is open. It looks the
-// same either way; a reader hears the state.
+// same either way; a reader hears the state. AT-SPI has a toggle button, but
+// Qt's bridge gives none of its roles that name, and a push button's state is
+// not spoken: it is told as a check box, which readers say checked or not.
 class DiagramButtonInterface : public QAccessibleWidget {
 public:
-    explicit DiagramButtonInterface(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit DiagramButtonInterface(QPushButton* button) : QAccessibleWidget(button, QAccessible::CheckBox) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return static_cast<const QPushButton*>(widget())->text();
         return QAccessibleWidget::text(t);
@@ -280,7 +281,8 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
-        s.checked = State.DiagramOpen != 0;
+        const auto* window = qobject_cast<const TForm1*>(widget()->window());
+        s.checked = window != nullptr && window->Diagram.Open;
         return s;
     }
     QStringList actionNames() const override {
@@ -393,7 +395,7 @@ QString ZoneText(const QLabel* side, const QLabel* upper, const QLabel* lower) {
 // "Otwór: +0,025 … 0; Wałek: −0,009 … −0,025": the zones the diagram draws,
 // each with the two deviations written beside it.
 QString DiagramDescription() {
-    if (Form1 == nullptr || !State.DiagramOpen) return {};
+    if (Form1 == nullptr || !Form1->Diagram.Open) return {};
     const TForm1& f = *Form1;
     const DiagramGeometry g = ComputeDiagramGeometry(ShownDiagramInputs(f));
     QStringList zones;
@@ -444,8 +446,8 @@ protected:
 
 private:
     void Follow() {
-        const int top = State.DiagramTop;
-        const bool open = State.DiagramOpen != 0 && client_->height() > top;
+        const int top = Form1 != nullptr ? Form1->Diagram.Top : 0;
+        const bool open = Form1 != nullptr && Form1->Diagram.Open && client_->height() > top;
         if (open) area_->setGeometry(0, top, client_->width(), client_->height() - top);
         area_->setVisible(open);
     }

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "core/colour_contrast.h"
-#include "ui/toolkit/rgb8_of.h"
+#include "ui/sheet/rgb8_of.h"
 
 namespace {
 

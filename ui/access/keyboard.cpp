@@ -104,7 +104,7 @@ void InstallResultKeys(TForm1& w) {
     AddResultsMenu(w);
     auto* save = new QShortcut(QKeySequence::Save, &w);
     save->setContext(Qt::WindowShortcut);
-    QObject::connect(save, &QShortcut::activated, &w, [] { Guarded(SaveSheet); });
+    QObject::connect(save, &QShortcut::activated, &w, [&w] { Guarded([&w] { SaveSheet(w); }); });
     // The context-menu keys open the result panel's menu, whatever control
     // has the focus: the panel itself cannot take it.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {

@@ -7,7 +7,6 @@
 #include <QRect>
 #include <algorithm>
 
-#include "engine/calc_state.h"
 #include "core/client_measures.h"
 #include "ui/form1.h"
 #include "ui/results/diagram_shown.h"
@@ -16,17 +15,16 @@
 
 void TForm1::BitBtn1Click(QObject*) {
     // Nothing is drawn here: the change of height repaints the client area.
-    if (!State.DiagramOpen) {
-        State.DiagramOpen = 1;
+    if (!Diagram.Open) {
+        Diagram.Open = true;
         // The tall window is 656 pixels high, which a scaled screen may not have:
         // SetClientHeight fits it to the screen (moved up, scrolling if need be).
         SetClientHeight(kTallClientHeight);
-        State.DiagramTop = State.InitialClientHeight;
-        State.ExpandedClientHeight = ClientHeight();
-        State.ZeroLineY =
-            State.DiagramTop + (State.ExpandedClientHeight - State.DiagramTop) / 2;
+        Diagram.Top = Diagram.InitialClientHeight;
+        Diagram.ExpandedClientHeight = ClientHeight();
+        Diagram.ZeroLineY = Diagram.Top + (Diagram.ExpandedClientHeight - Diagram.Top) / 2;
     } else {
-        State.DiagramOpen = 0;
+        Diagram.Open = false;
         SetClientHeight(kNormalClientHeight);
     }
 }
@@ -34,17 +32,17 @@ void TForm1::BitBtn1Click(QObject*) {
 // Qt draws only inside paint events, so a direct call repaints the diagram area
 // at once (repaint() paints before it returns) instead of drawing here.
 void TForm1::FormPaint(QObject*) {
-    if (!State.DiagramOpen) return;
-    const int height = ClientHeight() - State.DiagramTop;
+    if (!Diagram.Open) return;
+    const int height = ClientHeight() - Diagram.Top;
     if (height <= 0) return;
-    Client->repaint(QRect(0, State.DiagramTop, ClientWidth(), height));
+    Client->repaint(QRect(0, Diagram.Top, ClientWidth(), height));
 }
 
 DiagramInputs ShownDiagramInputs(const TForm1& Window) {
-    DiagramInputs in = OpenDiagramOfState();
-    if (!State.DiagramOpen) return in;
-    in.DiagramTop = State.DiagramTop;
-    in.ZeroLineY = State.ZeroLineY;
+    DiagramInputs in = OpenDiagram(Window.Diagram.Figures);
+    if (!Window.Diagram.Open) return in;
+    in.DiagramTop = Window.Diagram.Top;
+    in.ZeroLineY = Window.Diagram.ZeroLineY;
     in.ClientWidth = Window.ClientWidth();
     in.ClientHeight = Window.ClientHeight();
     in.OuterWidth = Window.frameGeometry().width();
@@ -53,14 +51,13 @@ DiagramInputs ShownDiagramInputs(const TForm1& Window) {
 
 // The bars are labelled with the deviations as the panel shows them.
 DiagramTexts ShownDiagramTexts(const TForm1& Window) {
-    const SideColumn<QLabel*> hole = ColumnLabels(Window, Side::Hole);
-    const SideColumn<QLabel*> shaft = ColumnLabels(Window, Side::Shaft);
+    const ShownDeviations& shown = Window.Panel.Shown;
     DiagramTexts texts;
     texts.Caption = DiagramCaption(Window.Edit1->text().toStdString());
-    texts.HoleUpper = hole[SideFigure::Upper]->text().toStdString();
-    texts.HoleLower = hole[SideFigure::Lower]->text().toStdString();
-    texts.ShaftUpper = shaft[SideFigure::Upper]->text().toStdString();
-    texts.ShaftLower = shaft[SideFigure::Lower]->text().toStdString();
+    texts.HoleUpper = shown.HoleUpper;
+    texts.HoleLower = shown.HoleLower;
+    texts.ShaftUpper = shown.ShaftUpper;
+    texts.ShaftLower = shown.ShaftLower;
     return texts;
 }
 
@@ -69,7 +66,7 @@ DiagramLook WindowDiagramLook(const TForm1& Window) {
 }
 
 void TForm1::PaintDiagram(QPainter& painter) {
-    if (!State.DiagramOpen) return;
+    if (!Diagram.Open) return;
     PaintDiagramArea(painter, ComputeDiagramGeometry(ShownDiagramInputs(*this)), ShownDiagramTexts(*this),
                      WindowDiagramLook(*this));
 }

@@ -9,9 +9,9 @@ class TForm1;
 
 // The window's own measures while the diagram is open; while it is closed,
 // those it would have when opened with the usual frame. Flags and deviations
-// from State.
+// as the window keeps them.
 DiagramInputs ShownDiagramInputs(const TForm1& Window);
-// The caption with the size box's text and the panel's four deviation texts.
+// The caption with the size box's text and the four deviation texts the panel was given.
 DiagramTexts ShownDiagramTexts(const TForm1& Window);
 // The window's font, button face and text colour.
 DiagramLook WindowDiagramLook(const TForm1& Window);

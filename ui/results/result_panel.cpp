@@ -1,13 +1,13 @@
-// The result panel: the hole and shaft columns and the fit line, written from
-// State with the general number format and the user's decimal separator.
+// The result panel (result_panel.h), and the batch its texts are written in.
 #include <QLabel>
 #include <QString>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "ui/window_separator.h"
 #include "ui/form1.h"
-#include "ui/window_routines.h"
+#include "ui/results/result_panel.h"
 #include "core/panel_columns.h"
 #include "core/panel_texts.h"
 #include "ui/results/panel_labels.h"
@@ -20,15 +20,23 @@ namespace {
 bool batchActive = false;
 std::map<QLabel*, QString> keptTexts;
 
+// The two deviations of a side as the panel shows them, kept for the diagram.
+void KeepDeviations(ShownDeviations& shown, Side side, const std::string& upper, const std::string& lower) {
+    (side == Side::Hole ? shown.HoleUpper : shown.ShaftUpper) = upper;
+    (side == Side::Hole ? shown.HoleLower : shown.ShaftLower) = lower;
+}
+
 // One column: its figures in the order of its labels, or every label blanked.
-void ShowColumn(std::uint8_t show, Side side, const SideValues& values) {
-    const SideColumn<QLabel*> labels = ColumnLabels(*Form1, side);
-    if (show == 0) {
+void ShowColumn(const TForm1& window, ShownDeviations& shown, Side side, const std::optional<SideValues>& values) {
+    const SideColumn<QLabel*> labels = ColumnLabels(window, side);
+    if (!values) {
         for (QLabel* label : labels) WritePanelText(label, QString());
+        KeepDeviations(shown, side, {}, {});
         return;
     }
-    const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(values, WindowDecimalSeparator()));
+    const SideColumn<std::string> texts = ColumnTexts(SideTextsOf(*values, WindowDecimalSeparator()));
     for (const SideFigure figure : kSideFigures) WritePanelText(labels[figure], QString::fromStdString(texts[figure]));
+    KeepDeviations(shown, side, texts[SideFigure::Upper], texts[SideFigure::Lower]);
 }
 
 void ShowFitPart(const FitPart& part, QLabel* caption, QLabel* label) {
@@ -59,19 +67,33 @@ void WritePanelText(QLabel* label, const QString& text) {
     }
 }
 
-void ShowHoleResult(std::uint8_t Show) { ShowColumn(Show, Side::Hole, HoleValues()); }
+void ResultPanel::ShowHoleResult(const std::optional<SideValues>& Values) {
+    ShowColumn(window_, Shown, Side::Hole, Values);
+}
 
-void ShowShaftResult(std::uint8_t Show) { ShowColumn(Show, Side::Shaft, ShaftValues()); }
+void ResultPanel::ShowShaftResult(const std::optional<SideValues>& Values) {
+    ShowColumn(window_, Shown, Side::Shaft, Values);
+}
 
-void ShowFitResult() {
-    const FitTexts texts = FitTextsOf(ComputeFitValues(), WindowDecimalSeparator());
-    const FitLineLabels labels = FitLabels(*Form1);
+void ResultPanel::ShowTypedSize(const QString& Text) {
+    WritePanelText(ColumnLabels(window_, Side::Hole)[SideFigure::Nominal], Text);
+}
+
+void ResultPanel::ShowFitResult(const FitValues& Values) {
+    const FitTexts texts = FitTextsOf(Values, WindowDecimalSeparator());
+    const FitLineLabels labels = FitLabels(window_);
     ShowFitPart(texts.First, labels.FirstCaption, labels.First);
     ShowFitPart(texts.Second, labels.SecondCaption, labels.Second);
 }
 
-// The fit captions stay: an interference caption of an earlier fit remains
-// visible until the next fit is shown.
-void ClearResults() {
-    for (QLabel* label : PanelValueLabels(*Form1)) WritePanelText(label, QString());
+void ResultPanel::ClearResults() {
+    for (QLabel* label : PanelValueLabels(window_)) WritePanelText(label, QString());
+    Shown = {};
+}
+
+bool ResultPanel::ShowsResults() const {
+    for (const QLabel* label : PanelValueLabels(window_)) {
+        if (!label->text().isEmpty()) return true;
+    }
+    return false;
 }

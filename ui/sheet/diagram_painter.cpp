@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "core/colour_contrast.h"
+#include "ui/sheet/rgb8_of.h"
 #include "ui/sheet/sheet_text.h"
-#include "ui/toolkit/rgb8_of.h"
 
 namespace {
 

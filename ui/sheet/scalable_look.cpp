@@ -1,6 +1,6 @@
 #include "ui/sheet/scalable_look.h"
 
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 DiagramLook ScalableLook(const DiagramLook& Look) {
     DiagramLook scalable = Look;

@@ -10,7 +10,7 @@
 #include "core/sheet_module.h"
 #include "ui/sheet/scalable_look.h"
 #include "ui/sheet/sheet_file.h"
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 namespace {
 

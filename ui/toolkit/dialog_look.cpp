@@ -3,7 +3,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 void UseDialogLook(QWidget* window, Qt::WindowFlags flags, const QString& title, int clientWidth,
                    int clientHeight) {

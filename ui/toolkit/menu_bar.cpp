@@ -58,22 +58,24 @@ void AddResultsMenu(TForm1& window) {
     struct Item {
         const char* text;
         QKeySequence keys;
-        void (*action)();
+        void (*action)(TForm1&);
     };
-    const Item items[] = {{"Kopiuj wyniki", QKeySequence::Copy, CopyResults},
-                          {"Kopiuj oznaczenie", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), CopyCallout},
-                          {"Zapisz…", QKeySequence::Save, SaveSheet},
-                          {"Drukuj…", QKeySequence::Print, PrintSheetOfWindow}};
+    const Item items[] = {{"Kopiuj wyniki", QKeySequence::Copy, [](TForm1& w) { CopyResults(w); }},
+                          {"Kopiuj oznaczenie", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                           [](TForm1& w) { CopyCallout(w); }},
+                          {"Zapisz…", QKeySequence::Save, [](TForm1& w) { SaveSheet(w); }},
+                          {"Drukuj…", QKeySequence::Print, [](TForm1& w) { PrintSheetOfWindow(w); }}};
+    TForm1* target = &window;
     for (const Item& item : items) {
         QAction* action = menu->addAction(QString::fromUtf8(item.text));
         action->setShortcut(item.keys);
         // Shown beside the item, but only the open menu answers it: the
         // window's own shortcut of the same key would make both ambiguous.
         action->setShortcutContext(Qt::WidgetShortcut);
-        QObject::connect(action, &QAction::triggered, menu, [act = item.action] { Guarded(act); });
+        QObject::connect(action, &QAction::triggered, menu, [act = item.action, target] { Guarded([&] { act(*target); }); });
     }
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
-        const bool results = PanelShowsResults();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, target] {
+        const bool results = target->Panel.ShowsResults();
         for (QAction* action : menu->actions()) action->setEnabled(results);
     });
 }

@@ -1,4 +1,4 @@
-#include "ui/toolkit/app_font.h"
+#include "ui/sheet/app_font.h"
 
 #include <QApplication>
 #include <QFontDatabase>

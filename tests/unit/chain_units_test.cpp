@@ -1,0 +1,107 @@
+// The exact figures of a chain: units of 10^-12 mm read from number texts and
+// written back as decimals, across the 64-bit and 128-bit ranges.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/chain_units.h"
+
+namespace {
+
+// Through the unsigned type, so that the magnitude of -2^127 does not overflow.
+ChainWide Wide(const char* digits) {
+    unsigned __int128 magnitude = 0;
+    const bool negative = *digits == '-';
+    for (const char* c = digits + (negative ? 1 : 0); *c; ++c) magnitude = magnitude * 10 + static_cast<unsigned>(*c - '0');
+    return static_cast<ChainWide>(negative ? 0 - magnitude : magnitude);
+}
+
+TEST(ChainUnits, WritesEveryMagnitudeExactly) {
+    struct Case {
+        const char* units;
+        int exponent;
+        const char* text;
+    };
+    const std::vector<Case> cases{
+        {"0", -12, "0"},
+        {"1", -12, "0.000000000001"},
+        {"10000000000000", -12, "10"},
+        {"-50000000000000", -12, "-50"},
+        {"25000000000", -12, "0.025"},
+        {"9999999999999999999", -12, "9999999.999999999999"},      // just below 10^19
+        {"10000000000000000000", -12, "10000000"},                 // 10^19: the split's first value
+        {"18446744073709551615", -12, "18446744.073709551615"},    // 2^64 - 1
+        {"18446744073709551616", -12, "18446744.073709551616"},    // 2^64
+        {"100000000000000000000000000000", -24, "100000"},         // 10^29
+        {"123456789012345678901234567890", -25, "12345.678901234567890123456789"},
+        {"-170141183460469231731687303715884105728", -24, "-170141183460469.231731687303715884105728"},  // -2^127
+        {"5", -25, "5e-25"},  // beyond 20 zeros the exponent form, as DecimalText writes it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecimalText(DecimalOfUnits(Wide(c.units), c.exponent)), c.text) << c.units;
+    }
+}
+
+// The appending writer is DecimalText, for every branch of its layout.
+TEST(ChainUnits, AppendsWhatDecimalTextWrites) {
+    int compared = 0;
+    for (const char* digits : {"1", "5", "12", "123456789", "1234567890123456789012345"}) {
+        for (std::int64_t exponent = -50; exponent <= 30; ++exponent) {
+            for (const bool negative : {false, true}) {
+                ExactDecimal value;
+                value.Negative = negative;
+                value.Digits = digits;
+                value.Exponent = exponent;
+                std::string appended = "x";
+                AppendDecimalText(appended, value);
+                ASSERT_EQ(appended, "x" + DecimalText(value)) << digits << "e" << exponent;
+                ++compared;
+            }
+        }
+    }
+    std::string zero;
+    AppendDecimalText(zero, ExactDecimal{});
+    EXPECT_EQ(zero, "0");
+    EXPECT_EQ(compared, 5 * 81 * 2);
+}
+
+TEST(ChainUnits, ReadsNumberTextsAsUnits) {
+    struct Case {
+        const char* text;
+        std::int64_t largest;
+        std::int64_t units;
+        UnitsFault fault;
+    };
+    const std::vector<Case> cases{
+        {"0", 1, 0, UnitsFault::None},
+        {"+0.05", 1, 50'000'000'000, UnitsFault::None},
+        {"-0,05", 1, -50'000'000'000, UnitsFault::None},
+        {"0.000000000001", 1, 1, UnitsFault::None},
+        {"0.0000000000001", 1, 0, UnitsFault::TooManyDecimals},
+        {"1e-12", 1, 1, UnitsFault::None},
+        {"1.5e3", 10000, 1'500'000'000'000'000, UnitsFault::None},
+        {"1000000", 1'000'000, 1'000'000'000'000'000'000, UnitsFault::None},
+        {"1000000.000000000001", 1'000'000, 0, UnitsFault::TooLarge},
+        {"-1000000", 1'000'000, -1'000'000'000'000'000'000, UnitsFault::None},
+        {"12345678", 1'000'000, 0, UnitsFault::TooLarge},
+        {"1e30", 1'000'000, 0, UnitsFault::TooLarge},
+        {"0.10000", 1, 100'000'000'000, UnitsFault::None},  // trailing zeros are no decimal places
+        {"", 1, 0, UnitsFault::NotANumber},
+        {"-", 1, 0, UnitsFault::NotANumber},
+        {"+-1", 1, 0, UnitsFault::NotANumber},
+        {"1.2.3", 1, 0, UnitsFault::NotANumber},
+        {"1,2,3", 1, 0, UnitsFault::NotANumber},
+        {"abc", 1, 0, UnitsFault::NotANumber},
+        {" 1", 1, 0, UnitsFault::NotANumber},
+    };
+    for (const Case& c : cases) {
+        const UnitsReading reading = UnitsOfText(c.text, c.largest);
+        EXPECT_EQ(reading.Fault, c.fault) << c.text;
+        if (c.fault == UnitsFault::None) {
+            EXPECT_EQ(reading.Units, c.units) << c.text;
+        }
+    }
+}
+
+}  // namespace

@@ -32,3 +32,47 @@ TEST(DecimalSeparatorOfQtLocales, IsTheToolkitsOwnForEveryLocaleItKnows) {
 }
 
 }  // namespace
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "support/fixture_files.h"
+#include "ui/window_separator.h"
+
+namespace {
+
+// The window takes the locale the environment names, as pasmir-calc does, and
+// not the toolkit's reading of it: the toolkit knows no csb_PL (it is "C" to
+// it), while the C library's csb_PL writes a comma.
+TEST(WindowDecimalSeparator, IsTheEnvironmentsLocaleAsForPasmirCalc) {
+    TempDir dir;
+    const std::string command = "localedef -i csb_PL -f UTF-8 '" + dir.File("csb_PL.utf8") + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot compile csb_PL";
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> locpath = saved("LOCPATH"), all = saved("LC_ALL");
+    ::setenv("LOCPATH", dir.Path().c_str(), 1);
+    ::setenv("LC_ALL", "csb_PL.UTF-8", 1);
+    const std::string separator = WindowDecimalSeparator();
+    const std::string named = std::string(DecimalSeparatorOf(NumericLocaleName()));
+    // A default the program (or a test) set for the toolkit is its own choice.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
+    const std::string chosen = WindowDecimalSeparator();
+    QLocale::setDefault(before);
+    for (const auto& [name, value] : {std::pair{"LOCPATH", locpath}, std::pair{"LC_ALL", all}}) {
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    EXPECT_EQ(separator, ",");
+    EXPECT_EQ(separator, named);
+    EXPECT_EQ(chosen, ".");
+}
+
+}  // namespace

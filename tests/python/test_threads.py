@@ -75,12 +75,15 @@ def child_figures():
     return pasmir.fit(50, "H7", "g6"), pasmir.general(100, "m")
 
 
-# Debian 12's AddressSanitizer run-time (clang 14) takes no care of its own
-# allocator's locks at a fork: a child forked while another thread allocates
-# can wait on them for ever, whatever the module does (a child of the plain
-# build never does). The sanitizer build therefore leaves the fork tests out.
+# With the sanitizer's run-time preloaded into the interpreter (Debian 12's
+# clang 14), a child forked while other threads compute still waits for ever
+# in some forks, on a lock in the interpreter's heap that the module does not
+# hold; a child of the plain build never does (hundreds of forks). One such
+# wait was an import lock, taken by the module's calls until it imported its
+# JSON reader once; the rest are not explained, so the sanitizer build leaves
+# the fork tests out rather than pass on luck.
 @unittest.skipIf(os.environ.get("PASMIR_SANITIZER_PRELOADED") == "1",
-                 "the preloaded sanitizer run-time's allocator is not safe across fork")
+                 "children forked under the preloaded sanitizer run-time can hang on a lock the module does not hold")
 class ForkWhileOthersCompute(unittest.TestCase):
     """The child of a fork made while other threads are inside pasmir calls
     computes at once: no lock of the module is left held in it."""

@@ -523,7 +523,7 @@ void ChainDialog::ComputeClick() {
     ClearResults();
     auto chain = BuildChain(Inputs());
     if (const auto* error = std::get_if<ChainError>(&chain)) {
-        ShowErrorText(QStringLiteral("Nie można przeliczyć łańcucha: ") + Text(error->Message));
+        ShowErrorText(QStringLiteral("Nie można przeliczyć łańcucha: ") + Text(error->Message), parentWidget());
         return;
     }
     shown_ = ComputeChain(std::get<Chain>(chain));
@@ -536,7 +536,7 @@ bool ChainDialog::OpenPath(const QString& Path) {
     const QString name = QFileInfo(Path).fileName();
     const ChainFileBytes read = ReadChainFile(Path);
     if (!read.Error.isEmpty()) {
-        ShowErrorText(QStringLiteral("Nie można otworzyć pliku „%1”: %2").arg(name, read.Error));
+        ShowErrorText(QStringLiteral("Nie można otworzyć pliku „%1”: %2").arg(name, read.Error), parentWidget());
         return false;
     }
     auto inputs = ChainInputsOfText(std::string_view(read.Bytes.constData(), static_cast<std::size_t>(read.Bytes.size())));
@@ -550,7 +550,8 @@ bool ChainDialog::OpenPath(const QString& Path) {
         if (auto* error = std::get_if<ChainError>(&built); error && error->What == ChainError::Kind::Usage) fault = *error;
     }
     if (fault) {
-        ShowErrorText(QStringLiteral("Plik „%1” nie jest łańcuchem wymiarowym: %2").arg(name, Text(fault->Message)));
+        ShowErrorText(QStringLiteral("Plik „%1” nie jest łańcuchem wymiarowym: %2").arg(name, Text(fault->Message)),
+                      parentWidget());
         return false;
     }
     const ChainInputs& chain = std::get<ChainInputs>(inputs);
@@ -577,7 +578,7 @@ bool ChainDialog::SavePath(const QString& Path) {
     const std::string json = ChainInputsJson(Inputs());
     const QString reason = WriteChainFile(Path, QByteArray(json.data(), static_cast<qsizetype>(json.size())));
     if (reason.isEmpty()) return true;
-    ShowErrorText(QStringLiteral("Nie zapisano pliku „%1”: %2").arg(QFileInfo(Path).fileName(), reason));
+    ShowErrorText(QStringLiteral("Nie zapisano pliku „%1”: %2").arg(QFileInfo(Path).fileName(), reason), parentWidget());
     return false;
 }
 

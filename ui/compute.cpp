@@ -70,7 +70,7 @@ public:
     void ShowError(std::uint8_t Kind) override {
         panel_.Kept.ShowError(Kind);
         batch_.Flush();
-        ::ShowError(Kind);
+        ::ShowError(Kind, &window_);
     }
 
 private:

@@ -215,8 +215,10 @@ void FitAtWorkDialog::UpdateCustomFields() {
 }
 
 void FitAtWorkDialog::TakePanelFit() {
-    if (Form1 == nullptr) return;
-    const TForm1& f = *Form1;
+    // The fit of the window that opened the dialog.
+    const auto* window = qobject_cast<const TForm1*>(parentWidget());
+    if (window == nullptr) return;
+    const TForm1& f = *window;
     const int mode = f.PageControl1->currentIndex();
     SizeEdit->setText(f.Edit1->text());
     if (mode == ComputeMode::ArbitraryFit) {
@@ -232,7 +234,7 @@ void FitAtWorkDialog::ComputeClick() {
     const std::string classes = Typed(HoleEdit) + "/" + Typed(ShaftEdit);
     const std::optional<ComputeRequest> request = ClassRequest(Typed(SizeEdit), classes);
     if (!request || request->Mode != ComputeMode::ArbitraryFit) {
-        ShowErrorText(QStringLiteral("Podaj klasę otworu i klasę wałka pasowania (np. H7 i s6)"));
+        ShowErrorText(QStringLiteral("Podaj klasę otworu i klasę wałka pasowania (np. H7 i s6)"), parentWidget());
         return;
     }
     InputValues inputs = {{"hole_material", MaterialText(Hole)},
@@ -252,12 +254,12 @@ void FitAtWorkDialog::ComputeClick() {
     const double nominal = InputNumber(request->SizeText).value_or(0.0);
     const WorkSearchBuild built = BuildWorkSearch(inputs, nominal, press);
     if (!built.Request) {
-        ShowErrorText(Text(built.Error.Message));
+        ShowErrorText(Text(built.Error.Message), parentWidget());
         return;
     }
     const ComputedResult result = ComputeResult(*request);
     if (!result.Errors.empty()) {
-        ShowError(result.Errors.front());
+        ShowError(result.Errors.front(), parentWidget());
         return;
     }
     const std::string separator = WindowDecimalSeparator();

@@ -426,22 +426,24 @@ void FitFinderDialog::ApplyClick() {
 
 void FitFinderDialog::ApplyRow(QTableWidget* table, int row) {
     const QTableWidgetItem* first = table->item(row, FitColumn);
-    if (first == nullptr || Form1 == nullptr) return;
-    TForm1& f = *Form1;
+    // The fit goes to the window that opened the finder.
+    auto* window = qobject_cast<TForm1*>(parentWidget());
+    if (first == nullptr || window == nullptr) return;
+    TForm1& f = *window;
     if (f.PageControl1->currentIndex() != ComputeMode::ArbitraryFit) {
         // As choosing the tab does; code that selects a tab blocks the page control's signals.
         {
             const QSignalBlocker blocker(f.PageControl1);
             f.PageControl1->setCurrentIndex(ComputeMode::ArbitraryFit);
         }
-        f.ZmianaInterfejsu(Form1);
+        f.ZmianaInterfejsu(window);
     }
     f.Edit1->setText(shownSizeText_);
     Select(f.ComboBox1, first->data(HoleLetterRole).toString());
     Select(f.ComboBox2, QString::number(first->data(HoleGradeRole).toInt()));
     Select(f.ComboBox3, first->data(ShaftLetterRole).toString());
     Select(f.ComboBox4, QString::number(first->data(ShaftGradeRole).toInt()));
-    f.Button1Click(Form1);
+    f.Button1Click(window);
 }
 
 void TForm1::DoborPasowania1Click(QObject*) {

@@ -21,7 +21,7 @@ void FillGeneralClassList(TForm1& Window);
 
 // The error messages (results/messages.cpp); the result panel is the window's
 // ResultPanel (results/result_panel.h).
-void ShowError(std::uint8_t Kind);
+void ShowError(std::uint8_t Kind, QWidget* Owner = nullptr);
 // The same error box with a text of its own (the fit finder's input messages),
 // over Owner (the main window when null).
 void ShowErrorText(const QString& Text, QWidget* Owner = nullptr);

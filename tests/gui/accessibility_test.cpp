@@ -142,6 +142,28 @@ TEST(Accessibility, TheFitH7g6At50ReadsAsThePanelShowsIt) {
     EXPECT_TRUE(NameOf(w->Label13).startsWith(QStringLiteral("Wmin: "))) << NameOf(w->Label13).toStdString();
 }
 
+// Each window's controls are read through their own window: a window opened
+// before another reads as if it were alone.
+TEST(Accessibility, AnEarlierWindowReadsAsItsOwnWhenASecondIsOpen) {
+    WindowUnderTest first;
+    WindowUnderTest second;
+    Show(*first);
+    user::ChooseTab(*first, 1);
+    user::TypeSize(*first, QStringLiteral("50"));
+    user::ChooseH7G6(*first, 1);
+    user::Compute(*first);
+    EXPECT_EQ(NameOf(first->Label2), QStringLiteral("Otwór ES: +") + Fig("0.025"));
+    EXPECT_EQ(NameOf(first->Label13), QStringLiteral("Lmax: ") + Fig("0.05"));
+    EXPECT_EQ(NameOf(first->Edit1), QStringLiteral("Wymiar nominalny"));
+    QAccessibleInterface* panel = Of(first->GroupBox2);
+    ASSERT_NE(panel, nullptr);
+    // The panel's reading order, made of the first window's own captions and values.
+    ASSERT_EQ(panel->childCount(), 17);
+    EXPECT_EQ(panel->child(0)->object(), first->StaticText8);
+    EXPECT_EQ(panel->child(2)->object(), first->Label2);
+    EXPECT_EQ(panel->child(16)->object(), first->Label14);
+}
+
 std::vector<QObject*> ChildObjects(QAccessibleInterface* parent) {
     std::vector<QObject*> children;
     for (int i = 0; i < parent->childCount(); ++i) {

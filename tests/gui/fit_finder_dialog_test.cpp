@@ -217,6 +217,26 @@ TEST_F(FitFinderWindow, ApplyTakesTheSelectedRowOfTheSortedTable) {
     EXPECT_EQ(f.StaticText11->text() + f.Label13->text(), Cell(d.FitsTable, 0, 2));
 }
 
+// A fit goes to the window whose menu opened the finder, also when another
+// window was built after it.
+TEST_F(FitFinderWindow, AFitIsAppliedToTheWindowThatOpenedTheFinder) {
+    WindowUnderTest later;
+    const QString laterSize = later->Edit1->text();
+    const int laterMode = later->PageControl1->currentIndex();
+    FitFinderDialog& d = Open();
+    Search(d, QStringLiteral("40"), QStringLiteral("-0,06"), QStringLiteral("-0,02"), d.ShaftBasisButton);
+    ASSERT_GE(d.FitsTable->rowCount(), 1);
+    QTest::mouseClick(d.FitsTable->viewport(), Qt::LeftButton, {},
+                      d.FitsTable->visualItemRect(d.FitsTable->item(0, 1)).center());
+    ASSERT_TRUE(d.ApplyButton->isEnabled());
+    QTest::mouseClick(d.ApplyButton, Qt::LeftButton);
+    EXPECT_EQ(Main().Edit1->text(), QStringLiteral("40"));
+    EXPECT_EQ(Main().ComboBox3->currentText(), QStringLiteral("h"));
+    EXPECT_EQ(Main().StaticText12->text() + Main().Label14->text(), Cell(d.FitsTable, 0, 1));
+    EXPECT_EQ(later->Edit1->text(), laterSize);
+    EXPECT_EQ(later->PageControl1->currentIndex(), laterMode);
+}
+
 // The table answers the search that filled it: a size typed (or refused) since
 // then does not change where its fits are applied.
 TEST_F(FitFinderWindow, AFitIsAppliedAtTheSizeItsTableWasSearchedFor) {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QAbstractItemView>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -70,9 +69,17 @@ std::vector<ValuePlace> ValuePlaces(const TForm1& f) {
     return places;
 }
 
+// The main window a control lies in: each window's controls are read by their
+// own window's places, so a second window gets the same interfaces as the first.
+const TForm1* WindowOf(const QObject* object) {
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    return widget != nullptr ? qobject_cast<const TForm1*>(widget->window()) : nullptr;
+}
+
 std::optional<ValuePlace> PlaceOf(const QObject* label) {
-    if (Form1 == nullptr) return std::nullopt;
-    for (const ValuePlace& place : ValuePlaces(*Form1)) {
+    const TForm1* window = WindowOf(label);
+    if (window == nullptr) return std::nullopt;
+    for (const ValuePlace& place : ValuePlaces(*window)) {
         if (place.value == label) return place;
     }
     return std::nullopt;
@@ -297,8 +304,7 @@ public:
     }
 };
 
-bool IsInputList(const QWidget* widget) {
-    const TForm1& f = *Form1;
+bool IsInputList(const TForm1& f, const QWidget* widget) {
     return widget == f.ComboBox1 || widget == f.ComboBox2 || widget == f.ComboBox3 || widget == f.ComboBox4;
 }
 
@@ -347,8 +353,9 @@ public:
 
 protected:
     std::vector<QWidget*> Children() const override {
-        if (Form1 == nullptr) return {};
-        const TForm1& f = *Form1;
+        const TForm1* window = WindowOf(widget());
+        if (window == nullptr) return {};
+        const TForm1& f = *window;
         // Each column's heading, then its figures from the top; then the fit line.
         std::vector<QWidget*> children;
         for (const Side side : {Side::Hole, Side::Shaft}) {
@@ -361,7 +368,7 @@ protected:
     }
 };
 
-QWidget* DiagramArea();
+QWidget* DiagramArea(const TForm1& f);
 
 // The client area: the tabs, the choices, the buttons, the results, the
 // diagram, as they lie from the top.
@@ -371,13 +378,14 @@ public:
 
 protected:
     std::vector<QWidget*> Children() const override {
-        if (Form1 == nullptr) return {};
-        const TForm1& f = *Form1;
+        const TForm1* window = WindowOf(widget());
+        if (window == nullptr) return {};
+        const TForm1& f = *window;
         std::vector<QWidget*> children{f.PageControl1, f.RadioButton1, f.RadioButton2, f.CheckBox1,
                                        f.CheckBox2,    f.Edit1,        f.ComboBox1,    f.ComboBox2,
                                        f.ComboBox3,    f.ComboBox4,    f.Button1,      f.BitBtn1,
                                        f.GroupBox2};
-        if (QWidget* diagram = DiagramArea()) children.push_back(diagram);
+        if (QWidget* diagram = DiagramArea(f)) children.push_back(diagram);
         return children;
     }
 };
@@ -394,9 +402,10 @@ QString ZoneText(const QLabel* side, const QLabel* upper, const QLabel* lower) {
 
 // "Otwór: +0,025 … 0; Wałek: −0,009 … −0,025": the zones the diagram draws,
 // each with the two deviations written beside it.
-QString DiagramDescription() {
-    if (Form1 == nullptr || !Form1->Diagram.Open) return {};
-    const TForm1& f = *Form1;
+QString DiagramDescription(const QWidget* area) {
+    const TForm1* window = WindowOf(area);
+    if (window == nullptr || !window->Diagram.Open) return {};
+    const TForm1& f = *window;
     const DiagramGeometry g = ComputeDiagramGeometry(ShownDiagramInputs(f));
     QStringList zones;
     for (const Side side : {Side::Hole, Side::Shaft}) {
@@ -413,20 +422,21 @@ public:
         : QAccessibleWidget(area, QAccessible::Chart, QStringLiteral("Wykres pól tolerancji")) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return QStringLiteral("Wykres pól tolerancji");
-        if (t == QAccessible::Description) return DiagramDescription();
+        if (t == QAccessible::Description) return DiagramDescription(widget());
         return QAccessibleWidget::text(t);
     }
 };
 
 // The diagram is painted by the client area; this child of it, transparent and
-// drawing nothing, gives it a place of its own in the tree.
-QPointer<QWidget>& DiagramAreaPointer() {
-    static QPointer<QWidget> area;
-    return area;
+// drawing nothing, gives it a place of its own in the tree. Each window has its own.
+const QString kDiagramAreaName = QStringLiteral("Diagram");
+
+QWidget* DiagramAreaOf(const TForm1& f) {
+    return f.Client != nullptr ? f.Client->findChild<QWidget*>(kDiagramAreaName, Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-QWidget* DiagramArea() {
-    QWidget* area = DiagramAreaPointer();
+QWidget* DiagramArea(const TForm1& f) {
+    QWidget* area = DiagramAreaOf(f);
     return area != nullptr && !area->isHidden() ? area : nullptr;
 }
 
@@ -446,8 +456,9 @@ protected:
 
 private:
     void Follow() {
-        const int top = Form1 != nullptr ? Form1->Diagram.Top : 0;
-        const bool open = Form1 != nullptr && Form1->Diagram.Open && client_->height() > top;
+        const TForm1* window = WindowOf(client_);
+        const int top = window != nullptr ? window->Diagram.Top : 0;
+        const bool open = window != nullptr && window->Diagram.Open && client_->height() > top;
         if (open) area_->setGeometry(0, top, client_->width(), client_->height() - top);
         area_->setVisible(open);
     }
@@ -457,14 +468,13 @@ private:
 
 void MakeDiagramArea(TForm1& f) {
     auto* area = new QWidget(f.Client);
-    area->setObjectName(QStringLiteral("Diagram"));
+    area->setObjectName(kDiagramAreaName);
     area->setAttribute(Qt::WA_TransparentForMouseEvents);
     area->setAttribute(Qt::WA_NoSystemBackground);
     area->setFocusPolicy(Qt::NoFocus);
     area->lower();
     area->hide();
     f.Client->installEventFilter(new DiagramFollower(f.Client, area));
-    DiagramAreaPointer() = area;
 }
 
 class AboutInterface : public QAccessibleWidget {
@@ -482,24 +492,25 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
     if (className == QLatin1String("TForm2") || className == QLatin1String("FitFinderDialog")) {
         return new AboutInterface(widget);
     }
-    if (Form1 == nullptr) return nullptr;
-    if (className == QLatin1String("ClientArea") && widget == Form1->Client) return new ClientInterface(widget);
-    if (className == QLatin1String("QGroupBox") && widget == Form1->GroupBox2) {
+    const TForm1* window = WindowOf(widget);
+    if (window == nullptr) return nullptr;
+    if (className == QLatin1String("ClientArea") && widget == window->Client) return new ClientInterface(widget);
+    if (className == QLatin1String("QGroupBox") && widget == window->GroupBox2) {
         return new PanelInterface(static_cast<QGroupBox*>(widget));
     }
-    if (className == QLatin1String("QLineEdit") && widget == Form1->Edit1) {
+    if (className == QLatin1String("QLineEdit") && widget == window->Edit1) {
         return new SizeBoxInterface(static_cast<QLineEdit*>(widget));
     }
-    if (className == QLatin1String("QPushButton") && widget == Form1->BitBtn1) {
+    if (className == QLatin1String("QPushButton") && widget == window->BitBtn1) {
         return new DiagramButtonInterface(static_cast<QPushButton*>(widget));
     }
-    if (className == QLatin1String("QComboBox") && IsInputList(widget)) {
+    if (className == QLatin1String("QComboBox") && IsInputList(*window, widget)) {
         return new ListInterface(static_cast<QComboBox*>(widget));
     }
     if (className == QLatin1String("QLabel") && PlaceOf(widget).has_value()) {
         return new ValueLabelInterface(static_cast<QLabel*>(widget));
     }
-    if (className == QLatin1String("QWidget") && widget == DiagramAreaPointer()) return new DiagramInterface(widget);
+    if (className == QLatin1String("QWidget") && widget == DiagramAreaOf(*window)) return new DiagramInterface(widget);
     return nullptr;
 }
 

@@ -88,15 +88,16 @@ private:
 
 }  // namespace
 
-void ShowError(std::uint8_t Kind) {
+void ShowError(std::uint8_t Kind, QWidget* Owner) {
     const QString text = MessageOf(Kind);
     if (text.isEmpty()) return;  // no such message
-    ShowErrorText(text);
+    ShowErrorText(text, Owner);
 }
 
 void ShowErrorText(const QString& Text, QWidget* Owner) {
-    // Owned by the main window (or the dialog asking), which stays on top: an
-    // unowned box could open behind it.
+    // Owned by the window asking (the main window or a dialog), which stays on
+    // top: an unowned box could open behind it. Callers that have a window pass
+    // it; the main window is the owner only of a box asked for without one.
     const FocusReturn focusBack;
     PlacedErrorBox box(Text, Owner != nullptr ? Owner : Form1);
     box.exec();

@@ -36,7 +36,10 @@ public:
     QPushButton* ApplyButton = nullptr;
     QLabel* StatusLabel = nullptr;
     QTableWidget* FitsTable = nullptr;    // the fits that qualify
-    QTableWidget* MissesTable = nullptr;  // the nearest misses, shown instead when none does
+    // The nearest misses: instead of the fits when none qualifies; below them,
+    // under MissesCaption, when fewer than 3 recommended or preferred fits do.
+    QTableWidget* MissesTable = nullptr;
+    QLabel* MissesCaption = nullptr;
 
     // "Szukaj": a message in the error box for bad input, which then changes nothing.
     void SearchClick();
@@ -56,12 +59,17 @@ protected:
 
 private:
     void ShowAnswer(const FitAnswer& answer, const FitQuery& query, const QString& sizeText);
+    // The table "Zastosuj" and Enter take a row of: the one of the focus or
+    // of the selection when both are shown.
     QTableWidget* ShownTable() const;
+    // The tables' places: both over the whole area, or the misses below the fits.
+    void PlaceTables();
     // Enter: what the control with the focus offers.
     void EnterPress();
 
     // The size box's text of the search whose answer the tables show.
     QString shownSizeText_;
+    bool missesBeside_ = false;
 };
 
 // The dialog while it is open, or null.

@@ -1,7 +1,8 @@
 #pragma once
 // "Dobór pasowania": the fit finder in the window. The user gives a size, the
 // smallest and largest clearance and the system; "Szukaj" (or Enter) lists the
-// fits that qualify, or the nearest misses apart when none does; "Zastosuj" or a
+// fits that qualify, or the nearest misses apart when none does (the nearest
+// recommended ones below the fits when few recommended fits qualify); "Zastosuj" or a
 // double-click puts the chosen fit into "pas. dowolne" and computes it there.
 // Owned by the main window, as the About window is, but without disabling it:
 // the panel and the diagram show each fit applied while the dialog stays open.

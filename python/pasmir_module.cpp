@@ -199,9 +199,11 @@ std::string NumberText(double value) {
     return std::string(text, written.ptr);
 }
 
-// The search pasmir-calc --find SIZE MIN MAX --system SYSTEM --limit LIMIT makes,
-// built by the core's one builder of it; its refusals are ValueError.
-FitQuery SearchOf(py::handle size, py::handle min, py::handle max, py::handle system, py::handle limit) {
+// The search pasmir-calc --find SIZE MIN MAX --system SYSTEM --limit LIMIT
+// [--all-grades] makes, built by the core's one builder of it; its refusals are
+// ValueError.
+FitQuery SearchOf(py::handle size, py::handle min, py::handle max, py::handle system, py::handle limit,
+                  py::handle allGrades) {
     const std::string sizeText = SizeText(size);
     Millimetres(size, "size");
     const std::optional<std::string> systemWord = ClassText(system, "system");
@@ -229,6 +231,11 @@ FitQuery SearchOf(py::handle size, py::handle min, py::handle max, py::handle sy
         }
     }
     inputs.push_back({"limit", std::to_string(whole)});
+    // A bool only: 0, 1 or "yes" would be a guess at what the caller meant.
+    if (!PyBool_Check(allGrades.ptr())) {
+        throw py::type_error(std::string("all_grades must be bool, not ") + Py_TYPE(allGrades.ptr())->tp_name);
+    }
+    inputs.push_back({"all_grades", allGrades.ptr() == Py_True ? "true" : "false"});
     auto built = BuildFitQuery(inputs);
     if (auto* query = std::get_if<FitQuery>(&built)) return *query;
     switch (std::get<FitQueryError>(built).Problem) {
@@ -325,15 +332,22 @@ PYBIND11_MODULE(pasmir, m) {
         "order: {'schema': 2, 'size': 50, 'holes': ['A1', ...], 'shafts': ['a1', ...]}.");
     m.def(
         "find_fits",
-        [](py::object size, py::object min, py::object max, py::object system, py::object limit) {
-            const FitQuery query = SearchOf(size, min, max, system, limit);
+        [](py::object size, py::object min, py::object max, py::object system, py::object limit,
+           py::object allGrades) {
+            const FitQuery query = SearchOf(size, min, max, system, limit, allGrades);
             return Released([&] { return GuardedFitSearch(query); });
         },
         py::arg("size"), py::arg("min"), py::arg("max"), py::arg("system") = "both", py::arg("limit") = 10,
-        "find_fits(size, min, max, system='both', limit=10) -> dict\n\n"
+        py::arg("all_grades") = false,
+        "find_fits(size, min, max, system='both', limit=10, all_grades=False) -> dict\n\n"
         "The fits whose clearance at the size lies within min..max mm (negative: an\n"
         "interference), as pasmir-calc --find --json writes them: 'fits' (recommended\n"
-        "first, coarser grades first) and, when none qualifies, the nearest 'misses'.\n"
-        "system: 'hole', 'shaft' or 'both'; limit 0 keeps every fit.");
+        "first, coarser grades first) and 'misses': when none qualifies, the nearest\n"
+        "fits; when fewer than 3 recommended or preferred fits qualify, the 3 nearest\n"
+        "recommended fits outside the window.\n"
+        "system: 'hole', 'shaft' or 'both'; limit 0 keeps every fit.\n"
+        "all_grades (a bool, as --all-grades): False lists, outside the recommended\n"
+        "fits, only grades 5 to 12 with the hole's grade equal to the shaft's or one\n"
+        "coarser; True every pair of grades.");
     DefineStack(m);
 }

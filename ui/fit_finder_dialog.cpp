@@ -96,6 +96,12 @@ QLineEdit* MakeEdit(QWidget* parent, int left, int top) {
     return edit;
 }
 
+// The misses' table's name; below fits that qualify its rows are recommended
+// fits only, and its caption and name say so.
+const QString MissesName = QStringLiteral("Najbliższe pasowania poza warunkiem");
+const QString BesideName = QStringLiteral("Najbliższe zalecane pasowania poza warunkiem");
+const QString BesideCaption = QStringLiteral("Najbliższe zalecane poza warunkiem:");
+
 QTableWidget* MakeTable(QWidget* parent, bool misses) {
     auto* table = new QTableWidget(parent);
     table->setGeometry(kEdge, kTableTop, kClientWidth - 2 * kEdge, kClientHeight - kTableTop - kEdge);
@@ -113,8 +119,7 @@ QTableWidget* MakeTable(QWidget* parent, bool misses) {
     table->setWordWrap(false);
     // Tab goes on to the next control, as from any other control, not from cell to cell.
     table->setTabKeyNavigation(false);
-    table->setAccessibleName(misses ? QStringLiteral("Najbliższe pasowania poza warunkiem")
-                                    : QStringLiteral("Pasowania spełniające warunek"));
+    table->setAccessibleName(misses ? MissesName : QStringLiteral("Pasowania spełniające warunek"));
     const int widths[] = {62, 76, 76, 92, 54, 54, 52};
     for (int c = 0; c < table->columnCount(); ++c) table->setColumnWidth(c, widths[c]);
     if (!misses) table->horizontalHeader()->setStretchLastSection(true);
@@ -285,6 +290,8 @@ FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     FitsTable = MakeTable(this, false);
     MissesTable = MakeTable(this, true);
     MissesTable->hide();
+    MissesCaption = MakeLabel(this, BesideCaption, kEdge, kTableTop, kClientWidth - 2 * kEdge);
+    MissesCaption->hide();
 
     setObjectName(QStringLiteral("FitFinder"));
     SizeEdit->setObjectName(QStringLiteral("SizeEdit"));
@@ -322,8 +329,13 @@ FitFinderDialog::FitFinderDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) 
     for (QTableWidget* table : {FitsTable, MissesTable}) {
         connect(table, &QTableWidget::cellDoubleClicked, this,
                 [this, table](int row, int) { Guarded([this, table, row] { ApplyRow(table, row); }); });
-        connect(table, &QTableWidget::itemSelectionChanged, this,
-                [this, table] { ApplyButton->setEnabled(!table->selectedItems().isEmpty()); });
+        // One row chosen of both tables, so that "Zastosuj" applies what is seen chosen.
+        QTableWidget* other = table == FitsTable ? MissesTable : FitsTable;
+        connect(table, &QTableWidget::itemSelectionChanged, this, [this, table, other] {
+            const bool chosen = !table->selectedItems().isEmpty();
+            if (chosen) other->clearSelection();
+            ApplyButton->setEnabled(chosen);
+        });
     }
     connect(this, &QObject::destroyed, [this] {
         if (FitFinder == this) FitFinder = nullptr;
@@ -353,13 +365,41 @@ QSize FitFinderDialog::OpeningSize(const QRect& room) const {
 
 void FitFinderDialog::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    for (QTableWidget* table : {FitsTable, MissesTable}) {
-        table->setGeometry(kEdge, kTableTop, width() - 2 * kEdge, height() - kTableTop - kEdge);
-    }
+    PlaceTables();
     StatusLabel->resize(width() - 2 * kEdge, StatusLabel->height());
 }
 
-QTableWidget* FitFinderDialog::ShownTable() const { return MissesTable->isVisible() ? MissesTable : FitsTable; }
+void FitFinderDialog::PlaceTables() {
+    const int tableWidth = width() - 2 * kEdge;
+    const int bottom = height() - kEdge;
+    if (!missesBeside_) {
+        for (QTableWidget* table : {FitsTable, MissesTable}) {
+            table->setGeometry(kEdge, kTableTop, tableWidth, bottom - kTableTop);
+        }
+        return;
+    }
+    // The misses' rows (at most 3) all in sight, with the scroll bar of a
+    // dialog too narrow for every column; the fits take the rest. Rows may be
+    // taller than asked where the style's font needs it.
+    const int frame = 2 * MissesTable->frameWidth();
+    const int columns = MissesTable->horizontalHeader()->length();
+    const int scrollBar = columns > tableWidth - frame ? MissesTable->horizontalScrollBar()->sizeHint().height() : 0;
+    const int missesHeight = frame + MissesTable->horizontalHeader()->sizeHint().height() +
+                             MissesTable->verticalHeader()->length() + scrollBar;
+    const int missesTop = bottom - missesHeight;
+    const int captionTop = missesTop - MissesCaption->height() - 3;
+    MissesTable->setGeometry(kEdge, missesTop, tableWidth, missesHeight);
+    MissesCaption->setGeometry(kEdge, captionTop, tableWidth, MissesCaption->height());
+    FitsTable->setGeometry(kEdge, kTableTop, tableWidth, captionTop - 3 - kTableTop);
+}
+
+QTableWidget* FitFinderDialog::ShownTable() const {
+    if (!MissesTable->isVisible()) return FitsTable;
+    if (!FitsTable->isVisible()) return MissesTable;
+    if (MissesTable->hasFocus()) return MissesTable;
+    if (FitsTable->hasFocus()) return FitsTable;
+    return MissesTable->selectedItems().isEmpty() ? FitsTable : MissesTable;
+}
 
 void FitFinderDialog::SearchClick() {
     const TypedQuery typed = ReadQuery(*this);
@@ -390,13 +430,18 @@ void FitFinderDialog::ShowAnswer(const FitAnswer& answer, const FitQuery& query,
     }
     FillTable(FitsTable, answer.Fits, query, false);
     FillTable(MissesTable, answer.Misses, query, true);
+    missesBeside_ = !none && !answer.Misses.empty();
+    MissesTable->setAccessibleName(missesBeside_ ? BesideName : MissesName);
+    PlaceTables();
     FitsTable->setVisible(!none);
-    MissesTable->setVisible(none);
+    MissesTable->setVisible(none || missesBeside_);
+    MissesCaption->setVisible(missesBeside_);
     ApplyButton->setEnabled(false);
     // The outcome, and the first fit, for a reader who does not look at the table.
     const QTableWidget* shown = none ? MissesTable : FitsTable;
     QString outcome = StatusLabel->text();
     if (shown->rowCount() > 0) outcome += QLatin1Char(' ') + shown->item(0, FitColumn)->text();
+    if (missesBeside_) outcome += QLatin1Char(' ') + BesideCaption + QLatin1Char(' ') + MissesTable->item(0, FitColumn)->text();
     Announce(*this, outcome);
 }
 

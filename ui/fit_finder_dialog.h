@@ -1,7 +1,8 @@
 #pragma once
 // "Dobór pasowania": the fit finder in the window. The user gives a size, the
 // smallest and largest clearance and the system; "Szukaj" (or Enter) lists the
-// fits that qualify, or the nearest misses apart when none does; "Zastosuj" or a
+// fits that qualify, or the nearest misses apart when none does (the nearest
+// recommended ones below the fits when few recommended fits qualify); "Zastosuj" or a
 // double-click puts the chosen fit into "pas. dowolne" and computes it there.
 // Owned by the main window, as the About window is, but without disabling it:
 // the panel and the diagram show each fit applied while the dialog stays open.
@@ -36,7 +37,10 @@ public:
     QPushButton* ApplyButton = nullptr;
     QLabel* StatusLabel = nullptr;
     QTableWidget* FitsTable = nullptr;    // the fits that qualify
-    QTableWidget* MissesTable = nullptr;  // the nearest misses, shown instead when none does
+    // The nearest misses: instead of the fits when none qualifies; below them,
+    // under MissesCaption, when fewer than 3 recommended or preferred fits do.
+    QTableWidget* MissesTable = nullptr;
+    QLabel* MissesCaption = nullptr;
 
     // "Szukaj": a message in the error box for bad input, which then changes nothing.
     void SearchClick();
@@ -56,12 +60,17 @@ protected:
 
 private:
     void ShowAnswer(const FitAnswer& answer, const FitQuery& query, const QString& sizeText);
+    // The table "Zastosuj" and Enter take a row of: the one of the focus or
+    // of the selection when both are shown.
     QTableWidget* ShownTable() const;
+    // The tables' places: both over the whole area, or the misses below the fits.
+    void PlaceTables();
     // Enter: what the control with the focus offers.
     void EnterPress();
 
     // The size box's text of the search whose answer the tables show.
     QString shownSizeText_;
+    bool missesBeside_ = false;
 };
 
 // The dialog while it is open, or null.

@@ -1,6 +1,7 @@
 // "Dobór pasowania" driven as a user drives it: the menu item beside "O
 // programie", typing and Enter, the table of fits with the panel's captions and
-// sorting by a column, the misses shown apart, a double-click or "Zastosuj"
+// sorting by a column, the misses shown apart (or below the fits when few
+// recommended ones qualify), a double-click or "Zastosuj"
 // computing the fit in "pas. dowolne", and bad input refused in the error box.
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "gui/caption_fit.h"
 #include "gui/gui_support.h"
 #include "support/fixture_files.h"
+#include "ui/access/announcement.h"
 #include "ui/fit_finder_dialog.h"
 
 namespace {
@@ -379,6 +381,77 @@ TEST_F(FitFinderWindow, NoFitShowsTheNearestMissesApart) {
     Search(d, QStringLiteral("50"), QStringLiteral("0,009"), QStringLiteral("0,05"), d.BothButton);
     EXPECT_TRUE(d.FitsTable->isVisibleTo(&d));
     EXPECT_FALSE(d.MissesTable->isVisibleTo(&d));
+}
+
+// Few recommended fits qualify: the nearest recommended misses below the fits,
+// under their caption, every row in sight, named and announced as such; a miss
+// is applied as a fit is, and one row is chosen of both tables.
+TEST_F(FitFinderWindow, FewRecommendedFitsShowTheNearestRecommendedMissesBelow) {
+    FitFinderDialog& d = Open();
+    Search(d, QStringLiteral("40"), QStringLiteral("0,020"), QStringLiteral("0,050"), d.HoleBasisButton);
+    ASSERT_TRUE(d.FitsTable->isVisibleTo(&d));
+    ASSERT_TRUE(d.MissesTable->isVisibleTo(&d));
+    ASSERT_TRUE(d.MissesCaption->isVisibleTo(&d));
+    EXPECT_TRUE(d.StatusLabel->text().startsWith(QStringLiteral("Pasowań: "))) << d.StatusLabel->text().toStdString();
+    EXPECT_EQ(d.MissesCaption->text(), QStringLiteral("Najbliższe zalecane poza warunkiem:"));
+    EXPECT_EQ(d.MissesTable->accessibleName(), QStringLiteral("Najbliższe zalecane pasowania poza warunkiem"));
+    // As pasmir-calc --find 40 0.020 0.050 --system hole lists them "(miss, recommended)".
+    ASSERT_EQ(d.MissesTable->rowCount(), 3);
+    const std::vector<QString> misses = {Cell(d.MissesTable, 0, 0), Cell(d.MissesTable, 1, 0), Cell(d.MissesTable, 2, 0)};
+    EXPECT_EQ(misses, (std::vector<QString>{QStringLiteral("H6/f6"), QStringLiteral("H7/g6"), QStringLiteral("H6/g5")}));
+    for (int row = 0; row < d.FitsTable->rowCount(); ++row) {
+        EXPECT_NE(Cell(d.FitsTable, row, 0), QStringLiteral("H7/g6")) << "a miss among the fits";
+    }
+    // Below the fits and the caption, within the dialog, all three rows in sight.
+    const QRect fits = d.FitsTable->geometry();
+    const QRect caption = d.MissesCaption->geometry();
+    const QRect below = d.MissesTable->geometry();
+    EXPECT_GT(caption.top(), fits.bottom());
+    EXPECT_GT(below.top(), caption.bottom());
+    EXPECT_LE(below.bottom(), d.height() - 1);
+    EXPECT_GE(fits.height(), 4 * 17) << "the fits keep rows in sight";
+    QCoreApplication::processEvents();
+    EXPECT_LE(d.MissesTable->visualItemRect(d.MissesTable->item(2, 0)).bottom(),
+              d.MissesTable->viewport()->height() - 1);
+    const QString announced = LastAnnouncement(d);
+    EXPECT_TRUE(announced.startsWith(d.StatusLabel->text() + QLatin1Char(' ') + Cell(d.FitsTable, 0, 0)))
+        << announced.toStdString();
+    EXPECT_TRUE(announced.endsWith(QStringLiteral("Najbliższe zalecane poza warunkiem: H6/f6"))) << announced.toStdString();
+
+    // A miss chosen and applied; choosing a fit then leaves the miss unchosen.
+    QTest::mouseClick(d.MissesTable->viewport(), Qt::LeftButton, {},
+                      d.MissesTable->visualItemRect(d.MissesTable->item(1, 1)).center());
+    ASSERT_TRUE(d.ApplyButton->isEnabled());
+    QTest::mouseClick(d.ApplyButton, Qt::LeftButton);
+    TForm1& f = Main();
+    const auto applied = [&f] {
+        return f.ComboBox1->currentText() + f.ComboBox2->currentText() + QLatin1Char('/') + f.ComboBox3->currentText() +
+               f.ComboBox4->currentText();
+    };
+    EXPECT_EQ(applied(), QStringLiteral("H7/g6"));
+    QTest::mouseClick(d.FitsTable->viewport(), Qt::LeftButton, {},
+                      d.FitsTable->visualItemRect(d.FitsTable->item(0, 1)).center());
+    EXPECT_TRUE(d.MissesTable->selectedItems().isEmpty());
+    ASSERT_TRUE(d.ApplyButton->isEnabled());
+    QTest::mouseClick(d.ApplyButton, Qt::LeftButton);
+    EXPECT_EQ(applied(), Cell(d.FitsTable, 0, 0));
+    // Enter on the misses' table applies its current row.
+    d.MissesTable->setFocus(Qt::TabFocusReason);
+    d.MissesTable->setCurrentCell(2, 0);
+    QTest::keyClick(d.MissesTable, Qt::Key_Return);
+    EXPECT_EQ(applied(), QStringLiteral("H6/g5"));
+
+    // Enough recommended fits: no misses, the fits over the whole area again.
+    Search(d, QStringLiteral("50"), QStringLiteral("0,009"), QStringLiteral("0,05"), d.BothButton);
+    EXPECT_TRUE(d.FitsTable->isVisibleTo(&d));
+    EXPECT_FALSE(d.MissesTable->isVisibleTo(&d));
+    EXPECT_FALSE(d.MissesCaption->isVisibleTo(&d));
+    EXPECT_EQ(d.FitsTable->geometry(), QRect(8, 94, d.width() - 16, d.height() - 94 - 8));
+    // Nothing qualifies: the misses alone over the whole area, named as before.
+    Search(d, QStringLiteral("50"), QStringLiteral("0,01"), QStringLiteral("0,011"), d.BothButton);
+    EXPECT_FALSE(d.MissesCaption->isVisibleTo(&d));
+    EXPECT_EQ(d.MissesTable->geometry(), QRect(8, 94, d.width() - 16, d.height() - 94 - 8));
+    EXPECT_EQ(d.MissesTable->accessibleName(), QStringLiteral("Najbliższe pasowania poza warunkiem"));
 }
 
 TEST_F(FitFinderWindow, BadInputIsRefusedInTheErrorBoxAndChangesNothing) {

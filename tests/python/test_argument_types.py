@@ -33,6 +33,8 @@ BAD_ARGUMENTS = [
     (pasmir.find_fits, (50, 0, 0.1, "both", 1.5), TypeError, "limit must be int, not float"),
     (pasmir.find_fits, (50, 0, 0.1, "both", True), TypeError, "limit must be int, not bool"),
     (pasmir.find_fits, (50, 0, 0.1, b"both"), TypeError, "system must be str, not bytes"),
+    (pasmir.find_fits, (50, 0, 0.1, "both", 10, 1), TypeError, "all_grades must be bool, not int"),
+    (pasmir.find_fits, (50, 0, 0.1, "both", 10, None), TypeError, "all_grades must be bool, not NoneType"),
     (pasmir.tolerance, (10 ** 400, "H7"), ValueError, ""),  # no value, as the window says
 ]
 

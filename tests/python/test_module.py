@@ -146,6 +146,11 @@ class FindFits(unittest.TestCase):
                                                                "--limit", "3")),
         ((10, 0.5, 0.6), {"system": "hole", "limit": 0}, ("10", "0.5", "0.6", "--system", "hole", "--limit", "0")),
         ((25, 5, 6), {}, ("25", "5", "6")),  # nothing qualifies: the misses
+        # Few recommended fits qualify: the nearest recommended misses beside them.
+        ((40, 0.020, 0.050), {"system": "hole"}, ("40", "0.020", "0.050", "--system", "hole")),
+        ((40, 0.020, 0.050), {"system": "hole", "all_grades": True},
+         ("40", "0.020", "0.050", "--system", "hole", "--all-grades")),
+        ((40, 0.020, 0.050), {"system": "hole", "all_grades": False}, ("40", "0.020", "0.050", "--system", "hole")),
     ]
 
     def test_every_search_gives_the_object_pasmir_calc_writes(self):
@@ -160,7 +165,9 @@ class FindFits(unittest.TestCase):
         for arguments, options, error in [((4000, 0, 1), {}, ValueError), ((50, 0.05, 0.01), {}, ValueError),
                                           ((50, 0, 1), {"system": "H"}, ValueError),
                                           ((50, 0, 1), {"limit": -1}, ValueError),
-                                          ((50, "0", 1), {}, TypeError), ((50, 0, 1), {"limit": 2.5}, TypeError)]:
+                                          ((50, "0", 1), {}, TypeError), ((50, 0, 1), {"limit": 2.5}, TypeError),
+                                          ((50, 0, 1), {"all_grades": 1}, TypeError),
+                                          ((50, 0, 1), {"all_grades": "true"}, TypeError)]:
             with self.subTest(arguments=arguments, options=options):
                 with self.assertRaises(error):
                     pasmir.find_fits(*arguments, **options)

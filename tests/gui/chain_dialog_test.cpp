@@ -23,6 +23,7 @@
 
 #include "core/chain_json.h"
 #include "core/json_reader.h"
+#include "gui/dialog_of_the_window.h"
 #include "gui/gui_support.h"
 #include "support/fixture_files.h"
 #include "ui/chain_bars.h"
@@ -31,31 +32,7 @@
 
 namespace {
 
-class ChainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Polish));
-        main_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
-    }
-    void TearDown() override {
-        if (ChainWindow != nullptr) delete ChainWindow;
-        QLocale::setDefault(saved_);
-    }
-    TForm1& Main() { return *main_; }
-
-    ChainDialog& Open() {
-        Main().LancuchWymiarowy1->trigger();
-        EXPECT_NE(ChainWindow, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == ChainWindow; }, 2000));
-        return *ChainWindow;
-    }
-
-private:
-    QLocale saved_;
-    WindowUnderTest main_;
-};
+using ChainWindowTest = DialogOfTheWindow<ChainDialog, ChainWindow, &TForm1::LancuchWymiarowy1>;
 
 // Types into a box as a user does: all of it replaced, a key for each
 // character (those beyond ASCII as the keyboard layout's text).

@@ -27,31 +27,14 @@
 #include "core/fit_at_work_figures.h"
 #include "core/press_fit_filter.h"
 #include "core/work_text.h"
+#include "gui/dialog_of_the_window.h"
 #include "gui/gui_support.h"
 #include "ui/fit_at_work_dialog.h"
 
 namespace {
 
-class FitAtWorkWindowTest : public ::testing::Test {
+class FitAtWorkWindowTest : public DialogOfTheWindow<FitAtWorkDialog, FitAtWorkWindow, &TForm1::PasowanieWPracy1> {
 protected:
-    void SetUp() override {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Polish));
-        main_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
-    }
-    void TearDown() override {
-        if (FitAtWorkWindow != nullptr) delete FitAtWorkWindow;
-        QLocale::setDefault(saved_);
-    }
-    TForm1& Main() { return *main_; }
-
-    FitAtWorkDialog& Open() {
-        Main().PasowanieWPracy1->trigger();
-        EXPECT_NE(FitAtWorkWindow, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == FitAtWorkWindow; }, 2000));
-        return *FitAtWorkWindow;
-    }
 
     static void Type(QLineEdit* edit, const QString& text) {
         edit->setFocus();
@@ -77,9 +60,6 @@ protected:
         return ResultText(result, ",") + WorkText(WorkFiguresOf(result, search.Work, search.Joint), ",");
     }
 
-private:
-    QLocale saved_;
-    WindowUnderTest main_;
 };
 
 TEST_F(FitAtWorkWindowTest, TheMenuItemOpensTheDialogInTheProgramsLookWithTheFitOfThePanel) {

@@ -23,32 +23,18 @@
 #include <gtest/gtest.h>
 
 #include "core/colour_contrast.h"
+#include "gui/dialog_of_the_window.h"
 #include "gui/gui_support.h"
 #include "ui/access/announcement.h"
 #include "ui/fit_finder_dialog.h"
 
 namespace {
 
-class FinderAccess : public ::testing::Test {
+class FinderAccess : public DialogOfTheWindow<FitFinderDialog, FitFinder, &TForm1::DoborPasowania1> {
 protected:
     void SetUp() override {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Polish));
-        main_->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(20, 20));
-        main_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
-    }
-    void TearDown() override {
-        if (FitFinder != nullptr) delete FitFinder;
-        QLocale::setDefault(saved_);
-    }
-    TForm1& Main() { return *main_; }
-
-    FitFinderDialog& Open() {
-        Main().DoborPasowania1->trigger();
-        EXPECT_NE(FitFinder, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == FitFinder; }, 2000));
-        return *FitFinder;
+        Main().move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(20, 20));
+        DialogOfTheWindow::SetUp();
     }
 
     static void Type(QLineEdit* edit, const QString& text) {
@@ -63,9 +49,6 @@ protected:
         QTest::keyClick(d.MaxEdit, Qt::Key_Return);
     }
 
-private:
-    QLocale saved_;
-    WindowUnderTest main_;
 };
 
 TEST_F(FinderAccess, TabLeavesTheTableBothWays) {

@@ -24,6 +24,7 @@
 
 #include "engine/zamiana.h"
 #include "gui/caption_fit.h"
+#include "gui/dialog_of_the_window.h"
 #include "gui/gui_support.h"
 #include "support/fixture_files.h"
 #include "ui/access/announcement.h"
@@ -45,27 +46,8 @@ double SignedClearance(const QString& text) {
     return text.startsWith(QLatin1Char('W')) ? -value : value;
 }
 
-class FitFinderWindow : public ::testing::Test {
+class FitFinderWindow : public DialogOfTheWindow<FitFinderDialog, FitFinder, &TForm1::DoborPasowania1> {
 protected:
-    void SetUp() override {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Polish));
-        main_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
-    }
-    void TearDown() override {
-        if (FitFinder != nullptr) delete FitFinder;
-        QLocale::setDefault(saved_);
-    }
-    TForm1& Main() { return *main_; }
-
-    FitFinderDialog& Open() {
-        Main().DoborPasowania1->trigger();
-        EXPECT_NE(FitFinder, nullptr);
-        // The keys a user presses go to the active window.
-        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == FitFinder; }, 2000));
-        return *FitFinder;
-    }
 
     // Types the window as a user would and presses Enter in the last box.
     void Search(FitFinderDialog& d, const QString& size, const QString& min, const QString& max,
@@ -79,9 +61,6 @@ protected:
         QTest::keyClick(d.MaxEdit, Qt::Key_Return);
     }
 
-private:
-    QLocale saved_;
-    WindowUnderTest main_;
 };
 
 TEST_F(FitFinderWindow, TheMenuItemFollowsAboutOnTheSameRowAndOpensTheDialogOverTheMainWindow) {

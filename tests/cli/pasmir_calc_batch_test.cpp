@@ -465,3 +465,73 @@ TEST(PasmirCalcBatch, AFindObjectTakesAllGradesAsABoolean) {
 }
 
 }  // namespace
+
+namespace {
+
+// The search's input edges, each answered as the same search alone, since
+// both go through one builder: a bound half a tenth off (taken inwards), equal
+// bounds (nothing qualifies: misses), every fit kept, a system echoed, and the
+// grade-18 end of a search of every grade pair.
+TEST(PasmirCalcBatch, SearchEdgesAreAnsweredAsTheSearchAlone) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> arguments;
+    };
+    const std::vector<Case> cases{
+        {R"({"size": 50, "find": {"min": 0.00905, "max": 0.05, "limit": 3}})",
+         {"--find", "50", "0.00905", "0.05", "--limit", "3"}},
+        {R"({"size": 50, "find": {"min": 0.009, "max": 0.009}})", {"--find", "50", "0.009", "0.009"}},
+        {R"({"size": 50, "find": {"min": 0.009, "max": 0.05, "limit": 0}})",
+         {"--find", "50", "0.009", "0.05", "--limit", "0"}},
+        {R"({"size": 50, "find": {"min": 0.009, "max": 0.05, "system": "shaft", "limit": 2}})",
+         {"--find", "50", "0.009", "0.05", "--system", "shaft", "--limit", "2"}},
+        {R"({"size": 2, "find": {"min": -10, "max": 10, "limit": 0, "all_grades": true}})",
+         {"--find", "2", "-10", "10", "--limit", "0", "--all-grades"}},
+    };
+    std::vector<JsonValue> answers;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> arguments{"--json"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const ProcessResult alone = RunProcess(Calc, arguments, PointLocale);
+        const ProcessResult batch = RunBatch(c.line + "\n");
+        EXPECT_EQ(batch.Out, "{\"line\": 1, " + alone.Out.substr(1));
+        answers.push_back(ParseJson(batch.Out));
+    }
+    // What the edges are: the bound taken up to the next tenth, so no fit's
+    // smallest clearance is the 0,009 below it; misses only for equal bounds;
+    // the system as asked; grade 18 reached.
+    EXPECT_EQ(answers[0]["min"].Text, "0.0091");
+    for (const JsonValue& fit : answers[0]["fits"].Items) EXPECT_NE(fit["clearance_min"].Text, "0.009");
+    EXPECT_TRUE(answers[1]["fits"].Items.empty());
+    EXPECT_FALSE(answers[1]["misses"].Items.empty());
+    EXPECT_GT(answers[2]["fits"].Items.size(), 10u) << "limit 0 keeps every fit";
+    EXPECT_EQ(answers[3]["system"].Text, "shaft");
+    const auto& all = answers[4]["fits"].Items;
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const JsonValue& fit) {
+        const std::string name = fit["fit"].Text;
+        return name.size() >= 2 && name.compare(name.size() - 2, 2, "18") == 0;
+    })) << "a fit of grade 18 at the search's coarse end";
+}
+
+// Lines the search refuses, each with its reason, and the next line answered.
+TEST(PasmirCalcBatch, SearchLinesOfTheWrongShapeAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {R"({"size": "50", "find": {"min": "0.009", "max": "0.05"}})", "\"min\" and \"max\" are numbers"},
+        {R"({"size": 50, "class": "H7", "find": {"min": 0.009, "max": 0.05}})", "two requests"},
+        {R"({"size": 50, "find": {"min": 0.009, "max": 0.05, "sytem": "hole"}})", "unknown key \"sytem\""},
+    };
+    for (const auto& [line, reason] : refused) {
+        SCOPED_TRACE(line);
+        const ProcessResult r = RunBatch(line + "\n50 H7\n");
+        EXPECT_EQ(r.ExitStatus, 1);
+        const std::vector<std::string> answers = Lines(r.Out);
+        ASSERT_EQ(answers.size(), 2u);
+        const JsonValue refusal = ParseJson(answers[0]);
+        EXPECT_EQ(refusal["error"]["code"].Text, "usage");
+        EXPECT_NE(refusal["error"]["message"].Text.find(reason), std::string::npos) << refusal["error"]["message"].Text;
+        EXPECT_EQ(ParseJson(answers[1])["hole"]["class"].Text, "H7");
+    }
+}
+
+}  // namespace

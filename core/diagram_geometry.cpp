@@ -90,9 +90,9 @@ DiagramGeometry ComputeDiagramGeometry(const DiagramInputs& in) {
     g.ZeroLineTo = {in.OuterWidth, in.ZeroLineY};
     g.Caption = {Saturate(std::int64_t{in.ClientWidth} - CaptionFromRight),
                  Saturate(std::int64_t{in.ZeroLineY} - CaptionRise)};
-    if (!in.ValueFound) return g;
+    if (!in.Figures.ValueFound) return g;
 
-    const double deviations[] = {in.HoleUpper, in.HoleLower, in.ShaftUpper, in.ShaftLower};
+    const double deviations[] = {in.Figures.HoleUpper, in.Figures.HoleLower, in.Figures.ShaftUpper, in.Figures.ShaftLower};
     double largest = 0.0;
     for (double d : deviations) {
         if (!std::isfinite(d)) return g;  // nothing sensible to scale
@@ -108,20 +108,14 @@ DiagramGeometry ComputeDiagramGeometry(const DiagramInputs& in) {
     // files; such zones are not drawn rather than drawn to a clamped scale.
     if (!scale) return g;
     g.Scale = scale;
-    g.Hole = ComputeBar(in.HoleValid, HoleBarLeft, HoleBarRight, in.HoleUpper, in.HoleLower,
+    g.Hole = ComputeBar(in.Figures.HoleValid, HoleBarLeft, HoleBarRight, in.Figures.HoleUpper, in.Figures.HoleLower,
                         in.ZeroLineY, *scale);
-    g.Shaft = ComputeBar(in.ShaftValid, ShaftBarLeft, ShaftBarRight, in.ShaftUpper, in.ShaftLower,
+    g.Shaft = ComputeBar(in.Figures.ShaftValid, ShaftBarLeft, ShaftBarRight, in.Figures.ShaftUpper, in.Figures.ShaftLower,
                          in.ZeroLineY, *scale);
     return g;
 }
 
 DiagramInputs WithFigures(DiagramInputs In, const DiagramFigures& Figures) {
-    In.ValueFound = Figures.ValueFound;
-    In.HoleValid = Figures.HoleValid;
-    In.ShaftValid = Figures.ShaftValid;
-    In.HoleUpper = Figures.HoleUpper;
-    In.HoleLower = Figures.HoleLower;
-    In.ShaftUpper = Figures.ShaftUpper;
-    In.ShaftLower = Figures.ShaftLower;
+    In.Figures = Figures;
     return In;
 }

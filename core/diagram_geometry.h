@@ -30,13 +30,7 @@ struct DiagramInputs {
     std::int32_t ClientWidth = 0;
     std::int32_t ClientHeight = 0;
     std::int32_t OuterWidth = 0;  // the zero line runs to here; the client area clips it
-    bool ValueFound = false;
-    bool HoleValid = false;
-    bool ShaftValid = false;
-    double HoleUpper = 0.0;
-    double HoleLower = 0.0;
-    double ShaftUpper = 0.0;
-    double ShaftLower = 0.0;
+    DiagramFigures Figures;
 };
 
 struct PixelPoint {

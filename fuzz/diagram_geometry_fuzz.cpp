@@ -49,13 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* rest = data + sizeof deviations;
 
     DiagramInputs in;
-    in.HoleUpper = deviations[0];
-    in.HoleLower = deviations[1];
-    in.ShaftUpper = deviations[2];
-    in.ShaftLower = deviations[3];
-    in.ValueFound = rest[0] & 1;
-    in.HoleValid = rest[0] & 2;
-    in.ShaftValid = rest[0] & 4;
+    in.Figures.HoleUpper = deviations[0];
+    in.Figures.HoleLower = deviations[1];
+    in.Figures.ShaftUpper = deviations[2];
+    in.Figures.ShaftLower = deviations[3];
+    in.Figures.ValueFound = rest[0] & 1;
+    in.Figures.HoleValid = rest[0] & 2;
+    in.Figures.ShaftValid = rest[0] & 4;
     // The area as opening the diagram lays it out: below the normal client, the
     // zero line halfway down; at least the headroom and a text below the line.
     in.DiagramTop = (rest[1] | rest[2] << 8) % 2048;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         finite = finite && std::isfinite(d);
         largest = std::fmax(largest, std::fabs(d));
     }
-    if (!in.ValueFound || !finite || largest == 0.0) Check(!g.Scale);
+    if (!in.Figures.ValueFound || !finite || largest == 0.0) Check(!g.Scale);
     if (g.Scale) {
         Check(*g.Scale >= 0);
         // The scale keeps the largest deviation in the room, and it is the nearest
@@ -89,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(*g.Scale == std::fmax(0.0, std::floor(room / largest)));
         }
     }
-    CheckBar(g.Hole, in.HoleValid, g, in, room, HoleBarLeft, HoleBarRight);
-    CheckBar(g.Shaft, in.ShaftValid, g, in, room, ShaftBarLeft, ShaftBarRight);
+    CheckBar(g.Hole, in.Figures.HoleValid, g, in, room, HoleBarLeft, HoleBarRight);
+    CheckBar(g.Shaft, in.Figures.ShaftValid, g, in, room, ShaftBarLeft, ShaftBarRight);
     Check(HoleBarRight <= in.ClientWidth && ShaftBarRight <= in.ClientWidth);
     return 0;
 }

@@ -43,20 +43,14 @@ const QRgb Black = qRgb(0, 0, 0);
 // What the window keeps and the result panel shows when the diagram is drawn:
 // the diagram's figures (the window supplies the frame's measures), the
 // panel's deviation texts that label the bars, and the size box.
-struct Zones : DiagramInputs {
+struct Zones : DiagramFigures {
     Zones() { ValueFound = HoleValid = ShaftValid = true; }
     QString holeUpperText, holeLowerText, shaftUpperText, shaftLowerText;
     QString edit = QStringLiteral("50");
 };
 
 void Apply(TForm1& w, const Zones& z) {
-    Form1->Diagram.Figures.ValueFound = z.ValueFound ? 1 : 0;
-    Form1->Diagram.Figures.HoleValid = z.HoleValid ? 1 : 0;
-    Form1->Diagram.Figures.ShaftValid = z.ShaftValid ? 1 : 0;
-    Form1->Diagram.Figures.HoleUpper = z.HoleUpper;
-    Form1->Diagram.Figures.HoleLower = z.HoleLower;
-    Form1->Diagram.Figures.ShaftUpper = z.ShaftUpper;
-    Form1->Diagram.Figures.ShaftLower = z.ShaftLower;
+    w.Diagram.Figures = z;  // the figures alone, without the texts
     const SideColumn<QLabel*> hole = ColumnLabels(w, Side::Hole);
     const SideColumn<QLabel*> shaft = ColumnLabels(w, Side::Shaft);
     hole[SideFigure::Upper]->setText(z.holeUpperText);

@@ -31,13 +31,13 @@ DiagramInputs Usual(double holeUpper, double holeLower, double shaftUpper, doubl
     in.ClientWidth = Width;
     in.ClientHeight = Height;
     in.OuterWidth = Outer;
-    in.ValueFound = true;
-    in.HoleValid = holeValid;
-    in.ShaftValid = shaftValid;
-    in.HoleUpper = holeUpper;
-    in.HoleLower = holeLower;
-    in.ShaftUpper = shaftUpper;
-    in.ShaftLower = shaftLower;
+    in.Figures.ValueFound = true;
+    in.Figures.HoleValid = holeValid;
+    in.Figures.ShaftValid = shaftValid;
+    in.Figures.HoleUpper = holeUpper;
+    in.Figures.HoleLower = holeLower;
+    in.Figures.ShaftUpper = shaftUpper;
+    in.Figures.ShaftLower = shaftLower;
     return in;
 }
 
@@ -93,7 +93,7 @@ DiagramInputs WithLayout(DiagramInputs in, std::int32_t top, std::int32_t zero) 
 }
 
 DiagramInputs Stale(DiagramInputs in) {
-    in.ValueFound = false;
+    in.Figures.ValueFound = false;
     return in;
 }
 

@@ -20,6 +20,7 @@
 #include "support/comma_locale.h"
 #include "support/fixture_files.h"
 #include "support/run_process.h"
+#include "support/batch_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -34,19 +35,6 @@ const std::vector<std::pair<std::string, std::string>> PointLocale{{"LC_ALL", "C
 
 ProcessResult RunBatch(const std::string& input, const std::string& program = Calc) {
     return RunProcessWithStreams(program, {"--batch"}, {input, -1}, PointLocale);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-// The single request's --json object with "line": N put first.
-std::string WithLine(std::string json, std::size_t line) {
-    if (!json.empty() && json.back() == '\n') json.pop_back();
-    return json.insert(1, "\"line\": " + std::to_string(line) + ", ");
 }
 
 struct BatchLine {

@@ -9,6 +9,7 @@
 
 #include "cli/json_reader.h"
 #include "support/run_process.h"
+#include "support/batch_lines.h"
 
 namespace {
 
@@ -18,18 +19,6 @@ const std::vector<std::pair<std::string, std::string>> PointLocale{{"LC_ALL", "C
 ProcessResult RunCalc(const std::vector<std::string>& arguments,
                   const std::vector<std::pair<std::string, std::string>>& locale = PointLocale) {
     return RunProcess(Calc, arguments, locale);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-std::string WithLine(std::string json, std::size_t line) {
-    if (!json.empty() && json.back() == '\n') json.pop_back();
-    return json.insert(1, "\"line\": " + std::to_string(line) + ", ");
 }
 
 struct Same {

@@ -17,23 +17,10 @@
 #include "core/probable_fit.h"
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
+#include "support/built_data_test.h"
 
 namespace {
 
-class BuiltData : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetCalcState();
-        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
-    }
-    void TearDown() override { ResetCalcState(); }
-
-    static ComputedResult Fit(const char* size, const char* classes) {
-        const std::optional<ComputeRequest> request = ClassRequest(size, classes);
-        EXPECT_TRUE(request.has_value()) << classes;
-        return ComputeResult(*request);
-    }
-};
 
 Material Of(const char* key) {
     const Material* material = FindMaterial(key);

@@ -28,6 +28,7 @@
 #include "engine/wybor_zakresu.h"
 #include "engine/zamiana.h"
 #include "support/fixture_files.h"
+#include "support/built_data_test.h"
 
 namespace {
 
@@ -70,14 +71,6 @@ std::vector<std::string> Texts(const std::vector<FitCandidate>& fits) {
     return texts;
 }
 
-class BuiltData : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetCalcState();
-        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
-    }
-    void TearDown() override { ResetCalcState(); }
-};
 
 // --- Published values -------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "core/press_fit.h"
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
+#include "support/built_data_test.h"
 
 namespace {
 
@@ -193,14 +194,6 @@ TEST(PressFit, AYieldingHubIsWarnedOf) {
     EXPECT_EQ(figures.Warnings[0], HubYields);
 }
 
-class BuiltData : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetCalcState();
-        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
-    }
-    void TearDown() override { ResetCalcState(); }
-};
 
 // 50 H7/s6 in a Ø80 steel hub, 40 long: Wmin 0,018, Wmax 0,059; and the
 // same joint with the hub at 80 °C, where 50·12e-6·60 = 0,036 mm is lost.

@@ -26,6 +26,7 @@
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
 #include "engine/wybor_zakresu.h"
+#include "support/built_data_test.h"
 
 namespace {
 
@@ -169,16 +170,6 @@ TEST(PressInputs, TheBuilderAndEveryRefusal) {
     EXPECT_FALSE(HasPressInputs({{"temp", "1"}}));
 }
 
-class BuiltData : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetCalcState();
-        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
-    }
-    void TearDown() override { ResetCalcState(); }
-
-    static ComputedResult Fit(const char* size, const char* classes) { return ComputeResult(*ClassRequest(size, classes)); }
-};
 
 TEST_F(BuiltData, TheJsonMembersOfAPressFitAtTemperature) {
     const ComputedResult result = Fit("50", "H7/s6");

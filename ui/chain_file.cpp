@@ -1,38 +1,16 @@
 #include "ui/chain_file.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "ui/sheet/file_replacement.h"
 
 namespace {
 
 constexpr qint64 kLargestFile = 16 * 1024 * 1024;
 
-// The rename is on the disk only once the directory is.
-void SyncDirectoryOf(const QString& path) {
-    const QByteArray directory = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
-QString WriteChainFile(const QString& Path, const QByteArray& Bytes) {
-    QSaveFile file(Path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(Bytes) != Bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    SyncDirectoryOf(Path);
-    return {};
-}
+QString WriteChainFile(const QString& Path, const QByteArray& Bytes) { return ReplaceFileAt(Path, Bytes); }
 
 ChainFileBytes ReadChainFile(const QString& Path) {
     ChainFileBytes read;

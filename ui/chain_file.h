@@ -3,10 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Writes Bytes to Path as the sheet's files are written (ui/sheet/sheet_file.h):
-// a temporary file beside it, flushed to the disk and renamed over the name,
-// then the directory synced, so that a failed or interrupted save leaves no
-// half file and keeps an older one. Empty when written, else the system's reason.
+// Writes Bytes to Path as the sheets are written (ui/sheet/file_replacement.h):
+// whole or not at all, a link of that name replaced, never followed, and a
+// failed sync a failed save. Empty when written, else the system's reason.
 QString WriteChainFile(const QString& Path, const QByteArray& Bytes);
 
 // The file's bytes, or in Error why they could not be read (a file larger than

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include "support/fixture_files.h"
 #include "ui/chain_bars.h"
 #include "ui/chain_dialog.h"
+#include "ui/chain_file.h"
 #include "ui/chain_histogram.h"
 
 namespace {
@@ -260,6 +262,30 @@ TEST_F(ChainWindowTest, ARowWithoutAValueIsNamedInTheErrorBox) {
               QStringLiteral("Nie można przeliczyć łańcucha: row 1 (\"otwór\"): Brak wartosci lub błędna wartosc"));
     EXPECT_FALSE(d.Shown());
     EXPECT_TRUE(d.ResultsText->toPlainText().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A chain saved under the name of a symbolic link replaces the link, as a sheet
+// does: the file it pointed to is left as it was.
+TEST(ChainFile, ASaveReplacesALinkOfItsNameAndNeverFollowsIt) {
+    TempDir dir;
+    const std::filesystem::path notes = dir.Path() / "notes.txt";
+    {
+        QFile file(QString::fromStdString(notes.string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    const std::filesystem::path chain = dir.Path() / "chain.json";
+    std::filesystem::create_symlink(notes, chain);
+    EXPECT_EQ(WriteChainFile(QString::fromStdString(chain.string()), "{\"rows\": []}"), QString());
+    EXPECT_FALSE(std::filesystem::is_symlink(chain));
+    QFile kept(QString::fromStdString(notes.string()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("mine"));
+    EXPECT_EQ(ReadChainFile(QString::fromStdString(chain.string())).Bytes, QByteArray("{\"rows\": []}"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "cli/request_outcome.h"
 #include "cli/stack_command.h"
 #include "cli/work_command.h"
+#include "core/data_binding.h"
 #include "core/press_fit_filter.h"
 #include "core/error_json.h"
 #include "core/fit_finder_output.h"
@@ -123,6 +124,9 @@ int RunBatch() {
         }
         if (got == 0) break;
         std::string_view chunk(buffer.data(), static_cast<std::size_t>(got));
+        // The data files are stated once for the lines this read brought, not
+        // once a line: a file replaced meanwhile is seen at the next read.
+        const DataFilesCheckedOnce thisRead;
         for (std::size_t end = chunk.find('\n'); end != std::string_view::npos; end = chunk.find('\n')) {
             ++batch.lineNumber;
             if (overlong || pending.size() + end > MaxLineLength) {
@@ -149,6 +153,7 @@ int RunBatch() {
         }
     }
     if (!pending.empty()) {  // a last line without its line break
+        const DataFilesCheckedOnce thisRead;
         ++batch.lineNumber;
         Answer(batch, pending);
     }

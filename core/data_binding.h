@@ -34,3 +34,21 @@ private:
 
 // The same for the program's own pair.
 void BindProgramDataFiles(const std::string& Directory, DataReading Reading = DataReading::WholeFile);
+
+// While one lives, this thread reads each data file in one version: the first
+// lookup of a file in it states the file's identity (and reads the file again
+// when it changed), and every later lookup trusts that statement instead of
+// stating the file again (engine/record_file.h, DataSnapshotScope). A batch
+// holds one while it answers what one read of its input brought, so a file
+// replaced meanwhile is seen from the next read on and no answer mixes two
+// versions of it. Outside one (the window, a single request, Python), every
+// computation states the files anew.
+class DataFilesCheckedOnce {
+public:
+    DataFilesCheckedOnce() = default;
+    DataFilesCheckedOnce(const DataFilesCheckedOnce&) = delete;
+    DataFilesCheckedOnce& operator=(const DataFilesCheckedOnce&) = delete;
+
+private:
+    DataSnapshotScope oneVersion_;
+};

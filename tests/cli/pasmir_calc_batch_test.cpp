@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -250,44 +251,112 @@ TEST(PasmirCalcBatch, AnswersThatCannotBeWrittenAreAFailure) {
     EXPECT_EQ(r.Err, "pasmir-calc: cannot write the result\n");
 }
 
+// A batch that a test talks to through pipes, as a macro does: it writes some
+// lines in one write, which the batch reads at once, and waits for their answers.
+class BatchSession {
+public:
+    explicit BatchSession(const std::string& program) {
+        int toChild[2];
+        int fromChild[2];
+        if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+        std::string name = program;
+        std::string option = "--batch";
+        char* argv[] = {name.data(), option.data(), nullptr};
+        const int spawned = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        toChild_ = toChild[1];
+        fromChild_ = fromChild[0];
+        if (spawned != 0) throw std::runtime_error("cannot start " + program);
+    }
+    ~BatchSession() {
+        if (toChild_ >= 0) Finish();
+        ::close(fromChild_);
+    }
+
+    // Writes `lines` (short enough for one atomic write) and returns the
+    // answers of the `count` lines that answer, as they come while standard
+    // input stays open.
+    std::vector<std::string> Answers(const std::string& lines, std::size_t count) {
+        if (::write(toChild_, lines.data(), lines.size()) != static_cast<ssize_t>(lines.size()))
+            throw std::runtime_error("cannot write to the batch");
+        std::vector<std::string> answers;
+        while (answers.size() < count) {
+            pollfd ready{fromChild_, POLLIN, 0};
+            // Long enough for any machine: no answer at all is the fault looked for.
+            if (::poll(&ready, 1, 60000) != 1) throw std::runtime_error("no answer to " + lines);
+            char bytes[4096];
+            const ssize_t got = ::read(fromChild_, bytes, sizeof bytes);
+            if (got <= 0) throw std::runtime_error("the batch ended before its answers to " + lines);
+            received_.append(bytes, static_cast<std::size_t>(got));
+            for (std::size_t end; (end = received_.find('\n')) != std::string::npos; received_.erase(0, end + 1))
+                answers.push_back(received_.substr(0, end));
+        }
+        return answers;
+    }
+
+    // Closes standard input; the batch's exit status.
+    int Finish() {
+        ::close(toChild_);
+        toChild_ = -1;
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int toChild_ = -1;
+    int fromChild_ = -1;
+    std::string received_;
+};
+
 // A macro that writes one request and waits for its answer before the next:
 // the answer must come while standard input is still open.
 TEST(PasmirCalcBatch, AnswersEachLineBeforeWaitingForTheNext) {
-    int toChild[2];
-    int fromChild[2];
-    ASSERT_EQ(::pipe2(toChild, O_CLOEXEC), 0);
-    ASSERT_EQ(::pipe2(fromChild, O_CLOEXEC), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-    std::string program = Calc;
-    std::string option = "--batch";
-    char* argv[] = {program.data(), option.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(::posix_spawn(&pid, Calc.c_str(), &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
+    BatchSession batch(Calc);
     for (const char* request : {"50 H7\n", "{\"size\": 50, \"class\": \"g6\"}\n"}) {
-        ASSERT_EQ(::write(toChild[1], request, std::strlen(request)), static_cast<ssize_t>(std::strlen(request)));
-        std::string answer;
-        while (answer.empty() || answer.back() != '\n') {
-            pollfd ready{fromChild[0], POLLIN, 0};
-            // Long enough for any machine: no answer at all is the fault looked for.
-            ASSERT_EQ(::poll(&ready, 1, 60000), 1) << "no answer to " << request;
-            char bytes[4096];
-            const ssize_t got = ::read(fromChild[0], bytes, sizeof bytes);
-            ASSERT_GT(got, 0);
-            answer.append(bytes, static_cast<std::size_t>(got));
-        }
-        EXPECT_TRUE(ParseJson(answer).Has("size")) << answer;
+        const std::vector<std::string> answer = batch.Answers(request, 1);
+        EXPECT_TRUE(ParseJson(answer.front()).Has("size")) << answer.front();
     }
-    ::close(toChild[1]);
-    ::close(fromChild[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(batch.Finish(), 0);
+}
+
+// The batch states its data files once for each read of its input: a file
+// replaced, removed or rewritten between two reads is what the next read's
+// answers show (chains' rows included), every answer of one read the same version.
+TEST(PasmirCalcBatch, ADataFileChangedBetweenTwoReadsIsSeenByTheNextOne) {
+    TempDir dir;
+    const fs::path program = CopyProgramInto(CalcForOwnFiles, dir.Path(), false);
+    const std::string file = dir.File("t_ogolne.dan");
+    const auto writeM = [&](const std::string& path, std::int32_t upper) {
+        WriteGeneralFile(path, {MakeGeneralRecord('m', 4, upper)});
+    };
+    const std::string lines = "50 m\n{\"stack\": {\"rows\": [{\"size\": 50, \"general\": \"m\"}], \"samples\": 0}}\n50 m\n";
+    const auto uppers = [](const std::vector<std::string>& answers) {
+        return std::vector<std::string>{ParseJson(answers[0])["general"]["upper"].Text,
+                                        ParseJson(answers[1])["rows"].Items.at(0)["upper"].Text,
+                                        ParseJson(answers[2])["general"]["upper"].Text};
+    };
+    writeM(file, 300);
+    BatchSession batch(program.string());
+    EXPECT_EQ(uppers(batch.Answers(lines, 3)), (std::vector<std::string>{"0.3", "0.3", "0.3"}));
+    writeM(file + ".new", 500);
+    fs::rename(file + ".new", file);
+    EXPECT_EQ(uppers(batch.Answers(lines, 3)), (std::vector<std::string>{"0.5", "0.5", "0.5"}));
+    fs::remove(file);
+    const std::string missing = "{\"line\": 7, \"schema\": 2, \"error\": {\"code\": \"data-file\", \"message\": \"File not found.\"}}";
+    EXPECT_EQ(batch.Answers("50 m\n", 1), std::vector<std::string>{missing});
+    writeM(file, 200);  // a new file where none was
+    EXPECT_EQ(uppers(batch.Answers(lines, 3)), (std::vector<std::string>{"0.2", "0.2", "0.2"}));
+    writeM(file, 400);  // the same file rewritten in place
+    EXPECT_EQ(uppers(batch.Answers(lines, 3)), (std::vector<std::string>{"0.4", "0.4", "0.4"}));
+    EXPECT_EQ(batch.Finish(), 1);
 }
 
 // --- Single requests with --json ----------------------------------------------

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/json_text_writer.h"
 #include "core/result_json.h"
 
 namespace {
@@ -69,59 +70,57 @@ constexpr int NewtonMetre = 3;
 constexpr int Ratio = 4;
 constexpr int Probability = 6;
 
-// One JSON object written into a string that goes on growing: the members
-// through the shared member writer, a nested object opened under its key.
+// One object's members given to a DocumentWriter, numbers rounded to their units.
 class ObjectWriter {
 public:
-    explicit ObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
-    ~ObjectWriter() { out_ += '}'; }
+    explicit ObjectWriter(DocumentWriter& writer) : writer_(writer) { writer_.BeginObject(); }
+    ~ObjectWriter() { writer_.EndObject(); }
     ObjectWriter(const ObjectWriter&) = delete;
     ObjectWriter& operator=(const ObjectWriter&) = delete;
 
-    void Member(std::string_view key, std::string_view json) {
-        Comma();
-        AppendJsonMember(out_, key, json);
-    }
     void Number(std::string_view key, double value, int decimals) {
         char buffer[64];
-        Member(key, NumberText(buffer, value, decimals));
+        writer_.Key(key);
+        Value(NumberText(buffer, value, decimals));
     }
     void Number(std::string_view key, const std::optional<double>& value, int decimals) {
         if (value) {
             Number(key, *value, decimals);
         } else {
-            Member(key, "null");
+            writer_.Key(key);
+            writer_.Null();
         }
     }
     void Exact(std::string_view key, const std::optional<double>& value) {
         char buffer[64];
-        Member(key, ExactText(buffer, value));
+        writer_.Key(key);
+        Value(ExactText(buffer, value));
     }
-    void Text(std::string_view key, std::string_view text) { Member(key, JsonQuoted(text)); }
+    void Text(std::string_view key, std::string_view text) { writer_.TextMember(key, text); }
     void Texts(std::string_view key, const std::vector<std::string>& texts) {
-        std::string array = "[";
-        for (const std::string& text : texts) {
-            if (array.size() > 1) array += ", ";
-            array += JsonQuoted(text);
-        }
-        Member(key, array + "]");
+        writer_.Key(key);
+        writer_.BeginArray();
+        for (const std::string& text : texts) writer_.Text(text);
+        writer_.EndArray();
     }
-    // The key of a nested object; its writer follows on the same string.
-    std::string& Nested(std::string_view key) {
-        Member(key, "");
-        return out_;
+    // The key of a nested object; its writer follows on the same writer.
+    DocumentWriter& Nested(std::string_view key) {
+        writer_.Key(key);
+        return writer_;
     }
 
 private:
-    void Comma() {
-        if (!first_) out_ += ", ";
-        first_ = false;
+    void Value(std::string_view json) {
+        if (json == "null") {
+            writer_.Null();
+        } else {
+            writer_.Number(json);
+        }
     }
-    std::string& out_;
-    bool first_ = true;
+    DocumentWriter& writer_;
 };
 
-void WriteMaterial(std::string& out, const Material& material, bool listing) {
+void WriteMaterial(DocumentWriter& out, const Material& material, bool listing) {
     ObjectWriter object(out);
     object.Text("key", material.Key);
     if (listing) object.Text("name", material.Name);
@@ -132,7 +131,7 @@ void WriteMaterial(std::string& out, const Material& material, bool listing) {
     if (listing) object.Text("source", material.Source);
 }
 
-void WriteProbable(std::string& out, const ProbableFit& fit) {
+void WriteProbable(DocumentWriter& out, const ProbableFit& fit) {
     ObjectWriter object(out);
     object.Number("clearance_min", fit.ClearanceMin, Mm);
     object.Number("clearance_max", fit.ClearanceMax, Mm);
@@ -140,13 +139,13 @@ void WriteProbable(std::string& out, const ProbableFit& fit) {
     object.Number("clearance_probability", fit.ClearanceProbability, Probability);
 }
 
-void WriteLimits(std::string& out, double max, double min) {
+void WriteLimits(DocumentWriter& out, double max, double min) {
     ObjectWriter object(out);
     object.Number("max", max, Mm);
     object.Number("min", min, Mm);
 }
 
-void WriteWork(std::string& out, const WorkConditions& conditions, const FitAtWork& work) {
+void WriteWork(DocumentWriter& out, const WorkConditions& conditions, const FitAtWork& work) {
     ObjectWriter object(out);
     object.Number("hole_temp", conditions.HoleTemp, Celsius);
     object.Number("shaft_temp", conditions.ShaftTemp, Celsius);
@@ -159,7 +158,7 @@ void WriteWork(std::string& out, const WorkConditions& conditions, const FitAtWo
     object.Number("change_temp_difference", work.ChangeTemperatureDifference, Celsius);
 }
 
-void WriteAssembly(std::string& out, const AssemblyTemperatures& assembly) {
+void WriteAssembly(DocumentWriter& out, const AssemblyTemperatures& assembly) {
     ObjectWriter object(out);
     object.Number("clearance", assembly.Clearance, Mm);
     object.Number("hub_temp", assembly.HubTemp, Celsius);
@@ -167,10 +166,9 @@ void WriteAssembly(std::string& out, const AssemblyTemperatures& assembly) {
     object.Texts("warnings", assembly.Warnings);
 }
 
-void WritePress(std::string& out, const PressJoint& joint, const PressFigures& press) {
+void WritePress(DocumentWriter& out, const PressJoint& joint, const PressFigures& press) {
     ObjectWriter object(out);
-    static const std::string method = JsonQuoted(PressMethod);
-    object.Member("method", method);
+    object.Text("method", PressMethod);
     object.Number("hub_diameter", joint.HubDiameter, Mm);
     object.Number("shaft_bore", joint.ShaftBore, Mm);
     object.Number("length", joint.Length, Mm);
@@ -190,20 +188,33 @@ void WritePress(std::string& out, const PressJoint& joint, const PressFigures& p
     object.Texts("warnings", press.Warnings);
 }
 
-// The members, each with its leading comma, at the end of Out.
-void AppendWorkMembers(std::string& out, const WorkFigures& figures) {
-    const auto member = [&out](std::string_view key) -> std::string& {
-        out += ", ";
-        AppendJsonMember(out, key, "");
-        return out;
-    };
-    if (figures.Probable) WriteProbable(member("probable"), *figures.Probable);
-    if (figures.Work) WriteWork(member("work"), figures.Conditions, *figures.Work);
-    if (figures.Assembly) WriteAssembly(member("assembly"), *figures.Assembly);
-    if (figures.Press && figures.Joint) WritePress(member("press"), *figures.Joint, *figures.Press);
+}  // namespace
+
+void WriteWorkMembers(DocumentWriter& Writer, const WorkFigures& Figures) {
+    if (Figures.Probable) {
+        Writer.Key("probable");
+        WriteProbable(Writer, *Figures.Probable);
+    }
+    if (Figures.Work) {
+        Writer.Key("work");
+        WriteWork(Writer, Figures.Conditions, *Figures.Work);
+    }
+    if (Figures.Assembly) {
+        Writer.Key("assembly");
+        WriteAssembly(Writer, *Figures.Assembly);
+    }
+    if (Figures.Press && Figures.Joint) {
+        Writer.Key("press");
+        WritePress(Writer, *Figures.Joint, *Figures.Press);
+    }
 }
 
-}  // namespace
+void WriteMaterialsMembers(DocumentWriter& Writer) {
+    Writer.Key("materials");
+    Writer.BeginArray();
+    for (const Material& material : MaterialTable()) WriteMaterial(Writer, material, true);
+    Writer.EndArray();
+}
 
 std::string JsonNumber(double Value, int Decimals) {
     char buffer[64];
@@ -212,7 +223,8 @@ std::string JsonNumber(double Value, int Decimals) {
 
 std::string WorkJsonMembers(const WorkFigures& Figures) {
     std::string members;
-    AppendWorkMembers(members, Figures);
+    JsonTextWriter writer = JsonTextWriter::InOpenObject(members);
+    WriteWorkMembers(writer, Figures);
     return members;
 }
 
@@ -222,17 +234,17 @@ std::string WithWorkMembers(const std::string& ResultObject, const WorkFigures& 
     std::string object;
     object.reserve(ResultObject.size() + 2048);
     object.append(ResultObject, 0, close);
-    AppendWorkMembers(object, Figures);
+    JsonTextWriter writer = JsonTextWriter::InOpenObject(object);
+    WriteWorkMembers(writer, Figures);
     object.append(ResultObject, close, std::string::npos);
     return object;
 }
 
 std::string MaterialsJson() {
-    std::string json = "{";
-    AppendJsonMember(json, "materials", "[");
-    for (const Material& material : MaterialTable()) {
-        if (json.back() != '[') json += ", ";
-        WriteMaterial(json, material, true);
-    }
-    return json + "]}\n";
+    std::string json;
+    JsonTextWriter writer(json);
+    writer.BeginObject();
+    WriteMaterialsMembers(writer);
+    writer.EndObject();
+    return json + "\n";
 }

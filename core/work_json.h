@@ -13,7 +13,16 @@
 //             "shaft_stress_max", "hub_safety", "shaft_safety", "warnings": [...]}
 #include <string>
 
+#include "core/document_writer.h"
 #include "core/fit_at_work_figures.h"
+
+// The members the figures hold ("probable", "work", "assembly", "press"), into
+// the object Writer has open.
+void WriteWorkMembers(DocumentWriter& Writer, const WorkFigures& Figures);
+
+// "materials": [{"key", "name", "alpha", "E", "nu", "Re", "source"}, ...], into
+// the object Writer has open.
+void WriteMaterialsMembers(DocumentWriter& Writer);
 
 // ", \"probable\": {...}" and so on: the members the figures hold, each with
 // its leading comma, to be put into a fit's object. Empty for no figures.

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/json_reader.h"
+#include "core/json_text_writer.h"
 #include "core/result_json.h"
 
 namespace {
@@ -48,3 +49,37 @@ TEST(JsonText, SequencesThatAreNotUtf8AreShownByteByByte) {
 }
 
 }  // namespace
+
+// The writer puts separators by what it has written so far, with no record of
+// nesting: an empty container, a container right after a key and one closed
+// inside an array must each still come out as the programs' one layout.
+TEST(JsonTextWriter, SeparatesMembersAndElementsAtEveryNesting) {
+    std::string out;
+    JsonTextWriter writer(out);
+    writer.BeginObject();
+    writer.Key("empty");
+    writer.BeginArray();
+    writer.EndArray();
+    writer.Key("nested");
+    writer.BeginObject();
+    writer.Key("list");
+    writer.BeginArray();
+    writer.Number("1");
+    writer.BeginObject();
+    writer.EndObject();
+    writer.Text("a\"b");
+    writer.EndArray();
+    writer.EndObject();
+    writer.Key("none");
+    writer.Null();
+    writer.Key("yes");
+    writer.Boolean(true);
+    writer.EndObject();
+    EXPECT_EQ(out, R"({"empty": [], "nested": {"list": [1, {}, "a\"b"]}, "none": null, "yes": true})");
+
+    // Members added to an object the text already holds follow its last one.
+    std::string open = R"({"a": 1)";
+    JsonTextWriter more = JsonTextWriter::InOpenObject(open);
+    more.NumberMember("b", "2");
+    EXPECT_EQ(open, R"({"a": 1, "b": 2)");
+}

@@ -37,34 +37,33 @@ void RoundToSignificant(DecimalDigits& number, std::size_t count) {
     while (number.digits.size() > 1 && number.digits.back() == '0') number.digits.pop_back();
 }
 
-std::string FixedNotation(const DecimalDigits& number, std::string_view separator) {
+// The notations append to the text, which holds the sign already.
+void AppendFixedNotation(std::string& text, const DecimalDigits& number, std::string_view separator) {
     const std::string& digits = number.digits;
-    std::string text;
     if (number.exponent < 0) {
-        text = "0";
+        text += '0';
         text += separator;
         text.append(static_cast<std::size_t>(-number.exponent - 1), '0');
         text += digits;
-        return text;
+        return;
     }
     const auto integerDigits = static_cast<std::size_t>(number.exponent) + 1;
     if (digits.size() <= integerDigits) {
-        text = digits;
+        text += digits;
         text.append(integerDigits - digits.size(), '0');
-        return text;
+        return;
     }
-    text = digits.substr(0, integerDigits);
+    text.append(digits, 0, integerDigits);
     text += separator;
-    text += digits.substr(integerDigits);
-    return text;
+    text.append(digits, integerDigits);
 }
 
-std::string ScientificNotation(const DecimalDigits& number, int minExponentDigits,
-                               std::string_view separator) {
-    std::string text(1, number.digits.front());
+void AppendScientificNotation(std::string& text, const DecimalDigits& number, int minExponentDigits,
+                              std::string_view separator) {
+    text += number.digits.front();
     if (number.digits.size() > 1) {
         text += separator;
-        text += number.digits.substr(1);
+        text.append(number.digits, 1);
     }
     text += 'E';
     if (number.exponent < 0) text += '-';
@@ -76,7 +75,6 @@ std::string ScientificNotation(const DecimalDigits& number, int minExponentDigit
     const auto length = static_cast<int>(end - exponent.data());
     if (length < minExponentDigits) text.append(static_cast<std::size_t>(minExponentDigits - length), '0');
     text.append(exponent.data(), end);
-    return text;
 }
 
 // Rounds, then writes fixed while 0.0001 <= rounded magnitude < 10^precision.
@@ -84,11 +82,13 @@ std::string Rendered(bool negative, DecimalDigits number, int significantDigits,
                      std::string_view separator) {
     const int precision = significantDigits < 1 ? 1 : significantDigits;
     RoundToSignificant(number, static_cast<std::size_t>(precision));
-    std::string text = negative ? "-" : "";
+    std::string text;
+    text.reserve(number.digits.size() + 8 + separator.size());
+    if (negative) text += '-';
     if (number.exponent >= -4 && number.exponent < precision) {
-        text += FixedNotation(number, separator);
+        AppendFixedNotation(text, number, separator);
     } else {
-        text += ScientificNotation(number, minExponentDigits, separator);
+        AppendScientificNotation(text, number, minExponentDigits, separator);
     }
     return text;
 }
@@ -109,7 +109,7 @@ std::string FormatGeneral(const ExactDecimal& Value, int SignificantDigits, int 
     DecimalDigits number;
     // Only the digit after the kept ones decides the rounding: the digits are exact.
     const int precision = SignificantDigits < 1 ? 1 : SignificantDigits;
-    number.digits = Value.Digits.substr(0, static_cast<std::size_t>(precision) + 1);
+    number.digits.assign(Value.Digits, 0, static_cast<std::size_t>(precision) + 1);
     const std::int64_t leading = Value.Exponent + static_cast<std::int64_t>(Value.Digits.size()) - 1;
     // No shown figure comes near these; the clamp only keeps the exponent an int.
     number.exponent = static_cast<int>(std::clamp<std::int64_t>(leading, -1'000'000'000, 1'000'000'000));

@@ -20,11 +20,55 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 ExactDecimal Normalised(ExactDecimal value) {
     const std::size_t first = value.Digits.find_first_not_of('0');
     if (first == std::string::npos) return {};
-    value.Digits.erase(0, first);
     const std::size_t last = value.Digits.find_last_not_of('0');
-    const std::size_t trailing = value.Digits.size() - 1 - last;
+    value.Exponent += static_cast<std::int64_t>(value.Digits.size() - 1 - last);
     value.Digits.resize(last + 1);
-    value.Exponent += static_cast<std::int64_t>(trailing);
+    value.Digits.erase(0, first);
+    return value;
+}
+
+// Most figures have a coefficient of a few digits: those are held and added as
+// integers, which gives the same digits as the digit-by-digit arithmetic below
+// in a fraction of its time. 10^18 leaves room for the sum of two.
+constexpr std::size_t SmallDigits = 18;
+constexpr std::uint64_t Powers10[] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL};
+
+std::uint64_t CoefficientOf(const std::string& digits) {
+    std::uint64_t value = 0;
+    for (const char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    return value;
+}
+
+// Magnitude * 10^exponent, normalised (Magnitude not 0).
+ExactDecimal FromCoefficient(bool negative, std::uint64_t magnitude, std::int64_t exponent) {
+    while (magnitude % 10 == 0) {
+        magnitude /= 10;
+        ++exponent;
+    }
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    ExactDecimal value;
+    value.Negative = negative;
+    value.Digits.assign(digits, end);
+    value.Exponent = exponent;
     return value;
 }
 
@@ -74,14 +118,11 @@ std::string SubtractMagnitudes(const std::string& a, const std::string& b) {
 }  // namespace
 
 ExactDecimal DecimalFromTenths(std::int64_t Tenths) {
-    ExactDecimal value;
-    value.Negative = Tenths < 0;
+    if (Tenths == 0) return {};
     // Through the unsigned type, so that the most negative count has a magnitude.
     const std::uint64_t magnitude =
         Tenths < 0 ? 0 - static_cast<std::uint64_t>(Tenths) : static_cast<std::uint64_t>(Tenths);
-    value.Digits = std::to_string(magnitude);
-    value.Exponent = -4;
-    return Normalised(std::move(value));
+    return FromCoefficient(Tenths < 0, magnitude, -4);
 }
 
 ExactDecimal DecimalFromDouble(double Value) {
@@ -112,15 +153,16 @@ bool DecimalFromNumberText(std::string_view Text, ExactDecimal& Result) {
         value.Negative = true;
         ++i;
     }
-    std::size_t digits = 0;
-    std::int64_t fractionDigits = 0;
-    for (; i < Text.size() && IsDigit(Text[i]); ++i, ++digits) value.Digits.push_back(Text[i]);
+    const std::size_t integerStart = i;
+    while (i < Text.size() && IsDigit(Text[i])) ++i;
+    const std::string_view integer = Text.substr(integerStart, i - integerStart);
+    std::string_view fraction;
     if (i < Text.size() && Text[i] == '.') {
-        for (++i; i < Text.size() && IsDigit(Text[i]); ++i, ++digits, ++fractionDigits) {
-            value.Digits.push_back(Text[i]);
-        }
+        const std::size_t fractionStart = ++i;
+        while (i < Text.size() && IsDigit(Text[i])) ++i;
+        fraction = Text.substr(fractionStart, i - fractionStart);
     }
-    if (digits == 0) return false;
+    if (integer.empty() && fraction.empty()) return false;
     std::int64_t exponent = 0;
     if (i < Text.size() && (Text[i] == 'e' || Text[i] == 'E')) {
         ++i;
@@ -134,7 +176,10 @@ bool DecimalFromNumberText(std::string_view Text, ExactDecimal& Result) {
         if (negative) exponent = -exponent;
     }
     if (i != Text.size()) return false;
-    value.Exponent = exponent - fractionDigits;
+    value.Digits.reserve(integer.size() + fraction.size());
+    value.Digits.append(integer);
+    value.Digits.append(fraction);
+    value.Exponent = exponent - static_cast<std::int64_t>(fraction.size());
     Result = Normalised(std::move(value));
     return true;
 }
@@ -143,6 +188,17 @@ ExactDecimal Sum(const ExactDecimal& A, const ExactDecimal& B) {
     if (A.IsZero()) return B;
     if (B.IsZero()) return A;
     const std::int64_t exponent = std::min(A.Exponent, B.Exponent);
+    // Each coefficient aligned to the common exponent, when both stay below 10^18.
+    const std::uint64_t shiftA = static_cast<std::uint64_t>(A.Exponent - exponent);
+    const std::uint64_t shiftB = static_cast<std::uint64_t>(B.Exponent - exponent);
+    if (shiftA <= SmallDigits && shiftB <= SmallDigits && A.Digits.size() + shiftA <= SmallDigits &&
+        B.Digits.size() + shiftB <= SmallDigits) {
+        const std::uint64_t a = CoefficientOf(A.Digits) * Powers10[shiftA];
+        const std::uint64_t b = CoefficientOf(B.Digits) * Powers10[shiftB];
+        if (A.Negative == B.Negative) return FromCoefficient(A.Negative, a + b, exponent);
+        if (a == b) return {};
+        return a > b ? FromCoefficient(A.Negative, a - b, exponent) : FromCoefficient(B.Negative, b - a, exponent);
+    }
     const std::string a = Aligned(A, exponent);
     const std::string b = Aligned(B, exponent);
     ExactDecimal sum;
@@ -187,7 +243,23 @@ ExactDecimal ExactSizeOf(std::string_view NumberText, double Size) {
 
 double ToDouble(const ExactDecimal& Value) {
     if (Value.IsZero()) return 0.0;
-    const std::string text = (Value.Negative ? "-" : "") + Value.Digits + "e" + std::to_string(Value.Exponent);
+    // A coefficient below 2^53 and a power of ten that a double holds exactly
+    // (up to 10^22): one multiplication or division, correctly rounded as
+    // every IEEE operation is, is the nearest double (Clinger's fast path).
+    static constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (Value.Digits.size() <= 15 && Value.Exponent >= -22 && Value.Exponent <= 22) {
+        const auto coefficient = static_cast<double>(CoefficientOf(Value.Digits));
+        const double magnitude = Value.Exponent >= 0 ? coefficient * ExactPowers[Value.Exponent]
+                                                     : coefficient / ExactPowers[-Value.Exponent];
+        return Value.Negative ? -magnitude : magnitude;
+    }
+    std::string text;
+    text.reserve(Value.Digits.size() + 24);
+    if (Value.Negative) text += '-';
+    text += Value.Digits;
+    text += 'e';
+    text += std::to_string(Value.Exponent);
     double result = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
     if (error == std::errc::result_out_of_range) {
@@ -199,21 +271,44 @@ double ToDouble(const ExactDecimal& Value) {
     return result;
 }
 
-std::string DecimalText(const ExactDecimal& Value) {
-    if (Value.IsZero()) return "0";
-    const std::string sign = Value.Negative ? "-" : "";
-    const auto length = static_cast<std::int64_t>(Value.Digits.size());
+void AppendDecimal(std::string& Out, const ExactDecimal& Value) {
+    if (Value.IsZero()) {
+        Out += '0';
+        return;
+    }
+    if (Value.Negative) Out += '-';
+    const std::string& digits = Value.Digits;
+    const auto length = static_cast<std::int64_t>(digits.size());
     if (Value.Exponent >= 0 && Value.Exponent <= 20) {
-        return sign + Value.Digits + std::string(static_cast<std::size_t>(Value.Exponent), '0');
+        Out += digits;
+        Out.append(static_cast<std::size_t>(Value.Exponent), '0');
+        return;
     }
     if (Value.Exponent < 0 && -Value.Exponent < length) {
         const auto point = static_cast<std::size_t>(length + Value.Exponent);
-        return sign + Value.Digits.substr(0, point) + "." + Value.Digits.substr(point);
+        Out.append(digits, 0, point);
+        Out += '.';
+        Out.append(digits, point);
+        return;
     }
     if (Value.Exponent < 0 && -Value.Exponent - length <= 20) {
-        return sign + "0." + std::string(static_cast<std::size_t>(-Value.Exponent - length), '0') + Value.Digits;
+        Out += "0.";
+        Out.append(static_cast<std::size_t>(-Value.Exponent - length), '0');
+        Out += digits;
+        return;
     }
-    std::string text = sign + Value.Digits.substr(0, 1);
-    if (length > 1) text += "." + Value.Digits.substr(1);
-    return text + "e" + std::to_string(Value.Exponent + length - 1);
+    Out += digits.front();
+    if (length > 1) {
+        Out += '.';
+        Out.append(digits, 1);
+    }
+    Out += 'e';
+    Out += std::to_string(Value.Exponent + length - 1);
+}
+
+std::string DecimalText(const ExactDecimal& Value) {
+    std::string text;
+    text.reserve(Value.Digits.size() + 8);
+    AppendDecimal(text, Value);
+    return text;
 }

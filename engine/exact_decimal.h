@@ -45,3 +45,5 @@ double ToDouble(const ExactDecimal& Value);
 // "50.00000001", "-0.025", "0"; an exponent ("1e-300") only where the plain
 // form would need more than 20 zeros.
 std::string DecimalText(const ExactDecimal& Value);
+// The same text appended to Out, for a writer that builds a long text in one string.
+void AppendDecimal(std::string& Out, const ExactDecimal& Value);

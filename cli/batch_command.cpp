@@ -38,14 +38,14 @@ struct BatchState {
 // The object --find --json writes for the search, with its line first; a
 // search that finds no fit (its misses still written) leaves the batch
 // incomplete, as --find's exit status says.
-std::string SearchJson(BatchState& batch, const FitQuery& search, const std::optional<WorkSearch>& atWork) {
+void AnswerSearch(BatchState& batch, const FitQuery& search, const std::optional<WorkSearch>& atWork) {
     try {
         const FitAnswer answer = atWork ? FindFitsAtWork(search, *atWork) : FindFits(search);
         if (answer.Fits.empty()) batch.allComplete = false;
-        return WithLine(FitAnswerJson(search, answer), batch.lineNumber);
+        AppendWithLine(batch.answers, FitAnswerJson(search, answer), batch.lineNumber);
     } catch (const std::exception& error) {
         batch.allComplete = false;
-        return LineErrorJson(batch.lineNumber, ErrorCode::DataFile, std::string(error.what()) + ".");
+        AppendLineErrorJson(batch.answers, batch.lineNumber, ErrorCode::DataFile, std::string(error.what()) + ".");
     }
 }
 
@@ -80,22 +80,22 @@ void Answer(BatchState& batch, std::string_view line) {
     }
     if (const auto* usage = std::get_if<UsageError>(&request)) {
         batch.allComplete = false;
-        batch.answers += LineErrorJson(batch.lineNumber, ErrorCode::Usage, usage->Message);
+        AppendLineErrorJson(batch.answers, batch.lineNumber, ErrorCode::Usage, usage->Message);
         return;
     }
     if (const auto* search = std::get_if<FitQuery>(&request)) {
-        batch.answers += SearchJson(batch, *search, atWork.AtWork);
+        AnswerSearch(batch, *search, atWork.AtWork);
         return;
     }
     const RequestOutcome outcome = ComputeOutcome(std::get<ComputeRequest>(request), atWork.AtWork);
     batch.allComplete = batch.allComplete && outcome.Complete();
-    batch.answers += OutcomeJson(outcome, batch.lineNumber);
+    AppendOutcomeJson(batch.answers, outcome, batch.lineNumber);
 }
 
 void AnswerTooLong(BatchState& batch) {
     batch.allComplete = false;
-    batch.answers += LineErrorJson(batch.lineNumber, ErrorCode::Usage,
-                                   "the line is longer than " + std::to_string(MaxLineLength) + " bytes");
+    AppendLineErrorJson(batch.answers, batch.lineNumber, ErrorCode::Usage,
+                        "the line is longer than " + std::to_string(MaxLineLength) + " bytes");
 }
 
 // The answers so far leave before the next read blocks, so that a program that

@@ -30,9 +30,13 @@ RequestOutcome ComputeOutcome(const ComputeRequest& Request, const std::optional
 // {"error": ...} alone when nothing is shown. Of two failures the first one
 // the request met is the error. `Line`, when not 0, goes first as "line" (a batch's line number).
 std::string OutcomeJson(const RequestOutcome& Outcome, std::size_t Line = 0);
+// The same text appended to Out (a batch's answers, written in one buffer).
+void AppendOutcomeJson(std::string& Out, const RequestOutcome& Outcome, std::size_t Line = 0);
 
 // An object of a batch's answer, with "line": N put first.
 std::string WithLine(std::string Json, std::size_t Line);
+void AppendWithLine(std::string& Out, std::string_view Json, std::size_t Line);
 
 // {"line": N, "error": {...}} for a batch line that is no request.
 std::string LineErrorJson(std::size_t Line, std::string_view Code, std::string_view Message);
+void AppendLineErrorJson(std::string& Out, std::size_t Line, std::string_view Code, std::string_view Message);

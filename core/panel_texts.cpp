@@ -68,16 +68,19 @@ std::string NominalText(const SideValues& Values, std::string_view Separator) {
     return NominalText(Values.Nominal, Values.LookupSize, Values.Ranges, Separator);
 }
 
+std::string FigureText(const SideValues& Values, SideFigure Figure, std::string_view Separator) {
+    const FigureSpec& row = FigureRow(Figure);
+    switch (row.Format) {
+        case FigureFormat::Nominal: return NominalText(Values, Separator);
+        case FigureFormat::Deviation: return DeviationText((Values.*row.Value)(), row.Digits, Separator);
+        case FigureFormat::Plain: break;
+    }
+    return Formatted((Values.*row.Value)(), row.Digits, Separator);
+}
+
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator) {
     SideTexts texts;
-    for (const FigureSpec& row : kFigureTable) {
-        std::string& text = texts.*row.Text;
-        switch (row.Format) {
-            case FigureFormat::Nominal: text = NominalText(Values, Separator); break;
-            case FigureFormat::Deviation: text = DeviationText((Values.*row.Value)(), row.Digits, Separator); break;
-            case FigureFormat::Plain: text = Formatted((Values.*row.Value)(), row.Digits, Separator); break;
-        }
-    }
+    for (const FigureSpec& row : kFigureTable) texts.*row.Text = FigureText(Values, row.Figure, Separator);
     return texts;
 }
 

@@ -41,6 +41,9 @@ struct SideTexts {
     bool operator==(const SideTexts&) const = default;
 };
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator);
+// One of them, for a writer that needs only some (a callout, the deviations).
+enum class SideFigure : std::uint8_t;
+std::string FigureText(const SideValues& Values, SideFigure Figure, std::string_view Separator);
 
 // The nominal size as both columns write it: 6 digits, or as many more as it
 // takes for the size shown to lie in the size range the lookup used, so that a

@@ -9,34 +9,58 @@ namespace {
 constexpr std::string_view Diameter = "\u00d8";
 constexpr std::string_view PlusMinus = "\u00b1";
 
+// A callout is built in one string: a batch writes one for every side it answers.
+void AppendTypedSize(std::string& out, const SideValues& values, std::string_view separator) {
+    const std::size_t start = out.size();
+    AppendDecimal(out, values.Nominal);
+    if (const std::size_t point = out.find('.', start); point != std::string::npos) out.replace(point, 1, separator);
+}
+
 // Only the deviations of the panel's column: the other figures' texts cost more than the callout.
-std::string Limits(const SideValues& values, std::string_view separator) {
-    return "(" + FigureText(values, SideFigure::Upper, separator) + "/" + FigureText(values, SideFigure::Lower, separator) +
-           ")";
+void AppendLimits(std::string& out, const SideValues& values, std::string_view separator) {
+    out += '(';
+    out += FigureText(values, SideFigure::Upper, separator);
+    out += '/';
+    out += FigureText(values, SideFigure::Lower, separator);
+    out += ')';
 }
 
 }  // namespace
 
 std::string TypedSizeText(const SideValues& Values, std::string_view Separator) {
-    std::string text = DecimalText(Values.Nominal);
-    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, Separator);
+    std::string text;
+    AppendTypedSize(text, Values, Separator);
     return text;
 }
 
 std::string SideCallout(const SideValues& Values, std::string_view Class, std::string_view Separator) {
-    return std::string(Diameter) + TypedSizeText(Values, Separator) + " " + std::string(Class) + " " +
-           Limits(Values, Separator);
+    std::string callout;
+    callout.reserve(48 + Class.size());
+    callout += Diameter;
+    AppendTypedSize(callout, Values, Separator);
+    callout += ' ';
+    callout += Class;
+    callout += ' ';
+    AppendLimits(callout, Values, Separator);
+    return callout;
 }
 
 std::string GeneralCallout(const SideValues& Values, std::string_view Separator) {
-    const std::string size = TypedSizeText(Values, Separator);
-    if (Values.Tenths.Upper != -Values.Tenths.Lower) return size + " " + Limits(Values, Separator);
+    std::string callout;
+    callout.reserve(48);
+    AppendTypedSize(callout, Values, Separator);
+    callout += ' ';
+    if (Values.Tenths.Upper != -Values.Tenths.Lower) {
+        AppendLimits(callout, Values, Separator);
+        return callout;
+    }
     // The magnitude in the deviations' format, without its sign: "±" carries both.
     SideValues magnitude = Values;
     magnitude.Tenths.Upper = Values.Tenths.Upper < 0 ? Values.Tenths.Lower : Values.Tenths.Upper;
-    std::string deviation = FigureText(magnitude, SideFigure::Upper, Separator);
-    if (!deviation.empty() && deviation.front() == '+') deviation.erase(0, 1);
-    return size + " " + std::string(PlusMinus) + deviation;
+    const std::string deviation = FigureText(magnitude, SideFigure::Upper, Separator);
+    callout += PlusMinus;
+    callout.append(deviation, !deviation.empty() && deviation.front() == '+' ? 1 : 0);
+    return callout;
 }
 
 std::string_view HoleClassOf(std::string_view Designation) { return Designation.substr(0, Designation.find('/')); }

@@ -1,8 +1,9 @@
 // The input/output floor of pasmir-calc --batch: reads the same request lines
-// and writes, for each, a JSON answer line of the same shape (a side for a
-// class, two sides and the fit for a fit, with the line number, the size and
-// the classes as read) whose figures are fixed texts, computing nothing. What
-// a batch costs beyond this is lookup, arithmetic and formatting of figures.
+// and writes, for each, a JSON answer line of the same shape and about the same
+// length (the line number, the schema, the size and the classes as read; a side
+// for a class, "general" for a general class, two sides, the fit and its
+// probable fit for a fit) whose figures are fixed texts, computing nothing.
+// What a batch costs beyond this is lookup, arithmetic and formatting of figures.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -36,15 +37,19 @@ int main() {
         const std::string classes = blank != nullptr ? blank + 1 : "";
         out += "{\"line\": ";
         out += std::to_string(number);
-        out += ", \"size\": ";
+        out += ", \"schema\": 2, \"size\": ";
         out += size;
         const std::size_t slash = classes.find('/');
-        if (slash == std::string::npos) {
+        if (classes.size() == 1 && std::strchr("fmcv", classes[0]) != nullptr) {
+            WriteSide(out, "general", classes, size);
+        } else if (slash == std::string::npos) {
             WriteSide(out, "hole", classes, size);
         } else {
             WriteSide(out, "hole", classes.substr(0, slash), size);
             WriteSide(out, "shaft", classes.substr(slash + 1), size);
-            out += ", \"fit\": {\"Lmax\": 0.05, \"Lmin\": 0.009}";
+            out += ", \"fit\": {\"Lmax\": 0.05, \"Lmin\": 0.009, \"clearance_min\": 0.009, \"clearance_max\": 0.05}, "
+                   "\"probable\": {\"clearance_min\": 0.014659, \"clearance_max\": 0.044341, "
+                   "\"interference_probability\": 0, \"clearance_probability\": 1}";
         }
         out += "}\n";
         if (out.size() > (1 << 15)) {

@@ -271,9 +271,41 @@ double ToDouble(const ExactDecimal& Value) {
     return result;
 }
 
-void AppendDecimal(std::string& Out, const ExactDecimal& Value) {
+std::size_t DecimalTextInto(char* Buffer, std::size_t Capacity, const ExactDecimal& Value) {
     if (Value.IsZero()) {
-        Out += '0';
+        if (Capacity < 1) return 0;
+        Buffer[0] = '0';
+        return 1;
+    }
+    const std::string& digits = Value.Digits;
+    const auto length = static_cast<std::int64_t>(digits.size());
+    const std::int64_t exponent = Value.Exponent;
+    // The plain forms only, at most 20 zeros: the longest is the sign, "0.", the zeros and the digits.
+    const bool plain = (exponent >= 0 && exponent <= 20) || (exponent < 0 && -exponent - length <= 20);
+    if (!plain || static_cast<std::size_t>(length) + 23 > Capacity) return 0;
+    char* out = Buffer;
+    if (Value.Negative) *out++ = '-';
+    if (exponent >= 0) {
+        out = std::copy(digits.begin(), digits.end(), out);
+        out = std::fill_n(out, exponent, '0');
+    } else if (-exponent < length) {
+        const auto point = static_cast<std::ptrdiff_t>(length + exponent);
+        out = std::copy(digits.begin(), digits.begin() + point, out);
+        *out++ = '.';
+        out = std::copy(digits.begin() + point, digits.end(), out);
+    } else {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - length, '0');
+        out = std::copy(digits.begin(), digits.end(), out);
+    }
+    return static_cast<std::size_t>(out - Buffer);
+}
+
+void AppendDecimal(std::string& Out, const ExactDecimal& Value) {
+    char text[64];
+    if (const std::size_t length = DecimalTextInto(text, sizeof text, Value); length != 0) {
+        Out.append(text, length);
         return;
     }
     if (Value.Negative) Out += '-';

@@ -3,6 +3,7 @@
 // micrometre and the user types decimal sizes, so every figure the panel shows
 // is an exact decimal; computing it in binary floating point would put some
 // halves just below the tie and round them the wrong way.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,3 +48,7 @@ double ToDouble(const ExactDecimal& Value);
 std::string DecimalText(const ExactDecimal& Value);
 // The same text appended to Out, for a writer that builds a long text in one string.
 void AppendDecimal(std::string& Out, const ExactDecimal& Value);
+// The same text written into Buffer, its length returned, when it is a plain
+// one (no exponent) of at most Capacity - 23 digits: every figure shown. 0
+// otherwise, with nothing written: the caller then takes DecimalText.
+std::size_t DecimalTextInto(char* Buffer, std::size_t Capacity, const ExactDecimal& Value);

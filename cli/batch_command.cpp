@@ -1,5 +1,6 @@
 #include "cli/batch_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -17,6 +18,7 @@
 #include "cli/stack_command.h"
 #include "cli/work_command.h"
 #include "core/data_binding.h"
+#include "core/class_request.h"
 #include "core/press_fit_filter.h"
 #include "core/error_json.h"
 #include "core/fit_finder_output.h"
@@ -28,6 +30,17 @@ constexpr std::size_t MaxLineLength = 64 * 1024;
 constexpr std::size_t ReadSize = 64 * 1024;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Most lines are a size and its classes, two words: those the words of the
+// command line give, when they name a class; RequestOfLine parts every other
+// line, and says what is wrong with one that names none.
+std::optional<ComputeRequest> SizeAndClassesOf(std::string_view line) {
+    const auto blank = std::find_if(line.begin(), line.end(), IsBlank);
+    if (blank == line.end()) return std::nullopt;
+    const auto classes = std::find_if_not(blank, line.end(), IsBlank);
+    if (std::find_if(classes, line.end(), IsBlank) != line.end()) return std::nullopt;
+    return ClassRequest(std::string(line.begin(), blank), std::string_view(classes, line.end()));
+}
 
 struct BatchState {
     std::size_t lineNumber = 0;
@@ -75,6 +88,8 @@ void Answer(BatchState& batch, std::string_view line) {
         if (!std::holds_alternative<UsageError>(request)) {
             if (auto usage = TakeAtWork(atWork)) request = *usage;
         }
+    } else if (auto sizeAndClasses = SizeAndClassesOf(line)) {
+        request = std::move(*sizeAndClasses);
     } else {
         std::visit([&](auto&& words) { request = std::move(words); }, RequestOfLine(line));
     }

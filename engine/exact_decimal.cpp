@@ -228,9 +228,17 @@ int Compare(const ExactDecimal& A, const ExactDecimal& B) {
     if (orderA != orderB) {
         magnitude = orderA < orderB ? -1 : 1;
     } else {
-        // Same first place: the digits compared one by one, a missing digit a zero.
-        const int digits = A.Digits.compare(B.Digits);
-        magnitude = digits < 0 ? -1 : (digits > 0 ? 1 : 0);
+        // Same first place: the digits compared one by one, a missing digit a
+        // zero (and a normalised coefficient ends in no zero, so the longer of
+        // two that agree is the larger).
+        const std::size_t common = std::min(A.Digits.size(), B.Digits.size());
+        std::size_t i = 0;
+        while (i < common && A.Digits[i] == B.Digits[i]) ++i;
+        if (i < common) {
+            magnitude = A.Digits[i] < B.Digits[i] ? -1 : 1;
+        } else if (A.Digits.size() != B.Digits.size()) {
+            magnitude = A.Digits.size() < B.Digits.size() ? -1 : 1;
+        }
     }
     return sign(A) * magnitude;
 }

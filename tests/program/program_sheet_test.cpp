@@ -78,7 +78,7 @@ TEST(ProgramSheet, WithoutItsModuleSaysSoInTheErrorBox) {
     const Case cases[] = {
         {"no module", nullptr, false, "cannot open shared object file", "none"},
         {"the built one elsewhere", nullptr, true, "cannot open shared object file", "none"},
-        {"pasmir-calc's module", "pasmir-sheet.so", false, "has no entry point pasmir_window_sheet",
+        {"pasmir-calc's module", "pasmir-sheet.so", false, "has no entry point pasmir_window_sheet_v2",
          "libQt6Svg pasmir-window-sheet.so"},
     };
     for (const Case& c : cases) {

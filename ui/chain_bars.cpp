@@ -5,7 +5,7 @@
 #include "core/tolerance_chain.h"
 #include "ui/window_separator.h"
 
-ChainBars::ChainBars(QWidget* parent) : QWidget(parent) { setMinimumHeight(ChainBarsHeight(1) - 4); }
+ChainBars::ChainBars(QWidget* parent) : QWidget(parent) { setMinimumHeight(ChainBarRowHeight); }
 
 void ChainBars::Show(const std::vector<ChainRowFigures>& Rows) {
     bars_ = ChainBarsOf(Rows);

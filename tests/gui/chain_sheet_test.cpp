@@ -157,7 +157,7 @@ TEST_F(ChainSheet, PngHoldsTheBarsAndTheHistogramOfTheFigures) {
     EXPECT_EQ(lines, 9);
     EXPECT_GE(image.width(), 496);
     EXPECT_LE(image.width(), 1000);
-    EXPECT_GE(image.height(), 10 * 13 + 2 * 18 + 200);
+    EXPECT_GE(image.height(), 10 * 13 + 2 * ChainBarRowHeight + 200);
     EXPECT_LE(image.height(), 600);
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 255));
@@ -174,7 +174,7 @@ TEST_F(ChainSheet, PngHoldsTheBarsAndTheHistogramOfTheFigures) {
     const int rssLongest = LongestRun(image, RssBar);
     ASSERT_GT(worstLongest, 100);
     const QRect all(0, 0, image.width(), image.height());
-    const int barHeight = 18 / 2 - 2;
+    const int barHeight = ChainBarRowHeight / 2 - 2;
     // The two bars of each colour, together as long as the whole scale.
     const double scale = CountColour(image, all, WorstCaseBar) / double(barHeight);
     EXPECT_NEAR(worstLongest, scale * 25 / 41, 1.5);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRowHeight = 18;
+constexpr int kRowHeight = ChainBarRowHeight;
 constexpr int kNameWidth = 110;
 constexpr int kTextWidth = 62;
 

@@ -28,7 +28,9 @@ struct ChainBar {
 
 std::vector<ChainBar> ChainBarsOf(const std::vector<ChainRowFigures>& Rows);
 
-// The height the bars take, one row of them at least.
+// The height of a row's two bars, and the height the bars take, one row of
+// them at least.
+inline constexpr int ChainBarRowHeight = 18;
 int ChainBarsHeight(std::size_t Count);
 
 // The bars from the top-left corner of Area, the names and the texts taking

@@ -1,5 +1,6 @@
 #include "core/sheet_content.h"
 
+#include "core/chain_json.h"
 #include "core/client_measures.h"
 #include "engine/proc.h"
 
@@ -8,6 +9,17 @@ namespace {
 // Where the open diagram puts its zero line: half way down the gained strip,
 // as "Graficznie" computes it.
 constexpr std::int32_t UsualZeroLineY = kNormalClientHeight + (kTallClientHeight - kNormalClientHeight) / 2;
+
+// The lines of a text, without their line ends; a last line end adds none.
+void AddLines(std::vector<std::string>& lines, const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
 
 }  // namespace
 
@@ -42,14 +54,7 @@ DiagramFigures FreshDiagramOf(const ComputedResult& Result) {
 
 std::vector<std::string> SheetLines(const ComputedResult& Result, std::string_view Separator) {
     std::vector<std::string> lines;
-    const std::string text = ResultText(Result, Separator);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+    AddLines(lines, ResultText(Result, Separator));
     return lines;
 }
 
@@ -84,5 +89,14 @@ SheetContent SheetOfComputation(const ComputedResult& Result, std::string_view S
         sheet.Texts.ShaftLower = shaft.Lower;
     }
     AddBarClasses(sheet.Texts, Result);
+    return sheet;
+}
+
+ChainSheetContent ChainSheetOf(const ChainFigures& Figures, std::string_view Separator) {
+    ChainSheetContent sheet;
+    sheet.Lines.emplace_back(ChainSheetTitle);
+    AddLines(sheet.Lines, ChainText(Figures, Separator));
+    sheet.Figures = Figures;
+    sheet.Separator = std::string(Separator);
     return sheet;
 }

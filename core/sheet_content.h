@@ -11,6 +11,7 @@
 
 #include "core/computed_result.h"
 #include "core/diagram_geometry.h"
+#include "core/tolerance_chain.h"
 
 struct DiagramTexts {
     std::string Caption;     // "wym. nomin. = " and the size as typed
@@ -27,6 +28,21 @@ struct SheetContent {
     DiagramInputs Diagram;
     DiagramTexts Texts;
 };
+
+// The other kind of sheet: a tolerance chain's results as the dialog
+// "Łańcuch wymiarowy" shows them, its figures as lines of text, then each
+// row's shares as bars and the histogram of the sums, drawn from Figures.
+struct ChainSheetContent {
+    std::vector<std::string> Lines;  // the title, then the dialog's lines of figures
+    ChainFigures Figures;
+    std::string Separator;           // the decimal separator the pictures write their numbers with
+};
+
+// The title of a chain's sheet.
+inline constexpr const char* ChainSheetTitle = "Łańcuch wymiarowy";
+
+// The sheet of the chain's figures as the dialog shows them, with Separator.
+ChainSheetContent ChainSheetOf(const ChainFigures& Figures, std::string_view Separator);
 
 // "wym. nomin. = " followed by the size box's text as typed.
 std::string DiagramCaption(std::string_view SizeText);

@@ -1,11 +1,12 @@
 #pragma once
 // Each row's shares of a chain's worst case (blue) and of its sum of squares
 // (green) as bars, with the per cent written beside them: the row to tighten
-// is the longest bar.
-#include <QString>
+// is the longest bar. Painted by the routine the saved sheet paints them with
+// (ui/sheet/chain_painter.h).
 #include <QWidget>
-#include <optional>
 #include <vector>
+
+#include "ui/sheet/chain_painter.h"
 
 struct ChainRowFigures;
 
@@ -14,10 +15,7 @@ class ChainBars : public QWidget {
 public:
     explicit ChainBars(QWidget* parent = nullptr);
 
-    struct Bar {
-        QString Name;
-        std::optional<double> WorstCase, Rss;  // per cent
-    };
+    using Bar = ChainBar;
     void Show(const std::vector<ChainRowFigures>& Rows);
     const std::vector<Bar>& Bars() const { return bars_; }
 

@@ -23,10 +23,13 @@
 #include "catalogues/catalogue_tables.h"
 #include "core/chain_json.h"
 #include "core/class_request.h"
+#include "core/sheet_content.h"
 #include "ui/chain_bars.h"
 #include "ui/chain_file.h"
 #include "ui/chain_histogram.h"
 #include "ui/form1.h"
+#include "ui/sheet/scalable_look.h"
+#include "ui/sheet_actions.h"
 #include "ui/toolkit/dialog_look.h"
 #include "ui/toolkit/error_boundary.h"
 #include "ui/window_routines.h"
@@ -198,7 +201,9 @@ ChainDialog::ChainDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     ComputeButton = new QPushButton(QStringLiteral("Przelicz"), this);
     OpenButton = new QPushButton(QStringLiteral("Otwórz…"), this);
     SaveButton = new QPushButton(QStringLiteral("Zapisz…"), this);
-    for (QPushButton* button : {ComputeButton, OpenButton, SaveButton}) settings->addWidget(button);
+    SaveResultsButton = new QPushButton(QStringLiteral("Zapisz wyniki…"), this);
+    SaveResultsButton->setEnabled(false);
+    for (QPushButton* button : {ComputeButton, OpenButton, SaveButton, SaveResultsButton}) settings->addWidget(button);
     layout->addLayout(settings);
 
     // The results.
@@ -208,7 +213,7 @@ ChainDialog::ChainDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     ResultsText->setLineWrapMode(QPlainTextEdit::NoWrap);
     results->addWidget(ResultsText, 1);
     auto* pictures = new QVBoxLayout;
-    pictures->addWidget(new QLabel(QStringLiteral("Udział w najgorszym przypadku (niebieski) i w sumie kwadratów (zielony):"), this));
+    pictures->addWidget(new QLabel(QString::fromUtf8(ChainBarsCaption), this));
     Bars = new ChainBars(this);
     pictures->addWidget(Bars);
     Histogram = new ChainHistogram(this);
@@ -227,6 +232,7 @@ ChainDialog::ChainDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) {
         {DistributionList, "DistributionList"}, {CpEdit, "CpEdit"},       {MinEdit, "MinEdit"},
         {MaxEdit, "MaxEdit"},           {SamplesEdit, "SamplesEdit"},     {SeedEdit, "SeedEdit"},
         {ComputeButton, "ComputeButton"}, {OpenButton, "OpenButton"},     {SaveButton, "SaveButton"},
+        {SaveResultsButton, "SaveResultsButton"},
         {ResultsText, "ResultsText"},   {Bars, "Bars"},                   {Histogram, "Histogram"}};
     for (const auto& [control, name] : names) control->setObjectName(QString::fromLatin1(name));
 
@@ -250,6 +256,7 @@ ChainDialog::ChainDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) {
             if (!path.isEmpty()) SavePath(path);
         });
     });
+    connect(SaveResultsButton, &QAbstractButton::clicked, this, [this] { Guarded([this] { SaveResults(); }); });
     connect(RowsTable, &QTableWidget::itemSelectionChanged, this, [this] { Guarded([this] { LoadEditor(); }); });
     for (QLineEdit* edit : {NameEdit, SizeEdit, NominalEdit, UpperEdit, LowerEdit, FactorEdit, CpEdit}) {
         connect(edit, &QLineEdit::textEdited, this, [this] { Guarded([this] { EditorChanged(); }); });
@@ -330,6 +337,7 @@ ChainInputs ChainDialog::Inputs() const {
 
 void ChainDialog::ClearResults() {
     shown_.reset();
+    SaveResultsButton->setEnabled(false);
     ResultsText->clear();
     Bars->Show({});
     Histogram->Show(std::nullopt);
@@ -530,6 +538,7 @@ void ChainDialog::ComputeClick() {
     ResultsText->setPlainText(Text(ChainText(*shown_, WindowDecimalSeparator())));
     Bars->Show(shown_->Rows);
     Histogram->Show(shown_);
+    SaveResultsButton->setEnabled(true);
 }
 
 bool ChainDialog::OpenPath(const QString& Path) {
@@ -580,6 +589,17 @@ bool ChainDialog::SavePath(const QString& Path) {
     if (reason.isEmpty()) return true;
     ShowErrorText(QStringLiteral("Nie zapisano pliku „%1”: %2").arg(QFileInfo(Path).fileName(), reason), parentWidget());
     return false;
+}
+
+void ChainDialog::SaveResults() {
+    if (!shown_) return;
+    // The figures as shown now, in the separator they are shown with, and
+    // the pictures in the font the dialog paints them in.
+    const ChainSheetContent sheet = ChainSheetOf(*shown_, WindowDecimalSeparator());
+    const DiagramLook look{Histogram->font(), palette().color(QPalette::Button), palette().color(QPalette::WindowText)};
+    SaveSheetAs(*this, QStringLiteral("lancuch.svg"), [&](const WindowSheetCalls& module, const QString& path) {
+        return module.WriteChain(path, sheet, {look, ScalableLook(look)});
+    });
 }
 
 void TForm1::LancuchWymiarowy1Click(QObject*) {

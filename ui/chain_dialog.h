@@ -8,7 +8,10 @@
 // shares as bars and the histogram of the sums with the limits and the
 // worst-case and RSS bounds. "Otwórz…" and "Zapisz…" read and write the chain
 // file pasmir-calc --stack reads; a file that is no chain is refused with a
-// message and the chain shown stays as it was.
+// message and the chain shown stays as it was. "Zapisz wyniki…", while there
+// are figures, saves them with the bars and the histogram as a sheet, SVG, PNG
+// or PDF, through the module and the file dialog the window's "Zapisz…" saves
+// its sheet with (ui/sheet_actions.h).
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -62,6 +65,7 @@ public:
     QPushButton* ComputeButton = nullptr;
     QPushButton* OpenButton = nullptr;
     QPushButton* SaveButton = nullptr;
+    QPushButton* SaveResultsButton = nullptr;
     QPlainTextEdit* ResultsText = nullptr;
     ChainBars* Bars = nullptr;
     ChainHistogram* Histogram = nullptr;
@@ -73,6 +77,7 @@ public:
     void ComputeClick();
     bool OpenPath(const QString& Path);  // false: refused with a message, nothing changed
     bool SavePath(const QString& Path);  // false: not written, with a message
+    void SaveResults();                  // nothing without figures
 
     // The chain as the window holds it, as the builder takes it.
     ChainInputs Inputs() const;

@@ -1,11 +1,13 @@
 #pragma once
 // The histogram of a chain's Monte Carlo sums, with the result's limits (LSL,
-// USL, red) and the worst-case (blue) and RSS (green) bounds drawn across it.
+// USL, red) and the worst-case (blue) and RSS (green) bounds drawn across it,
+// painted by the routine the saved sheet paints it with (ui/sheet/chain_painter.h).
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "core/tolerance_chain.h"
+#include "ui/sheet/chain_painter.h"
 
 class ChainHistogram : public QWidget {
     Q_OBJECT
@@ -16,18 +18,13 @@ public:
     void Show(const std::optional<ChainFigures>& Figures);
 
     // The vertical lines drawn, in millimetres, for the tests and the legend.
-    struct Marks {
-        std::optional<double> LimitMin, LimitMax;
-        double WorstMin = 0, WorstMax = 0, RssMin = 0, RssMax = 0;
-    };
-    const std::optional<Marks>& Drawn() const { return marks_; }
-    const std::vector<std::uint64_t>& Bins() const { return bins_; }
+    using Marks = ChainHistogramMarks;
+    const std::optional<Marks>& Drawn() const { return picture_.Marks; }
+    const std::vector<std::uint64_t>& Bins() const { return picture_.Bins; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::optional<Marks> marks_;
-    std::vector<std::uint64_t> bins_;
-    double low_ = 0, high_ = 1;
+    ChainHistogramPicture picture_;
 };

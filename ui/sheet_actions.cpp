@@ -71,8 +71,8 @@ private:
 
 // The file dialog of the platform asks before it replaces a file; the
 // extension of the chosen filter is added to a name typed without one.
-QString AskForPath(TForm1& window, const QString& suggested) {
-    SaveDialog dialog(&window, QStringLiteral("Zapisz wyniki"));
+QString AskForPath(QWidget& owner, const QString& suggested) {
+    SaveDialog dialog(&owner, QStringLiteral("Zapisz wyniki"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters{QStringLiteral("Rysunek SVG (*.svg)"), QStringLiteral("Obraz PNG (*.png)"),
@@ -143,20 +143,25 @@ void CopyCallout(const TForm1& Window) {
     if (!text.empty()) QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-void SaveSheet(TForm1& Window) {
-    if (!Window.Panel.ShowsResults()) return;
+void SaveSheetAs(QWidget& Owner, const QString& Suggested, const SheetWriter& Write) {
     const WindowSheetCalls* module = SheetModule(QStringLiteral("Nie można zapisać wyników"));
     if (module == nullptr) return;
-    const QString suggested = SuggestedName(Window);
-    const QString path = SaveChooser() ? SaveChooser()(suggested) : AskForPath(Window, suggested);
+    const QString path = SaveChooser() ? SaveChooser()(Suggested) : AskForPath(Owner, Suggested);
     if (path.isEmpty()) return;
-    const DiagramLook look = WindowDiagramLook(Window);
-    const SheetWriteOutcome outcome = module->Write(path, ShownSheet(Window), {look, ScalableLook(look)});
+    const SheetWriteOutcome outcome = Write(*module, path);
     if (outcome.Written) return;
     const QString reason = outcome.UnknownFormat
                                ? QStringLiteral("nieznany rodzaj pliku (zapisywane są pliki .svg, .png i .pdf)")
                                : outcome.Reason;
     ShowDefaultErrorBox(QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, reason));
+}
+
+void SaveSheet(TForm1& Window) {
+    if (!Window.Panel.ShowsResults()) return;
+    SaveSheetAs(Window, SuggestedName(Window), [&Window](const WindowSheetCalls& module, const QString& path) {
+        const DiagramLook look = WindowDiagramLook(Window);
+        return module.Write(path, ShownSheet(Window), {look, ScalableLook(look)});
+    });
 }
 
 void PrintSheetOfWindow(TForm1& Window) {

@@ -11,6 +11,7 @@
 #include "ui/sheet/window_sheet_module.h"
 
 class QMenu;
+class QWidget;
 class TForm1;
 
 // The shortcuts and the diagram's context menu; called once by the window's constructor.
@@ -29,6 +30,14 @@ SheetContent ShownSheet(const TForm1& Window);
 // loaded is reported in the error box, and nothing is asked or written.
 void CopyCallout(const TForm1& Window);
 void SaveSheet(TForm1& Window);
+
+// The save "Zapisz…" makes, for a sheet of either kind (the chain dialog's
+// "Zapisz wyniki…" saves through it too): the module loaded, the file dialog
+// "Zapisz wyniki" over Owner offering Suggested (or the chooser below), Write
+// called with the module and the name chosen, and a file that could not be
+// written named in the error box with the reason.
+using SheetWriter = std::function<SheetWriteOutcome(const WindowSheetCalls& Module, const QString& Path)>;
+void SaveSheetAs(QWidget& Owner, const QString& Suggested, const SheetWriter& Write);
 void PrintSheetOfWindow(TForm1& Window);
 
 // The dialogs, replaceable so that the tests take the rest of the way as the

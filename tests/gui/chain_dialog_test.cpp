@@ -24,6 +24,7 @@
 
 #include "core/chain_json.h"
 #include "core/json_reader.h"
+#include "gui/chain_user_actions.h"
 #include "gui/dialog_of_the_window.h"
 #include "gui/gui_support.h"
 #include "support/fixture_files.h"
@@ -34,45 +35,7 @@
 
 namespace {
 
-using ChainWindowTest = DialogOfTheWindow<ChainDialog, ChainWindow, &TForm1::LancuchWymiarowy1>;
-
-// Types into a box as a user does: all of it replaced, a key for each
-// character (those beyond ASCII as the keyboard layout's text).
-void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-        QApplication::sendEvent(edit, &release);
-    }
-    ASSERT_EQ(edit->text(), text);
-}
-
-// Picks an entry of a list with the arrow keys, as a user does.
-void Choose(QComboBox* list, const QString& text) {
-    ASSERT_GE(list->findText(text), 0) << text.toStdString();
-    list->setFocus();
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < list->count() && list->currentText() != text; ++i) QTest::keyClick(list, Qt::Key_Down);
-    ASSERT_EQ(list->currentText(), text);
-}
-
 QString Cell(const QTableWidget* table, int row, int column) { return table->item(row, column)->text(); }
-
-// A bore 50 H7 and a shaft 50 g6 subtracted: the gap is the fit's clearance, 0,009 to 0,05.
-void MakeBoreAndShaft(ChainDialog& d) {
-    Type(d.NameEdit, QStringLiteral("otwór"));
-    QTest::mouseClick(d.AddButton, Qt::LeftButton);
-    Type(d.NameEdit, QStringLiteral("wałek"));
-    Choose(d.SideList, QStringLiteral("wałek"));
-    Choose(d.LetterList, QStringLiteral("g"));
-    Choose(d.GradeList, QStringLiteral("6"));
-    Type(d.FactorEdit, QStringLiteral("-1"));
-    Type(d.SamplesEdit, QStringLiteral("20000"));
-}
 
 TEST_F(ChainWindowTest, TheMenuItemOpensTheDialogWithOneRow) {
     EXPECT_EQ(Main().LancuchWymiarowy1->text(), QStringLiteral("Łańcuch wymiarowy"));

@@ -95,7 +95,7 @@ check_hardening() {  # $1: the unpacked root
     case "$f" in *.so) built="$build/bin/modules/$(basename "$f")" ;; esac
     case "$f" in
       */pasmir-sheet.so) entry=pasmir_write_sheet ;;
-      */pasmir-window-sheet.so) entry=pasmir_window_sheet ;;
+      */pasmir-window-sheet.so) entry=pasmir_window_sheet_v2 ;;
       *.so) fail "a module whose entry point is not known here: $f" ;;
     esac
     if [ "$(uname -m)" = x86_64 ]; then

@@ -61,12 +61,13 @@ TEST(ProgramSheet, LoadsItsModuleAtTheFirstSaveAndWritesTheCommandLinesSheet) {
 }
 
 // A copy of the program with no module beside it, or with one that is not the
-// window's: neither the working directory nor the library path lends it the
-// built one. Both items say why they cannot work, and ask nothing.
+// window's, or the window's of an older build, whose calls were others:
+// neither the working directory nor the library path lends it the built one.
+// Both items say why they cannot work, and ask nothing.
 TEST(ProgramSheet, WithoutItsModuleSaysSoInTheErrorBox) {
     struct Case {
         const char* name;
-        const char* moduleBeside;  // copied in as modules/pasmir-window-sheet.so; nullptr: none
+        fs::path moduleBeside;     // copied in as modules/pasmir-window-sheet.so; empty: none
         bool lendTheBuiltOne;      // run from the build directory, with it on the library path
         const char* why;
         // What of the sheet's libraries is loaded at the end. pasmir-calc's
@@ -76,19 +77,21 @@ TEST(ProgramSheet, WithoutItsModuleSaysSoInTheErrorBox) {
         const char* atEnd;
     };
     const Case cases[] = {
-        {"no module", nullptr, false, "cannot open shared object file", "none"},
-        {"the built one elsewhere", nullptr, true, "cannot open shared object file", "none"},
-        {"pasmir-calc's module", "pasmir-sheet.so", false, "has no entry point pasmir_window_sheet",
-         "libQt6Svg pasmir-window-sheet.so"},
+        {"no module", {}, false, "cannot open shared object file", "none"},
+        {"the built one elsewhere", {}, true, "cannot open shared object file", "none"},
+        {"pasmir-calc's module", Built / "modules" / "pasmir-sheet.so", false,
+         "has no entry point pasmir_window_sheet_v2", "libQt6Svg pasmir-window-sheet.so"},
+        {"an older build's module", PASMIR_OLDER_WINDOW_SHEET_MODULE, false,
+         "has no entry point pasmir_window_sheet_v2", "pasmir-window-sheet.so"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const fs::path copy = CopyProgramInto(PASMIR_PROGRAM, dir.Path() / "alone", true);
         const fs::path module = dir.Path() / "alone" / "modules" / "pasmir-window-sheet.so";
-        if (c.moduleBeside != nullptr) {
+        if (!c.moduleBeside.empty()) {
             fs::create_directory(module.parent_path());
-            fs::copy_file(Built / "modules" / c.moduleBeside, module);
+            fs::copy_file(c.moduleBeside, module);
         }
         std::vector<std::pair<std::string, std::string>> environment;
         if (c.lendTheBuiltOne) environment.emplace_back("LD_LIBRARY_PATH", (Built / "modules").string());

@@ -1,10 +1,11 @@
 #pragma once
-// The sheet written to a file, the format chosen by the file's extension
-// (.svg, .png, .pdf, in any case). The file is written under a temporary name
-// in its directory, synced to the disk and then renamed over the name asked
-// for, and the directory synced: a failed or interrupted save (a failed sync
-// among them) leaves no half file and keeps an older one. The name itself is
-// replaced: a symbolic link of that name is never followed to another file.
+// The sheet, a fit's results or a chain's, written to a file, the format
+// chosen by the file's extension (.svg, .png, .pdf, in any case). The file is
+// written under a temporary name in its directory, synced to the disk and
+// then renamed over the name asked for, and the directory synced: a failed or
+// interrupted save (a failed sync among them) leaves no half file and keeps an
+// older one. The name itself is replaced: a symbolic link of that name is
+// never followed to another file.
 #include <QString>
 #include <optional>
 
@@ -32,3 +33,6 @@ struct SheetLooks {
 };
 
 SheetWriteOutcome WriteSheetFile(const QString& Path, const SheetContent& Sheet, const SheetLooks& Looks);
+
+// The chain's sheet, through the same formats, looks and writing.
+SheetWriteOutcome WriteChainSheetFile(const QString& Path, const ChainSheetContent& Sheet, const SheetLooks& Looks);

@@ -7,12 +7,16 @@
 #include <QString>
 #include <algorithm>
 
+#include "ui/sheet/chain_painter.h"
 #include "ui/sheet/sheet_text.h"
 
 namespace {
 
 constexpr int Margin = 8;
 constexpr int LineGap = 3;
+// A chain's pictures: at least as wide as the dialog's, the histogram a little taller.
+constexpr int ChainPicturesWidth = 480;
+constexpr int ChainHistogramHeight = 200;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -33,6 +37,33 @@ void WriteClass(QPainter& painter, const BarGeometry& bar, const std::string& na
     } else {
         painter.setPen(look.Text);
         DrawSheetText(painter, QPoint(r.Right + 2, top + metrics.ascent()), text);
+    }
+}
+
+// The width of the widest line with its margins, and the height of the lines.
+QSize LinesSize(const std::vector<std::string>& lines, const QFont& font, const QFont& titleFont) {
+    const QFontMetrics metrics(font);
+    const QFontMetrics titleMetrics(titleFont);
+    int width = 0;
+    int height = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QFontMetrics& m = i == 0 ? titleMetrics : metrics;
+        width = std::max(width, Margin + m.horizontalAdvance(Text(lines[i])) + Margin);
+        height += (i == 0 ? 0 : LineGap) + m.height();
+    }
+    return {width, height};
+}
+
+// The lines from the top margin down, the first in the title's face.
+void PaintLines(QPainter& painter, const std::vector<std::string>& lines, const DiagramLook& look) {
+    painter.setPen(look.Text);
+    int top = Margin;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        painter.setFont(i == 0 ? SheetTitleFont(look.Font) : look.Font);
+        const QFontMetrics metrics(painter.font());
+        if (i > 0) top += LineGap;
+        DrawSheetText(painter, QPoint(Margin, top + metrics.ascent()), Text(lines[i]));
+        top += metrics.height();
     }
 }
 
@@ -62,19 +93,12 @@ DiagramLook SheetLook(const DiagramLook& Look) {
 }
 
 SheetLayout LayOutSheet(const SheetContent& Sheet, const QFont& Font) {
-    const QFontMetrics metrics(Font);
-    const QFontMetrics titleMetrics(SheetTitleFont(Font));
     const DiagramInputs& d = Sheet.Diagram;
     SheetLayout layout;
     layout.DiagramSize = QSize(std::max(0, d.ClientWidth), std::max(0, d.ClientHeight - d.DiagramTop));
-    int width = layout.DiagramSize.width();
-    int textHeight = 0;
-    for (std::size_t i = 0; i < Sheet.Lines.size(); ++i) {
-        const QFontMetrics& m = i == 0 ? titleMetrics : metrics;
-        width = std::max(width, Margin + m.horizontalAdvance(Text(Sheet.Lines[i])) + Margin);
-        textHeight += (i == 0 ? 0 : LineGap) + m.height();
-    }
-    layout.DiagramAt = QPoint(0, Margin + textHeight + Margin);
+    const QSize lines = LinesSize(Sheet.Lines, Font, SheetTitleFont(Font));
+    const int width = std::max(layout.DiagramSize.width(), lines.width());
+    layout.DiagramAt = QPoint(0, Margin + lines.height() + Margin);
     layout.Size = QSize(width, layout.DiagramAt.y() + layout.DiagramSize.height());
     return layout;
 }
@@ -84,15 +108,7 @@ void PaintSheet(QPainter& Painter, const SheetContent& Sheet, const DiagramLook&
     const SheetLayout layout = LayOutSheet(Sheet, look.Font);
     Painter.save();
     Painter.fillRect(QRect(QPoint(0, 0), layout.Size), look.Face);
-    Painter.setPen(look.Text);
-    int top = Margin;
-    for (std::size_t i = 0; i < Sheet.Lines.size(); ++i) {
-        Painter.setFont(i == 0 ? SheetTitleFont(look.Font) : look.Font);
-        const QFontMetrics metrics(Painter.font());
-        if (i > 0) top += LineGap;
-        DrawSheetText(Painter, QPoint(Margin, top + metrics.ascent()), Text(Sheet.Lines[i]));
-        top += metrics.height();
-    }
+    PaintLines(Painter, Sheet.Lines, look);
     // The diagram in the window's client coordinates, moved to its place and
     // cut to its area as the window's client area cuts it.
     Painter.translate(layout.DiagramAt.x(), layout.DiagramAt.y() - Sheet.Diagram.DiagramTop);
@@ -102,5 +118,41 @@ void PaintSheet(QPainter& Painter, const SheetContent& Sheet, const DiagramLook&
     Painter.setFont(look.Font);
     WriteClass(Painter, geometry.Hole, Sheet.Texts.HoleClass, look);
     WriteClass(Painter, geometry.Shaft, Sheet.Texts.ShaftClass, look);
+    Painter.restore();
+}
+
+ChainSheetLayout LayOutChainSheet(const ChainSheetContent& Sheet, const QFont& Font) {
+    const QFontMetrics metrics(Font);
+    const QSize lines = LinesSize(Sheet.Lines, Font, SheetTitleFont(Font));
+    const QString caption = QString::fromUtf8(ChainBarsCaption);
+    const int width = std::max({lines.width(), Margin + ChainPicturesWidth + Margin,
+                                Margin + metrics.horizontalAdvance(caption) + Margin});
+    ChainSheetLayout layout;
+    const int captionTop = Margin + lines.height() + Margin;
+    layout.CaptionAt = QPoint(Margin, captionTop + metrics.ascent());
+    // The pictures as wide as the page within its margins.
+    layout.Bars = QRect(Margin, captionTop + metrics.height() + LineGap, width - 2 * Margin,
+                        ChainBarsHeight(Sheet.Figures.Rows.size()));
+    layout.Histogram = QRect(Margin, layout.Bars.bottom() + 1 + Margin, width - 2 * Margin, ChainHistogramHeight);
+    layout.Size = QSize(width, layout.Histogram.bottom() + 1 + Margin);
+    return layout;
+}
+
+void PaintChainSheet(QPainter& Painter, const ChainSheetContent& Sheet, const DiagramLook& WindowLook) {
+    const DiagramLook look = SheetLook(WindowLook);
+    const ChainSheetLayout layout = LayOutChainSheet(Sheet, look.Font);
+    Painter.save();
+    Painter.fillRect(QRect(QPoint(0, 0), layout.Size), look.Face);
+    PaintLines(Painter, Sheet.Lines, look);
+    Painter.setFont(look.Font);
+    Painter.setPen(look.Text);
+    DrawSheetText(Painter, layout.CaptionAt, QString::fromUtf8(ChainBarsCaption));
+    // The dialog's own pictures, each painted as its control paints itself.
+    Painter.save();
+    PaintChainBars(Painter, layout.Bars, ChainBarsOf(Sheet.Figures.Rows), Sheet.Separator);
+    Painter.restore();
+    Painter.save();
+    PaintChainHistogram(Painter, layout.Histogram, ChainHistogramOf(Sheet.Figures), Sheet.Separator);
+    Painter.restore();
     Painter.restore();
 }

@@ -4,6 +4,7 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <string_view>
 #include <type_traits>
 
 #include "ui/sheet/sheet_print.h"
@@ -29,11 +30,13 @@ SheetPrintOutcome Print(const SheetContent& Sheet, const DiagramLook& Look, QWid
     return outcome;
 }
 
-constexpr WindowSheetCalls Calls{WriteSheetFile, Print};
+constexpr WindowSheetCalls Calls{WriteSheetFile, WriteChainSheetFile, Print};
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const WindowSheetCalls* pasmir_window_sheet() { return &Calls; }
+extern "C" __attribute__((visibility("default"))) const WindowSheetCalls* pasmir_window_sheet_v2() { return &Calls; }
 
-// The window calls the entry through WindowSheetModuleEntry: the two must not drift.
-static_assert(std::is_same_v<decltype(&pasmir_window_sheet), WindowSheetModuleEntry>);
+// The window calls the entry through WindowSheetModuleEntry, by the name
+// WindowSheetModuleEntryName: the three must not drift.
+static_assert(std::is_same_v<decltype(&pasmir_window_sheet_v2), WindowSheetModuleEntry>);
+static_assert(std::string_view(WindowSheetModuleEntryName) == "pasmir_window_sheet_v2");

@@ -251,6 +251,55 @@ TEST(PasmirCalcBatch, AnswersThatCannotBeWrittenAreAFailure) {
     EXPECT_EQ(r.Err, "pasmir-calc: cannot write the result\n");
 }
 
+// Every kind of line a batch answers, to the byte: a fit with its probable
+// fit, a size of many digits, a comma, a size just over a range's bound, a
+// general class, the window's message, a fit of which one side has a value,
+// lines not understood, the fit at work and a press fit, a provisional class,
+// empty and comment lines, and a last line without its line break. The texts
+// are the ones the batch has always written; a change in how any figure or
+// member is written shows here, where a comparison with the request alone
+// would not see it.
+TEST(PasmirCalcBatch, AMixOfLinesIsAnsweredByteForByte) {
+    const std::string input =
+        R"x(50 H7/g6)x" "\n"
+        R"x(12,3456789 js6)x" "\n"
+        "\n"
+        R"x(# a comment)x" "\n"
+        R"x(50.0000000000000001 H7)x" "\n"
+        R"x(118 m)x" "\n"
+        R"x(0,3 m)x" "\n"
+        R"x(2500 u12/H1)x" "\n"
+        R"x(50 Q9)x" "\n"
+        R"x(2500 CD18/u12)x" "\n"
+        R"x({"size": "12,5", "class": "g6", "hole_material": "aluminium", "temp": 80})x" "\n"
+        R"x({"size": 50, "class": "H7/s6", "hole_temp": 40, "press": {"hub_diameter": 80, "length": 40, "friction": 0.15}})x" "\n"
+        R"x({"size": 50, "class": "H7/g6", "temp": "x"})x" "\n"
+        R"x({"size": 2500, "class": "JS1"})x" "\n"
+        R"x(50 H7/g6)x";
+    const std::vector<std::string> expected{
+        R"x({"line": 1, "schema": 2, "size": 50, "hole": {"class": "H7", "upper": 0.025, "lower": 0, "tolerance": 0.025, "max": 50.025, "min": 50, "callout": "Ø50 H7 (+0.025/0)"}, "shaft": {"class": "g6", "upper": -0.009, "lower": -0.025, "tolerance": 0.016, "max": 49.991, "min": 49.975, "callout": "Ø50 g6 (-0.009/-0.025)"}, "fit": {"Lmax": 0.05, "Lmin": 0.009, "clearance_min": 0.009, "clearance_max": 0.05}, "probable": {"clearance_min": 0.014659, "clearance_max": 0.044341, "interference_probability": 0, "clearance_probability": 1}})x",
+        R"x({"line": 2, "schema": 2, "size": 12.3456789, "shaft": {"class": "js6", "upper": 0.0055, "lower": -0.0055, "tolerance": 0.011, "max": 12.3511789, "min": 12.3401789, "callout": "Ø12.3456789 js6 (+0.0055/-0.0055)"}})x",
+        R"x({"line": 5, "schema": 2, "size": 50.0000000000000001, "hole": {"class": "H7", "upper": 0.03, "lower": 0, "tolerance": 0.03, "max": 50.0300000000000001, "min": 50.0000000000000001, "callout": "Ø50.0000000000000001 H7 (+0.03/0)"}})x",
+        R"x({"line": 6, "schema": 2, "size": 118, "general": {"class": "m", "upper": 0.3, "lower": -0.3, "tolerance": 0.6, "max": 118.3, "min": 117.7, "callout": "118 ±0.3"}})x",
+        R"x({"line": 7, "schema": 2, "error": {"code": "no-value", "message": "Dla wymiarów nominalnych < 0,5 odchyłki graniczne są oznaczane indywidualnie"}})x",
+        R"x({"line": 8, "schema": 2, "error": {"code": "usage", "message": "'u12/H1' is not a class, a fit (HOLE/SHAFT) or a general class"}})x",
+        R"x({"line": 9, "schema": 2, "error": {"code": "usage", "message": "'Q9' is not a class, a fit (HOLE/SHAFT) or a general class"}})x",
+        R"x({"line": 10, "schema": 2, "size": 2500, "shaft": {"class": "u12", "upper": 4.25, "lower": 2.5, "tolerance": 1.75, "max": 2504.25, "min": 2502.5, "callout": "Ø2500 u12 (+4.25/+2.5)"}, "error": {"code": "no-value", "message": "Brak wartosci"}})x",
+        R"x({"line": 11, "schema": 2, "error": {"code": "usage", "message": "--hole-material goes with a fit HOLE/SHAFT"}})x",
+        R"x({"line": 12, "schema": 2, "size": 50, "hole": {"class": "H7", "upper": 0.025, "lower": 0, "tolerance": 0.025, "max": 50.025, "min": 50, "callout": "Ø50 H7 (+0.025/0)"}, "shaft": {"class": "s6", "upper": 0.059, "lower": 0.043, "tolerance": 0.016, "max": 50.059, "min": 50.043, "callout": "Ø50 s6 (+0.059/+0.043)"}, "fit": {"Wmin": 0.018, "Wmax": 0.059, "clearance_min": -0.059, "clearance_max": -0.018}, "probable": {"clearance_min": -0.053341, "clearance_max": -0.023659, "interference_probability": 1, "clearance_probability": 0}, "work": {"hole_temp": 40, "shaft_temp": 20, "hole_material": {"key": "steel", "alpha": 1.2e-05, "E": 210000, "nu": 0.3, "Re": 235}, "shaft_material": {"key": "steel", "alpha": 1.2e-05, "E": 210000, "nu": 0.3, "Re": 235}, "hole": {"max": 50.037006, "min": 50.012}, "shaft": {"max": 50.059, "min": 50.043}, "clearance_min": -0.047, "clearance_max": -0.005994, "change_temp_difference": null}, "assembly": {"clearance": 0.05, "hub_temp": 201.67, "shaft_temp": -161.67, "warnings": ["Temperatura piasty przekracza 120 °C: łożyska i uszczelnienia mogą ulec uszkodzeniu."]}, "press": {"method": "teoria sprężysta Lamégo dla grubościennych walców, jak w metodzie DIN 7190", "hub_diameter": 80, "shaft_bore": 0, "length": 40, "friction": 0.15, "press_friction": 0.15, "interference_min": 0.005994, "interference_max": 0.047, "pressure_min": 7.67, "pressure_max": 60.15, "axial_force_min": 7229.2, "torque_min": 180.731, "press_in_force_max": 56685.6, "hub_stress_max": 175.25, "shaft_stress_max": 60.15, "hub_safety": 1.341, "shaft_safety": 3.9072, "warnings": []}})x",
+        R"x({"line": 13, "schema": 2, "error": {"code": "usage", "message": "--temp: 'x' is not a number"}})x",
+        R"x({"line": 14, "schema": 2, "size": 2500, "hole": {"class": "JS1", "upper": 0.011, "lower": -0.011, "tolerance": 0.022, "max": 2500.011, "min": 2499.989, "callout": "Ø2500 JS1 (+0.011/-0.011)", "provisional": true}})x",
+        R"x({"line": 15, "schema": 2, "size": 50, "hole": {"class": "H7", "upper": 0.025, "lower": 0, "tolerance": 0.025, "max": 50.025, "min": 50, "callout": "Ø50 H7 (+0.025/0)"}, "shaft": {"class": "g6", "upper": -0.009, "lower": -0.025, "tolerance": 0.016, "max": 49.991, "min": 49.975, "callout": "Ø50 g6 (-0.009/-0.025)"}, "fit": {"Lmax": 0.05, "Lmin": 0.009, "clearance_min": 0.009, "clearance_max": 0.05}, "probable": {"clearance_min": 0.014659, "clearance_max": 0.044341, "interference_probability": 0, "clearance_probability": 1}})x",
+    };
+    const ProcessResult r = RunBatch(input);
+    EXPECT_EQ(r.ExitStatus, 1);  // a message, a usage error and a fit shown in part
+    EXPECT_EQ(r.Err, "");
+    const std::vector<std::string> answers = Lines(r.Out);
+    ASSERT_EQ(answers.size(), expected.size()) << r.Out;
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(answers[i], expected[i]);
+    EXPECT_EQ(r.Out.back(), '\n');
+}
+
 // A batch that a test talks to through pipes, as a macro does: it writes some
 // lines in one write, which the batch reads at once, and waits for their answers.
 class BatchSession {

@@ -35,11 +35,12 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 // command line give, when they name a class; RequestOfLine parts every other
 // line, and says what is wrong with one that names none.
 std::optional<ComputeRequest> SizeAndClassesOf(std::string_view line) {
-    const auto blank = std::find_if(line.begin(), line.end(), IsBlank);
-    if (blank == line.end()) return std::nullopt;
-    const auto classes = std::find_if_not(blank, line.end(), IsBlank);
-    if (std::find_if(classes, line.end(), IsBlank) != line.end()) return std::nullopt;
-    return ClassRequest(std::string(line.begin(), blank), std::string_view(classes, line.end()));
+    const auto blank = [](char c) { return IsBlank(c); };
+    const auto sizeEnd = std::find_if(line.begin(), line.end(), blank);
+    if (sizeEnd == line.end()) return std::nullopt;
+    const auto classes = std::find_if_not(sizeEnd, line.end(), blank);
+    if (std::find_if(classes, line.end(), blank) != line.end()) return std::nullopt;
+    return ClassRequest(std::string(line.begin(), sizeEnd), std::string_view(classes, line.end()));
 }
 
 struct BatchState {

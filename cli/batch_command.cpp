@@ -63,6 +63,42 @@ void AnswerSearch(BatchState& batch, const FitQuery& search, const std::optional
     }
 }
 
+void AnswerUsage(BatchState& batch, const UsageError& usage) {
+    batch.allComplete = false;
+    AppendLineErrorJson(batch.answers, batch.lineNumber, ErrorCode::Usage, usage.Message);
+}
+
+void AnswerCompute(BatchState& batch, const ComputeRequest& request, const std::optional<WorkSearch>& atWork) {
+    const RequestOutcome outcome = ComputeOutcome(request, atWork);
+    batch.allComplete = batch.allComplete && outcome.Complete();
+    AppendOutcomeJson(batch.answers, outcome, batch.lineNumber);
+}
+
+// A JSON object: a request of figures or a search, with the fit at work's keys.
+void AnswerJsonLine(BatchState& batch, std::string_view line) {
+    // The fit at work's keys, built by the same rules as the command line's options.
+    CalcCommand atWork;
+    bool press = false;
+    std::variant<ComputeRequest, FitQuery, UsageError> request = RequestOfJsonLine(line, atWork.Inputs, press);
+    if (const auto* search = std::get_if<FitQuery>(&request)) {
+        atWork.What = CalcAction::Find;
+        atWork.Search = *search;
+    } else if (const auto* fit = std::get_if<ComputeRequest>(&request)) {
+        atWork.What = press ? CalcAction::Press : CalcAction::Compute;
+        atWork.Request = *fit;
+    }
+    if (!std::holds_alternative<UsageError>(request)) {
+        if (auto usage = TakeAtWork(atWork)) request = *usage;
+    }
+    if (const auto* usage = std::get_if<UsageError>(&request)) {
+        AnswerUsage(batch, *usage);
+    } else if (const auto* search = std::get_if<FitQuery>(&request)) {
+        AnswerSearch(batch, *search, atWork.AtWork);
+    } else {
+        AnswerCompute(batch, std::get<ComputeRequest>(request), atWork.AtWork);
+    }
+}
+
 void Answer(BatchState& batch, std::string_view line) {
     while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
     while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
@@ -70,42 +106,21 @@ void Answer(BatchState& batch, std::string_view line) {
     if (line.front() == '{') {
         if (auto answer = StackLineAnswer(line, batch.lineNumber, batch.allComplete)) {
             batch.answers += *answer;
-            return;
+        } else {
+            AnswerJsonLine(batch, line);
         }
+        return;
     }
-    std::variant<ComputeRequest, FitQuery, UsageError> request;
-    // The fit at work's keys, built by the same rules as the command line's options.
-    CalcCommand atWork;
-    bool press = false;
-    if (line.front() == '{') {
-        request = RequestOfJsonLine(line, atWork.Inputs, press);
-        if (const auto* search = std::get_if<FitQuery>(&request)) {
-            atWork.What = CalcAction::Find;
-            atWork.Search = *search;
-        } else if (const auto* fit = std::get_if<ComputeRequest>(&request)) {
-            atWork.What = press ? CalcAction::Press : CalcAction::Compute;
-            atWork.Request = *fit;
-        }
-        if (!std::holds_alternative<UsageError>(request)) {
-            if (auto usage = TakeAtWork(atWork)) request = *usage;
-        }
-    } else if (auto sizeAndClasses = SizeAndClassesOf(line)) {
-        request = std::move(*sizeAndClasses);
-    } else {
-        std::visit([&](auto&& words) { request = std::move(words); }, RequestOfLine(line));
+    if (const auto request = SizeAndClassesOf(line)) {
+        AnswerCompute(batch, *request, std::nullopt);
+        return;
     }
+    const std::variant<ComputeRequest, UsageError> request = RequestOfLine(line);
     if (const auto* usage = std::get_if<UsageError>(&request)) {
-        batch.allComplete = false;
-        AppendLineErrorJson(batch.answers, batch.lineNumber, ErrorCode::Usage, usage->Message);
-        return;
+        AnswerUsage(batch, *usage);
+    } else {
+        AnswerCompute(batch, std::get<ComputeRequest>(request), std::nullopt);
     }
-    if (const auto* search = std::get_if<FitQuery>(&request)) {
-        AnswerSearch(batch, *search, atWork.AtWork);
-        return;
-    }
-    const RequestOutcome outcome = ComputeOutcome(std::get<ComputeRequest>(request), atWork.AtWork);
-    batch.allComplete = batch.allComplete && outcome.Complete();
-    AppendOutcomeJson(batch.answers, outcome, batch.lineNumber);
 }
 
 void AnswerTooLong(BatchState& batch) {

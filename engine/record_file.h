@@ -115,7 +115,10 @@ private:
 // of a file in the scope takes its current contents, and every later lookup of
 // it in the scope uses those again, whatever happens to the file meanwhile. A
 // computation (RunCompute: both sides of a fit) holds one, so no result mixes
-// two versions of a file; a search reads the file once and needs none. Scopes nest; the outermost one counts.
+// two versions of a file; a search reads the file once and needs none. A batch
+// holds one around the lines of each read of its input (core/data_binding.h),
+// so that the file is stated, and the thread's credentials probed, once for
+// them instead of once a lookup. Scopes nest; the outermost one counts.
 // A scope belongs to the thread that made it, and a RecordFile to one thread
 // at a time: threads that compute at once each read their own RecordFiles.
 class DataSnapshotScope {

@@ -13,6 +13,7 @@
 #include "core/class_request.h"
 #include "core/fit_query_builder.h"
 #include "engine/record_file.h"
+#include "python/dict_writer.h"
 #include "python/exit_gate.h"
 #include "python/guarded_calls.h"
 #include "python/json_dict.h"
@@ -110,9 +111,11 @@ std::optional<int> PosixError(int code) {
 
 py::object Dict(const CallOutcome& outcome) {
     switch (outcome.What) {
-        case CallOutcome::Kind::Result:
-            if (outcome.Json.empty()) break;  // never from a request the functions make
-            return JsonDict(outcome.Json);
+        case CallOutcome::Kind::Result: {
+            DictWriter writer;
+            WriteAnswer(writer, *outcome.Answer);
+            return writer.Document();
+        }
         case CallOutcome::Kind::NoValue: throw py::value_error(outcome.Message);
         case CallOutcome::Kind::DataFile: RaiseDataFileError(outcome);
         case CallOutcome::Kind::Failure: break;

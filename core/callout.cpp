@@ -1,6 +1,7 @@
 #include "core/callout.h"
 
 #include "core/compute_core.h"
+#include "core/panel_columns.h"
 #include "core/panel_texts.h"
 
 namespace {
@@ -8,7 +9,10 @@ namespace {
 constexpr std::string_view Diameter = "\u00d8";
 constexpr std::string_view PlusMinus = "\u00b1";
 
-std::string Limits(const SideTexts& texts) { return "(" + texts.Upper + "/" + texts.Lower + ")"; }
+std::string Limits(const SideValues& values, std::string_view separator) {
+    return "(" + FigureTextOf(values, SideFigure::Upper, separator) + "/" +
+           FigureTextOf(values, SideFigure::Lower, separator) + ")";
+}
 
 }  // namespace
 
@@ -20,17 +24,16 @@ std::string TypedSizeText(const SideValues& Values, std::string_view Separator) 
 
 std::string SideCallout(const SideValues& Values, std::string_view Class, std::string_view Separator) {
     return std::string(Diameter) + TypedSizeText(Values, Separator) + " " + std::string(Class) + " " +
-           Limits(SideTextsOf(Values, Separator));
+           Limits(Values, Separator);
 }
 
 std::string GeneralCallout(const SideValues& Values, std::string_view Separator) {
-    const SideTexts texts = SideTextsOf(Values, Separator);
     const std::string size = TypedSizeText(Values, Separator);
-    if (Values.Tenths.Upper != -Values.Tenths.Lower) return size + " " + Limits(texts);
+    if (Values.Tenths.Upper != -Values.Tenths.Lower) return size + " " + Limits(Values, Separator);
     // The magnitude in the deviations' format, without its sign: "±" carries both.
     SideValues magnitude = Values;
     magnitude.Tenths.Upper = Values.Tenths.Upper < 0 ? Values.Tenths.Lower : Values.Tenths.Upper;
-    std::string deviation = SideTextsOf(magnitude, Separator).Upper;
+    std::string deviation = FigureTextOf(magnitude, SideFigure::Upper, Separator);
     if (!deviation.empty() && deviation.front() == '+') deviation.erase(0, 1);
     return size + " " + std::string(PlusMinus) + deviation;
 }

@@ -72,3 +72,10 @@ struct FitTexts {
     FitPart First, Second;
 };
 FitTexts FitTextsOf(const FitValues& Values, std::string_view Separator);
+// The two captions alone: "Lmax="/"Wmin=" for the largest clearance by its
+// sign, "Lmin="/"Wmax=" for the smallest.
+struct FitCaptions {
+    const char* First;
+    const char* Second;
+};
+FitCaptions FitCaptionsOf(const FitValues& Values);

@@ -4,10 +4,12 @@
 // with their clearances compared against the window in a plain loop of whole
 // numbers, which any search must at least do. Also its worst case (every
 // grade pair, -10..+10 mm, every fit kept, at the size with the most fits:
-// 15,354 over 1 up to 3 mm; goal: at most 1 ms), the same at 0,5 mm (where
-// the classes ISO 286 leaves unused up to 1 mm are no candidates), a typical
-// search for the ten best (goal: at most 0,2 ms), and pasmir-calc --find as a
-// whole process beside one pasmir-calc 50 H7/g6 (goal: at most 3 times that).
+// 15,354 over 1 up to 3 mm; goal: at most 1 ms) beside a second floor, its
+// answer copied fit by fit, which any search must at least build; the same at
+// 0,5 mm (where the classes ISO 286 leaves unused up to 1 mm are no
+// candidates); a typical search for the ten best (goal: at most 0,2 ms); and
+// pasmir-calc --find as a whole process beside one pasmir-calc 50 H7/g6 (goal:
+// at most 3 times that).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -122,6 +124,20 @@ void BM_Floor(benchmark::State& state, double size, Window window) {
     }
 }
 
+// The other floor of a search that keeps many fits: making its answer. The
+// worst case's fits copied one by one into a new answer, as any search must
+// at least build them (the texts and figures each fit carries).
+void BM_AnswerFloor(benchmark::State& state, double size, Window window) {
+    BindBuiltData();
+    const FitAnswer answer = FindFits(Search(size, window, 0, true));
+    for (auto _ : state) {
+        std::vector<FitCandidate> copy;
+        copy.reserve(answer.Fits.size());
+        for (const FitCandidate& fit : answer.Fits) copy.push_back(fit);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+
 std::string CaseName(double size, const Window& window) {
     char name[64];
     std::snprintf(name, sizeof name, "%g/%s", size, window.name);
@@ -178,6 +194,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_Search/worst", BM_Search, WorstSize, everything, std::size_t{0}, true)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_Floor/worst", BM_Floor, WorstSize, everything)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_AnswerFloor/worst", BM_AnswerFloor, WorstSize, everything)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_Search/worst_0.5", BM_Search, 0.5, everything, std::size_t{0}, true)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_Floor/worst_0.5", BM_Floor, 0.5, everything)->Unit(benchmark::kMicrosecond);
@@ -203,6 +221,7 @@ int main(int argc, char** argv) {
         }
     }
     const double worst = at("BM_Search/worst"), worstFloor = at("BM_Floor/worst");
+    const double answerFloor = at("BM_AnswerFloor/worst");
     const double worstHalf = at("BM_Search/worst_0.5"), worstHalfFloor = at("BM_Floor/worst_0.5");
     const double typical = at("BM_Search/typical"), typicalFloor = at("BM_Floor/50/wide");
     const auto goal = [](double time, double most) { return time >= 0 && time <= most ? "met" : "NOT met"; };
@@ -211,6 +230,8 @@ int main(int argc, char** argv) {
                 "floor %.1f us, ratio %.1f\n",
                 WorstSize, FitsOf(WorstSize, everything, true), worst, goal(worst, 1000), worstFloor,
                 ratio(worst, worstFloor));
+    std::printf("  its answer copied fit by fit: %.1f us; the search beside both floors together: ratio %.1f\n",
+                answerFloor, ratio(worst, answerFloor + worstFloor));
     std::printf("the same at 0,5 mm (all %zu fits): %.1f us (goal <= 1000: %s), floor %.1f us, ratio %.1f\n",
                 FitsOf(0.5, everything, true), worstHalf, goal(worstHalf, 1000), worstHalfFloor,
                 ratio(worstHalf, worstHalfFloor));

@@ -38,14 +38,14 @@ struct FirstRecords {
     std::vector<std::int32_t> Holes, Shafts;
 };
 
-FirstRecords FirstRecordsOf(const std::vector<ToleranceRecord>& records) {
-    FirstRecords first{std::vector<std::int32_t>(FinderClasses.Holes.ClassCount(), NoRecord),
-                       std::vector<std::int32_t>(FinderClasses.Shafts.ClassCount(), NoRecord)};
+FirstRecords FirstRecordsOf(const FinderCatalogue& catalogue, const std::vector<ToleranceRecord>& records) {
+    FirstRecords first{std::vector<std::int32_t>(catalogue.Holes.ClassCount(), NoRecord),
+                       std::vector<std::int32_t>(catalogue.Shafts.ClassCount(), NoRecord)};
     for (std::size_t i = 0; i < records.size(); ++i) {
         const ToleranceRecord& record = records[i];
         if (record.Hole != Hole && record.Hole != Shaft) continue;
         if (record.Grade < 1 || record.Grade > FinderGradeCount) continue;
-        const CatalogueSide& side = record.Hole == Hole ? FinderClasses.Holes : FinderClasses.Shafts;
+        const CatalogueSide& side = record.Hole == Hole ? catalogue.Holes : catalogue.Shafts;
         const int letter = side.LetterIndexOf(record.Letter.data(), record.LetterLength);
         if (letter < 0) continue;
         std::int32_t& at = (record.Hole == Hole ? first.Holes : first.Shafts)[CatalogueSide::NumberOf(
@@ -187,10 +187,11 @@ struct Miss {
 // for. `take(key, distance, group)` gets each, in the text order of the
 // hole's designation, then of the shaft's.
 template <class Take>
-void WeighPairs(const ByText& holes, const ByText& shafts, const OrderKeys& keys, const FitQuery& query, Take take) {
+void WeighPairs(const FinderCatalogue& catalogue, const ByText& holes, const ByText& shafts, const OrderKeys& keys,
+                const FitQuery& query, Take take) {
     constexpr FitGroup GroupOfLevel[] = {FitGroup::Other, FitGroup::Normal, FitGroup::Preferred};
     for (const Candidate* hole : holes.All()) {
-        const std::uint64_t* recommended = FinderClasses.RecommendedRow(hole->Number);
+        const std::uint64_t* recommended = catalogue.RecommendedRow(hole->Number);
         // A hole that is not a basic one pairs with the basic shafts alone.
         for (const Candidate* shaft : hole->Basic ? shafts.All() : shafts.Basic()) {
             FitGroup group = FitGroup::Recommended;
@@ -460,35 +461,40 @@ FitAnswer FindFits(RecordFile& ToleranceFile, const FitQuery& Query) {
 FitAnswer FindFits(const FitQuery& Query) { return FindFits(ProgramDataFiles().ToleranceFile, Query); }
 
 FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord>& RangeRecords) {
-    const FirstRecords first = FirstRecordsOf(RangeRecords);
+    const FinderCatalogue& catalogue = FinderClasses();
+    const FirstRecords first = FirstRecordsOf(catalogue, RangeRecords);
     const bool holeBasis = Query.System != FitSystem::ShaftBasis;
     const bool shaftBasis = Query.System != FitSystem::HoleBasis;
     // A side's letters are all free in the other side's system, and only the
     // basic letter where its own system alone is searched.
     const ExactDecimal size = ExactSizeOf(Query.SizeText, Query.Size);
-    const std::vector<Candidate> holes = SideCandidates(FinderClasses.Holes, !shaftBasis, holeBasis, RangeRecords,
+    const std::vector<Candidate> holes = SideCandidates(catalogue.Holes, !shaftBasis, holeBasis, RangeRecords,
                                                         first.Holes, size, Query.AllGrades);
-    const std::vector<Candidate> shafts = SideCandidates(FinderClasses.Shafts, !holeBasis, shaftBasis, RangeRecords,
+    const std::vector<Candidate> shafts = SideCandidates(catalogue.Shafts, !holeBasis, shaftBasis, RangeRecords,
                                                          first.Shafts, size, Query.AllGrades);
     const ByText holesByText(holes), shaftsByText(shafts);
     const OrderKeys keys(holes, shafts);
     const FitMaker maker(holesByText, shaftsByText, keys, Query);
 
     std::vector<std::uint64_t> qualified;
-    // At most every pair qualifies: a basic hole with every shaft, any other hole with the basic shafts.
+    // At most every pair qualifies: a basic hole with every shaft, any other
+    // hole with the basic shafts.
     std::size_t pairs = 0;
-    for (const Candidate* hole : holesByText.All()) pairs += (hole->Basic ? shaftsByText.All() : shaftsByText.Basic()).size();
+    for (const Candidate* hole : holesByText.All()) {
+        pairs += (hole->Basic ? shaftsByText.All() : shaftsByText.Basic()).size();
+    }
     qualified.reserve(pairs);
     std::vector<Miss> recommendedMisses;
     std::size_t wellKnown = 0;
-    WeighPairs(holesByText, shaftsByText, keys, Query, [&](std::uint64_t key, std::int64_t distance, FitGroup group) {
+    const auto take = [&](std::uint64_t key, std::int64_t distance, FitGroup group) {
         if (distance == 0) {
             qualified.push_back(key);
             wellKnown += group == FitGroup::Recommended || group == FitGroup::Preferred;
         } else if (group == FitGroup::Recommended) {
             recommendedMisses.push_back({distance, key});
         }
-    });
+    };
+    WeighPairs(catalogue, holesByText, shaftsByText, keys, Query, take);
     FitAnswer answer;
     answer.Qualified = qualified.size();
     if (!qualified.empty()) {
@@ -502,7 +508,7 @@ FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord
     }
     // Nothing qualifies: every pair is a miss.
     std::vector<Miss> misses;
-    WeighPairs(holesByText, shaftsByText, keys, Query,
+    WeighPairs(catalogue, holesByText, shaftsByText, keys, Query,
                [&misses](std::uint64_t key, std::int64_t distance, FitGroup) { misses.push_back({distance, key}); });
     KeepNearest(misses, Query.Limit != 0 ? Query.Limit : DefaultMissCount);
     answer.Misses = maker.Fits(misses);

@@ -1,6 +1,7 @@
 #include "core/fit_finder_classes.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -9,25 +10,31 @@
 
 namespace {
 
-bool Lists(const std::vector<std::string>& entries, const std::string& entry) {
-    return std::find(entries.begin(), entries.end(), entry) != entries.end();
-}
-
-ClassLevel LevelIn(std::uint8_t hole, const std::string& letter, int grade) {
-    const std::string gradeText = std::to_string(grade);
-    if (Lists(Grades(hole, FilterLevel::Preferred, letter), gradeText)) return ClassLevel::Preferred;
-    if (Lists(Grades(hole, FilterLevel::Normal, letter), gradeText)) return ClassLevel::Normal;
-    return ClassLevel::Full;
-}
-
 // The catalogue is this program's own: a list these tables cannot hold is a
 // fault of the build, met by every search and every test.
 [[noreturn]] void RefuseCatalogue(const std::string& why) {
     throw std::logic_error("the fit finder cannot number the catalogue's classes: " + why);
 }
 
+// The grades 1 to 18 in the text order of their numbers: "1" "10" ... "18" "2" ... "9".
+constexpr std::array<std::uint8_t, FinderGradeCount> GradesInTextOrder = {1,  10, 11, 12, 13, 14, 15, 16, 17,
+                                                                           18, 2,  3,  4,  5,  6,  7,  8,  9};
+
+// Marks the grades a catalogue list holds ("6 7 8") as of that level at least.
+void Mark(std::array<ClassLevel, FinderGradeCount + 1>& levels, const std::vector<std::string>& grades,
+          ClassLevel level) {
+    for (const std::string& grade : grades) {
+        int number = 0;
+        for (const char digit : grade) number = number * 10 + (digit - '0');
+        if (number < 1 || number > FinderGradeCount) RefuseCatalogue("the grade " + grade);
+        levels[static_cast<std::size_t>(number)] = std::max(levels[static_cast<std::size_t>(number)], level);
+    }
+}
+
 }  // namespace
 
+// Kept cheap: every catalogue list is read once, and the text order follows
+// from the letters' own order.
 CatalogueSide::CatalogueSide(std::uint8_t Hole) : hole_(Hole), caseBase_(Hole != 0 ? 'A' : 'a') {
     letterSlots_.fill(-1);
     const std::vector<std::string> letters = DeviationLetters(Hole, FilterLevel::Full);
@@ -37,39 +44,50 @@ CatalogueSide::CatalogueSide(std::uint8_t Hole) : hole_(Hole), caseBase_(Hole !=
         RefuseCatalogue("too many letters");
     }
     classes_.resize(letterCount_ * FinderGradeCount);
+    bool basicFound = false;
     for (std::size_t index = 0; index < letterCount_; ++index) {
         const std::string& letter = letters[index];
         if (letter.empty() || letter.size() > 2) RefuseCatalogue("a letter of " + std::to_string(letter.size()));
-        const int slot = LetterIndexOf(letter.data(), static_cast<std::uint8_t>(letter.size()));
         // Not yet a slot of a letter (-1), and a letter of the side's case.
+        const int slot = LetterIndexOf(letter.data(), static_cast<std::uint8_t>(letter.size()));
         const int first = static_cast<unsigned char>(letter[0]) - caseBase_;
         const int second = letter.size() == 2 ? static_cast<unsigned char>(letter[1]) - caseBase_ + 1 : 0;
         if (slot != -1 || first < 0 || first >= AlphabetSize || second < 0 || second > AlphabetSize) {
             RefuseCatalogue("the letter " + letter);
         }
         letterSlots_[static_cast<std::size_t>(first * (AlphabetSize + 1) + second)] = static_cast<std::int8_t>(index);
-        if (letter == basic) basicLetter_ = index;
+        if (letter == basic) {
+            basicLetter_ = index;
+            basicFound = true;
+        }
+        std::array<ClassLevel, FinderGradeCount + 1> levels{};
+        Mark(levels, Grades(Hole, FilterLevel::Normal, letter), ClassLevel::Normal);
+        Mark(levels, Grades(Hole, FilterLevel::Preferred, letter), ClassLevel::Preferred);
         for (int grade = 1; grade <= FinderGradeCount; ++grade) {
             CatalogueClass& c = classes_[NumberOf(index, grade)];
             c.LetterLength = static_cast<std::uint8_t>(letter.size());
             std::copy(letter.begin(), letter.end(), c.Letter.begin());
             c.Grade = static_cast<std::uint8_t>(grade);
-            const std::string designation = letter + std::to_string(grade);
-            c.DesignationLength = static_cast<std::uint8_t>(designation.size());
-            std::copy(designation.begin(), designation.end(), c.Designation.begin());
-            c.Level = LevelIn(Hole, letter, grade);
+            std::copy(letter.begin(), letter.end(), c.Designation.begin());
+            std::size_t length = letter.size();
+            if (grade >= 10) c.Designation[length++] = static_cast<char>('0' + grade / 10);
+            c.Designation[length++] = static_cast<char>('0' + grade % 10);
+            c.DesignationLength = static_cast<std::uint8_t>(length);
+            c.Level = levels[static_cast<std::size_t>(grade)];
             c.BasicLetter = letter == basic;
         }
     }
-    if (classes_[NumberOf(basicLetter_, 1)].LetterText() != basic) RefuseCatalogue("no letter " + basic);
-    // The designations' texts in order, as std::string compares them.
-    std::vector<std::size_t> byText(classes_.size());
-    std::iota(byText.begin(), byText.end(), std::size_t{0});
-    std::sort(byText.begin(), byText.end(), [this](std::size_t a, std::size_t b) {
-        return classes_[a].DesignationText() < classes_[b].DesignationText();
-    });
-    for (std::size_t place = 0; place < byText.size(); ++place) {
-        classes_[byText[place]].TextOrder = static_cast<std::uint16_t>(place);
+    if (!basicFound) RefuseCatalogue("no letter " + basic);
+    // The designations' texts in order, as std::string compares them: a digit
+    // sorts before every letter, so the letters' texts decide ("C18" before
+    // "CD1", "H9" before "JS1"), and within a letter the grades' texts.
+    std::vector<std::size_t> lettersByText(letterCount_);
+    std::iota(lettersByText.begin(), lettersByText.end(), std::size_t{0});
+    std::sort(lettersByText.begin(), lettersByText.end(),
+              [&letters](std::size_t a, std::size_t b) { return letters[a] < letters[b]; });
+    std::uint16_t place = 0;
+    for (const std::size_t letter : lettersByText) {
+        for (const std::uint8_t grade : GradesInTextOrder) classes_[NumberOf(letter, grade)].TextOrder = place++;
     }
 }
 
@@ -113,4 +131,7 @@ FinderCatalogue::FinderCatalogue() : Holes(1), Shafts(0) {
     }
 }
 
-const FinderCatalogue FinderClasses;
+const FinderCatalogue& FinderClasses() {
+    static const FinderCatalogue catalogue;
+    return catalogue;
+}

@@ -7,9 +7,8 @@
 // catalogue's filters, whether its letter is its side's basic one (H, h). The
 // recommended fits of both systems are a table of hole and shaft numbers.
 //
-// Built once, when the program is loaded, from the catalogue's own lists
-// (catalogues/catalogue_tables.h), so that a search compares and orders
-// numbers and reads no list of texts.
+// Built once, from the catalogue's own lists (catalogues/catalogue_tables.h),
+// so that a search compares and orders numbers and reads no list of texts.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -106,5 +105,7 @@ private:
     std::vector<std::uint64_t> recommended_;
 };
 
-// The program's, built when it is loaded.
-extern const FinderCatalogue FinderClasses;
+// The program's, built at its first search (a program that never searches,
+// pasmir-calc computing one fit, pays nothing for it); a search takes it once
+// and hands it down, so its loops read plain numbers.
+const FinderCatalogue& FinderClasses();

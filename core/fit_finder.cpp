@@ -76,6 +76,7 @@ std::vector<Candidate> SideCandidates(const CatalogueSide& side, bool basicOnly,
                                       bool allGrades) {
     std::vector<Candidate> candidates;
     candidates.reserve(basicOnly ? FinderGradeCount : side.ClassCount());
+    const Candidate blank;
     // Once per grade, for the holes' classes of it.
     std::array<std::uint32_t, FinderGradeCount + 1> freeShaftGrades{};
     for (int grade = 1; grade <= FinderGradeCount && side.Hole() == Hole; ++grade) {
@@ -97,9 +98,10 @@ std::vector<Candidate> SideCandidates(const CatalogueSide& side, bool basicOnly,
             const RecordValue value = ValueOfRecord(record, size);
             if (!value.Found) continue;
             const CatalogueClass& of = side[number];
-            Candidate& c = candidates.emplace_back();
+            // A copy of a blank one, its letter appended: cheaper than building it from nothing.
+            Candidate& c = candidates.emplace_back(blank);
             c.Class.Hole = side.Hole();
-            c.Class.Letter = of.LetterText();
+            c.Class.Letter.append(of.LetterText().data(), of.LetterLength);
             c.Class.Grade = of.Grade;
             c.Class.Upper = record.Upper * TenthsPerFileUnit(grade) + value.HalfTenths;
             c.Class.Lower = record.Lower * TenthsPerFileUnit(grade) - value.HalfTenths;

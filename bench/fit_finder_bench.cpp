@@ -224,7 +224,10 @@ int main(int argc, char** argv) {
     const double answerFloor = at("BM_AnswerFloor/worst");
     const double worstHalf = at("BM_Search/worst_0.5"), worstHalfFloor = at("BM_Floor/worst_0.5");
     const double typical = at("BM_Search/typical"), typicalFloor = at("BM_Floor/50/wide");
-    const auto goal = [](double time, double most) { return time >= 0 && time <= most ? "met" : "NOT met"; };
+    // A benchmark left out by --benchmark_filter has no time: its goal is not judged.
+    const auto goal = [](double time, double most) {
+        return time < 0 ? "not run" : time <= most ? "met" : "NOT met";
+    };
     const auto ratio = [](double time, double floor) { return floor > 0 ? time / floor : 0.0; };
     std::printf("worst case (%g mm, every grade pair, -10..+10 mm, all %zu fits): %.1f us (goal <= 1000: %s), "
                 "floor %.1f us, ratio %.1f\n",

@@ -2,10 +2,14 @@
 // 3150 mm and for a narrow, a wide and an empty window (nothing qualifies, so
 // the nearest misses are sought), beside a floor: the same pairs of classes
 // with their clearances compared against the window in a plain loop of whole
-// numbers, which any search must at least do. Also its worst case (0,5 mm,
-// -10..+10 mm, every fit kept; goal: at most 1 ms), a typical search for the
-// ten best (goal: at most 0,2 ms), and pasmir-calc --find as a whole process
-// beside one pasmir-calc 50 H7/g6 (goal: at most 3 times that).
+// numbers, which any search must at least do. Also its worst case (every
+// grade pair, -10..+10 mm, every fit kept, at the size with the most fits:
+// 15,354 over 1 up to 3 mm; goal: at most 1 ms) beside a second floor, its
+// answer copied fit by fit, which any search must at least build; the same at
+// 0,5 mm (where the classes ISO 286 leaves unused up to 1 mm are no
+// candidates); a typical search for the ten best (goal: at most 0,2 ms); and
+// pasmir-calc --find as a whole process beside one pasmir-calc 50 H7/g6 (goal:
+// at most 3 times that).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -39,8 +43,13 @@ struct Window {
 // clearance, so that nothing qualifies.
 constexpr Window Windows[] = {{"narrow", 90, 120}, {"wide", 90, 500}, {"empty", 5000000, 5000001}};
 constexpr double Sizes[] = {0.5, 3, 50, 400, 1600, 3150};
+// Every class has a value over 1 mm, and the classes of range 1 (up to 3 mm)
+// give the most fits of every grade pair between -10 and +10 mm.
+constexpr double WorstSize = 3;
+constexpr Window Typical{"wide", 90, 500};
 
-FitQuery Search(double size, const Window& window, std::size_t limit) {
+
+FitQuery Search(double size, const Window& window, std::size_t limit, bool allGrades = false) {
     FitQuery query;
     query.Size = size;
     query.SizeText = std::to_string(size);
@@ -48,6 +57,7 @@ FitQuery Search(double size, const Window& window, std::size_t limit) {
     query.MaxTenths = window.maxTenths;
     query.System = FitSystem::Both;
     query.Limit = limit;
+    query.AllGrades = allGrades;
     return query;
 }
 
@@ -56,9 +66,15 @@ void BindBuiltData() {
     BindProgramDataFiles(std::string(PASMIR_BUILT_DATA_DIR) + "/");
 }
 
-void BM_Search(benchmark::State& state, double size, Window window, std::size_t limit) {
+// The fits a search of every fit keeps.
+std::size_t FitsOf(double size, const Window& window, bool allGrades) {
     BindBuiltData();
-    const FitQuery query = Search(size, window, limit);
+    return FindFits(Search(size, window, 0, allGrades)).Fits.size();
+}
+
+void BM_Search(benchmark::State& state, double size, Window window, std::size_t limit, bool allGrades) {
+    BindBuiltData();
+    const FitQuery query = Search(size, window, limit, allGrades);
     for (auto _ : state) {
         FitAnswer answer = FindFits(query);
         benchmark::DoNotOptimize(answer);
@@ -66,10 +82,10 @@ void BM_Search(benchmark::State& state, double size, Window window, std::size_t 
 }
 
 // The classes of both sides with a value at the size, as the search sees them:
-// the answer of a search that keeps every fit of both systems.
+// the answer of a search that keeps every fit of every grade pair of both systems.
 std::pair<std::vector<ClassAtSize>, std::vector<ClassAtSize>> ClassesAt(double size) {
     BindBuiltData();
-    const FitAnswer all = FindFits(Search(size, {"all", -1000000000, 1000000000}, 0));
+    const FitAnswer all = FindFits(Search(size, {"all", -1000000000, 1000000000}, 0, true));
     std::map<std::string, ClassAtSize> holes, shafts;
     for (const FitCandidate& fit : all.Fits) {
         holes.emplace(fit.HoleClass.Designation(), fit.HoleClass);
@@ -81,8 +97,8 @@ std::pair<std::vector<ClassAtSize>, std::vector<ClassAtSize>> ClassesAt(double s
     return classes;
 }
 
-// The floor: every pair the search considers (H with every shaft, every hole
-// with h), its clearances and the window's test, and a count.
+// The floor: every pair the search weighs (H with every shaft, every hole
+// with h, of every grade), its clearances and the window's test, and a count.
 void BM_Floor(benchmark::State& state, double size, Window window) {
     struct Limits {
         std::int64_t upper, lower;
@@ -105,6 +121,20 @@ void BM_Floor(benchmark::State& state, double size, Window window) {
         // H with every shaft, every other hole with h: each pair once.
         std::size_t qualified = count(basisHoles, shafts) + count(basisHoles, basisShafts) + count(holes, basisShafts);
         benchmark::DoNotOptimize(qualified);
+    }
+}
+
+// The other floor of a search that keeps many fits: making its answer. The
+// worst case's fits copied one by one into a new answer, as any search must
+// at least build them (the texts and figures each fit carries).
+void BM_AnswerFloor(benchmark::State& state, double size, Window window) {
+    BindBuiltData();
+    const FitAnswer answer = FindFits(Search(size, window, 0, true));
+    for (auto _ : state) {
+        std::vector<FitCandidate> copy;
+        copy.reserve(answer.Fits.size());
+        for (const FitCandidate& fit : answer.Fits) copy.push_back(fit);
+        benchmark::DoNotOptimize(copy);
     }
 }
 
@@ -153,17 +183,23 @@ int main(int argc, char** argv) {
     for (const double size : Sizes) {
         for (const Window& window : Windows) {
             const std::string name = CaseName(size, window);
-            benchmark::RegisterBenchmark(("BM_Search/" + name).c_str(), BM_Search, size, window, std::size_t{10})
+            benchmark::RegisterBenchmark(("BM_Search/" + name).c_str(), BM_Search, size, window, std::size_t{10},
+                                         false)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("BM_Floor/" + name).c_str(), BM_Floor, size, window)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
     const Window everything{"all", -100000, 100000};  // -10..+10 mm
-    benchmark::RegisterBenchmark("BM_Search/worst", BM_Search, 0.5, everything, std::size_t{0})
+    benchmark::RegisterBenchmark("BM_Search/worst", BM_Search, WorstSize, everything, std::size_t{0}, true)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_Floor/worst", BM_Floor, 0.5, everything)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_Search/typical", BM_Search, 50.0, Window{"wide", 90, 500}, std::size_t{10})
+    benchmark::RegisterBenchmark("BM_Floor/worst", BM_Floor, WorstSize, everything)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_AnswerFloor/worst", BM_AnswerFloor, WorstSize, everything)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Search/worst_0.5", BM_Search, 0.5, everything, std::size_t{0}, true)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Floor/worst_0.5", BM_Floor, 0.5, everything)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Search/typical", BM_Search, 50.0, Typical, std::size_t{10}, false)
         ->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -184,12 +220,26 @@ int main(int argc, char** argv) {
                         floor > 0 ? search / floor : 0.0);
         }
     }
-    const double worst = at("BM_Search/worst"), worstFloor = at("BM_Floor/worst"), typical = at("BM_Search/typical");
-    std::printf("worst case (0,5 mm, -10..+10 mm, all fits): %.1f us (goal <= 1000: %s), floor %.1f us, ratio %.1f\n",
-                worst, worst >= 0 && worst <= 1000 ? "met" : "NOT met", worstFloor,
-                worstFloor > 0 ? worst / worstFloor : 0.0);
-    std::printf("typical top ten (50 mm, 0,009..0,05 mm): %.1f us (goal <= 200: %s)\n", typical,
-                typical >= 0 && typical <= 200 ? "met" : "NOT met");
+    const double worst = at("BM_Search/worst"), worstFloor = at("BM_Floor/worst");
+    const double answerFloor = at("BM_AnswerFloor/worst");
+    const double worstHalf = at("BM_Search/worst_0.5"), worstHalfFloor = at("BM_Floor/worst_0.5");
+    const double typical = at("BM_Search/typical"), typicalFloor = at("BM_Floor/50/wide");
+    // A benchmark left out by --benchmark_filter has no time: its goal is not judged.
+    const auto goal = [](double time, double most) {
+        return time < 0 ? "not run" : time <= most ? "met" : "NOT met";
+    };
+    const auto ratio = [](double time, double floor) { return floor > 0 ? time / floor : 0.0; };
+    std::printf("worst case (%g mm, every grade pair, -10..+10 mm, all %zu fits): %.1f us (goal <= 1000: %s), "
+                "floor %.1f us, ratio %.1f\n",
+                WorstSize, FitsOf(WorstSize, everything, true), worst, goal(worst, 1000), worstFloor,
+                ratio(worst, worstFloor));
+    std::printf("  its answer copied fit by fit: %.1f us; the search beside both floors together: ratio %.1f\n",
+                answerFloor, ratio(worst, answerFloor + worstFloor));
+    std::printf("the same at 0,5 mm (all %zu fits): %.1f us (goal <= 1000: %s), floor %.1f us, ratio %.1f\n",
+                FitsOf(0.5, everything, true), worstHalf, goal(worstHalf, 1000), worstHalfFloor,
+                ratio(worstHalf, worstHalfFloor));
+    std::printf("typical top ten (50 mm, 0,009..0,05 mm): %.1f us (goal <= 200: %s), floor %.1f us, ratio %.1f\n",
+                typical, goal(typical, 200), typicalFloor, ratio(typical, typicalFloor));
     const double compute = at("BM_Process_Compute"), find = at("BM_Process_Find");
     if (compute > 0 && find > 0) {
         std::printf("pasmir-calc --find %.2f ms, pasmir-calc 50 H7/g6 %.2f ms, ratio %.2f (goal: at most 3)\n", find,

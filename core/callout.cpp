@@ -19,9 +19,9 @@ void AppendTypedSize(std::string& out, const SideValues& values, std::string_vie
 // Only the deviations of the panel's column: the other figures' texts cost more than the callout.
 void AppendLimits(std::string& out, const SideValues& values, std::string_view separator) {
     out += '(';
-    out += FigureText(values, SideFigure::Upper, separator);
+    out += FigureTextOf(values, SideFigure::Upper, separator);
     out += '/';
-    out += FigureText(values, SideFigure::Lower, separator);
+    out += FigureTextOf(values, SideFigure::Lower, separator);
     out += ')';
 }
 
@@ -57,7 +57,7 @@ std::string GeneralCallout(const SideValues& Values, std::string_view Separator)
     // The magnitude in the deviations' format, without its sign: "±" carries both.
     SideValues magnitude = Values;
     magnitude.Tenths.Upper = Values.Tenths.Upper < 0 ? Values.Tenths.Lower : Values.Tenths.Upper;
-    const std::string deviation = FigureText(magnitude, SideFigure::Upper, Separator);
+    const std::string deviation = FigureTextOf(magnitude, SideFigure::Upper, Separator);
     callout += PlusMinus;
     callout.append(deviation, !deviation.empty() && deviation.front() == '+' ? 1 : 0);
     return callout;

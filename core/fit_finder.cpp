@@ -2,16 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <map>
-#include <set>
 #include <span>
-#include <tuple>
+#include <utility>
 
-#include "catalogues/catalogue_tables.h"
 #include "core/data_binding.h"
 #include "core/exact_decimal.h"
+#include "core/fit_finder_classes.h"
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
 #include "engine/record_value.h"
@@ -22,182 +21,304 @@ namespace {
 
 constexpr std::uint8_t Hole = 1;
 constexpr std::uint8_t Shaft = 0;
-constexpr int FirstGrade = 1;
-constexpr int LastGrade = 18;
 
 // Far beyond any clearance a sound file gives (deviations within +-10 mm in
 // tenths of a micrometre): a window bound past it is held there.
 constexpr double BoundLimitTenths = 1e12;
 
-// How a record is found by the lookup: side, grade and letter string; the range
-// is the search's own.
-using ClassKey = std::tuple<std::uint8_t, std::uint8_t, std::string>;
-
-std::optional<std::string> LetterOf(const ToleranceRecord& record) {
-    // A length of 0 or above 2 matches no query of the lookup.
-    if (record.LetterLength == 0 || record.LetterLength > 2) return std::nullopt;
-    return std::string(record.Letter.data(), record.LetterLength);
-}
-
-// The first record of each class, as the lookup meets them.
-std::map<ClassKey, ToleranceRecord> FirstRecords(const std::vector<ToleranceRecord>& records) {
-    std::map<ClassKey, ToleranceRecord> first;
-    for (const ToleranceRecord& record : records) {
-        if (const auto letter = LetterOf(record)) first.try_emplace({record.Hole, record.Grade, *letter}, record);
-    }
-    return first;
-}
-
 [[noreturn]] void RaiseFileError(int code) {
     throw InOutError(code, InOutError::TextFor(code, ToleranceFileName));
 }
 
-// How far a class goes in the catalogue's filters.
-enum class ClassLevel : std::uint8_t { Full, Normal, Preferred };
+constexpr std::int32_t NoRecord = -1;
 
-bool Lists(const std::vector<std::string>& entries, const std::string& entry) {
-    return std::find(entries.begin(), entries.end(), entry) != entries.end();
-}
-
-ClassLevel LevelOf(std::uint8_t hole, const std::string& letter, std::uint8_t grade) {
-    const std::string gradeText = std::to_string(grade);
-    if (Lists(Grades(hole, FilterLevel::Preferred, letter), gradeText)) return ClassLevel::Preferred;
-    if (Lists(Grades(hole, FilterLevel::Normal, letter), gradeText)) return ClassLevel::Normal;
-    return ClassLevel::Full;
-}
-
-// The fits of the fit lists ("pas. normalne"), both systems: for each class,
-// the classes it makes a recommended fit with.
-const std::map<std::string, std::set<std::string>>& RecommendedPartners() {
-    static const std::map<std::string, std::set<std::string>> partners = [] {
-        std::map<std::string, std::set<std::string>> all;
-        for (const std::uint8_t holeBasis : {std::uint8_t{1}, std::uint8_t{0}}) {
-            for (const std::string& basic : BaseFields(holeBasis, 0)) {
-                for (const std::string& mating : MatingFields(holeBasis, 0, basic)) {
-                    if (holeBasis != 0) {
-                        all[basic].insert(mating);
-                    } else {
-                        all[mating].insert(basic);
-                    }
-                }
-            }
-        }
-        return all;
-    }();
-    return partners;
-}
-
-struct Candidate {
-    ClassAtSize Class;
-    std::string Designation;
-    ClassLevel Level = ClassLevel::Full;
+// The position among the range's records of the first record of each class
+// of a side, as the lookup meets them; NoRecord where the side has none.
+struct FirstRecords {
+    std::vector<std::int32_t> Holes, Shafts;
 };
 
-// The candidates of one side: the classes of these letters (all grades) whose
-// record carries a value. Raises for a damaged record of a class looked at,
-// and for a side without a single record.
-std::vector<Candidate> SideCandidates(std::uint8_t hole, const std::vector<std::string>& letters,
-                                      const std::map<ClassKey, ToleranceRecord>& first, const ExactDecimal& size) {
+FirstRecords FirstRecordsOf(const FinderCatalogue& catalogue, const std::vector<ToleranceRecord>& records) {
+    FirstRecords first{std::vector<std::int32_t>(catalogue.Holes.ClassCount(), NoRecord),
+                       std::vector<std::int32_t>(catalogue.Shafts.ClassCount(), NoRecord)};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ToleranceRecord& record = records[i];
+        if (record.Hole != Hole && record.Hole != Shaft) continue;
+        if (record.Grade < 1 || record.Grade > FinderGradeCount) continue;
+        const CatalogueSide& side = record.Hole == Hole ? catalogue.Holes : catalogue.Shafts;
+        const int letter = side.LetterIndexOf(record.Letter.data(), record.LetterLength);
+        if (letter < 0) continue;
+        std::int32_t& at = (record.Hole == Hole ? first.Holes : first.Shafts)[CatalogueSide::NumberOf(
+            static_cast<std::size_t>(letter), record.Grade)];
+        if (at == NoRecord) at = static_cast<std::int32_t>(i);
+    }
+    return first;
+}
+
+// A class with a value at the size, with what weighing its pairs asks of it.
+struct Candidate {
+    ClassAtSize Class;
+    const CatalogueClass* Of = nullptr;
+    std::uint16_t Number = 0;
+    std::int64_t Tolerance = 0;
+    bool Basic = false;  // the basic class of a system searched: every pair with the other side is one
+    // Bit g: a pair with a shaft of grade g is a candidate whatever its group
+    // (a hole's only; every bit where every grade pair is asked for).
+    std::uint32_t FreeShaftGrades = 0;
+};
+
+// The candidates of one side: the classes of every letter, or of the basic
+// one, in list order, of all grades, whose record carries a value. Raises for
+// a damaged record of a class looked at, and for a side without a single record.
+std::vector<Candidate> SideCandidates(const CatalogueSide& side, bool basicOnly, bool basicInSystem,
+                                      const std::vector<ToleranceRecord>& records,
+                                      const std::vector<std::int32_t>& first, const ExactDecimal& size,
+                                      bool allGrades) {
     std::vector<Candidate> candidates;
+    candidates.reserve(basicOnly ? FinderGradeCount : side.ClassCount());
+    const Candidate blank;
+    // Once per grade, for the holes' classes of it.
+    std::array<std::uint32_t, FinderGradeCount + 1> freeShaftGrades{};
+    for (int grade = 1; grade <= FinderGradeCount && side.Hole() == Hole; ++grade) {
+        for (int shaftGrade = 1; shaftGrade <= FinderGradeCount; ++shaftGrade) {
+            if (allGrades || IsSensibleGradePair(grade, shaftGrade)) freeShaftGrades[grade] |= 1u << shaftGrade;
+        }
+    }
     bool anyRecord = false;
-    for (const std::string& letter : letters) {
-        for (int grade = FirstGrade; grade <= LastGrade; ++grade) {
-            const auto g = static_cast<std::uint8_t>(grade);
-            const auto found = first.find({hole, g, letter});
-            if (found == first.end()) continue;
+    const std::size_t firstLetter = basicOnly ? side.BasicLetterIndex() : 0;
+    const std::size_t lastLetter = basicOnly ? side.BasicLetterIndex() : side.LetterCount() - 1;
+    for (std::size_t letter = firstLetter; letter <= lastLetter; ++letter) {
+        for (int grade = 1; grade <= FinderGradeCount; ++grade) {
+            const std::size_t number = CatalogueSide::NumberOf(letter, grade);
+            if (first[number] == NoRecord) continue;
             anyRecord = true;
-            const ToleranceRecord& record = found->second;
+            const ToleranceRecord& record = records[static_cast<std::size_t>(first[number])];
             if (!IsSoundToleranceRecord(record)) RaiseFileError(IoErrorCode::InvalidRecord);
             // Read as the one-class lookup reads it (engine/record_value.h).
             const RecordValue value = ValueOfRecord(record, size);
             if (!value.Found) continue;
-            ClassAtSize c;
-            c.Hole = hole;
-            c.Letter = letter;
-            c.Grade = g;
-            c.Upper = record.Upper * TenthsPerFileUnit(g) + value.HalfTenths;
-            c.Lower = record.Lower * TenthsPerFileUnit(g) - value.HalfTenths;
-            std::string designation = c.Designation();
-            candidates.push_back({std::move(c), std::move(designation), LevelOf(hole, letter, g)});
+            const CatalogueClass& of = side[number];
+            // A copy of a blank one, its letter appended: cheaper than building it from nothing.
+            Candidate& c = candidates.emplace_back(blank);
+            c.Class.Hole = side.Hole();
+            c.Class.Letter.append(of.LetterText().data(), of.LetterLength);
+            c.Class.Grade = of.Grade;
+            c.Class.Upper = record.Upper * TenthsPerFileUnit(grade) + value.HalfTenths;
+            c.Class.Lower = record.Lower * TenthsPerFileUnit(grade) - value.HalfTenths;
+            c.Of = &of;
+            c.Number = static_cast<std::uint16_t>(number);
+            c.Tolerance = c.Class.Tolerance();
+            c.Basic = basicInSystem && of.BasicLetter;
+            c.FreeShaftGrades = freeShaftGrades[static_cast<std::size_t>(grade)];
         }
     }
     if (!anyRecord) RaiseFileError(IoErrorCode::ReadBeyondEnd);
     return candidates;
 }
 
-std::vector<std::string> AllLetters(std::uint8_t hole) { return DeviationLetters(hole, FilterLevel::Full); }
+// The candidates in the text order of their designations.
+class ByText {
+public:
+    explicit ByText(const std::vector<Candidate>& candidates) {
+        for (const Candidate& c : candidates) at_[c.Of->TextOrder] = &c;
+        for (const Candidate* c : at_) {
+            if (c != nullptr) all_.push_back(c);
+        }
+        for (const Candidate* c : all_) {
+            if (c->Basic) basic_.push_back(c);
+        }
+    }
+    const Candidate& At(std::size_t textOrder) const { return *at_[textOrder]; }
+    const std::vector<const Candidate*>& All() const { return all_; }
+    const std::vector<const Candidate*>& Basic() const { return basic_; }
 
-// A pair of candidates, held small while every pair is weighed.
-struct Pair {
-    const Candidate* Hole = nullptr;
-    const Candidate* Shaft = nullptr;
-    FitGroup Group = FitGroup::Other;
-    std::int64_t ClearanceMin = 0;
-    std::int64_t ClearanceMax = 0;
-    std::int64_t Distance = 0;
-    std::int64_t ToleranceSum = 0;
+private:
+    std::array<const Candidate*, std::size_t{1} << TextOrderBits> at_{};
+    std::vector<const Candidate*> all_, basic_;
 };
 
-FitGroup GroupOf(const Candidate& hole, const Candidate& shaft, const std::set<std::string>* partners) {
-    if (partners != nullptr && partners->count(shaft.Designation) != 0) return FitGroup::Recommended;
-    const ClassLevel both = std::min(hole.Level, shaft.Level);
-    if (both == ClassLevel::Preferred) return FitGroup::Preferred;
-    if (both == ClassLevel::Normal) return FitGroup::Normal;
-    return FitGroup::Other;
+// The order of the answer as one number per pair: the group, then the larger
+// tolerance sum, then the hole's designation's text, then the shaft's (the
+// designations compared one after the other order pairs as their texts
+// "H7/g6" do: '/' sorts before every letter and digit). From the top bit
+// down: the group, the sum's shortfall from the largest sum of the search,
+// the hole's text order, the shaft's.
+class OrderKeys {
+public:
+    // The bits below this one are the two text orders.
+    static constexpr int TextBits = 2 * TextOrderBits;
+
+    OrderKeys(const std::vector<Candidate>& holes, const std::vector<Candidate>& shafts) {
+        // A sound record's deviations lie within +-DeviationLimit, the upper
+        // not below the lower: each tolerance is 0 to 2 * 10^6 + 10 tenths.
+        std::int64_t widest = 0;
+        for (const auto* side : {&holes, &shafts}) {
+            std::int64_t most = 0;
+            for (const Candidate& c : *side) most = std::max(most, c.Tolerance);
+            widest += most;
+        }
+        largestSum_ = widest;
+        groupShift_ = TextBits + std::bit_width(static_cast<std::uint64_t>(widest));
+    }
+    std::uint64_t Of(FitGroup group, std::int64_t toleranceSum, const Candidate& hole, const Candidate& shaft) const {
+        return std::uint64_t{static_cast<std::uint8_t>(group)} << groupShift_ |
+               static_cast<std::uint64_t>(largestSum_ - toleranceSum) << TextBits |
+               std::uint64_t{hole.Of->TextOrder} << TextOrderBits | shaft.Of->TextOrder;
+    }
+    FitGroup GroupOf(std::uint64_t key) const { return static_cast<FitGroup>(key >> groupShift_); }
+    static std::size_t HoleTextOrder(std::uint64_t key) { return key >> TextOrderBits & TextOrderMask; }
+    static std::size_t ShaftTextOrder(std::uint64_t key) { return key & TextOrderMask; }
+
+private:
+    static constexpr std::uint64_t TextOrderMask = (std::uint64_t{1} << TextOrderBits) - 1;
+    std::int64_t largestSum_ = 0;
+    int groupShift_ = 0;
+};
+
+// A pair that misses the window: nearest first, then in the answer's order.
+struct Miss {
+    std::int64_t Distance = 0;
+    std::uint64_t Key = 0;
+    bool operator<(const Miss& other) const {
+        return Distance != other.Distance ? Distance < other.Distance : Key < other.Key;
+    }
+};
+
+// Every pair of the systems once (H7/h6 belongs to both) that is a candidate:
+// a recommended fit, or of a sensible grade pair unless every pair is asked
+// for. `take(key, distance, group)` gets each, in the text order of the
+// hole's designation, then of the shaft's.
+template <class Take>
+void WeighPairs(const FinderCatalogue& catalogue, const ByText& holes, const ByText& shafts, const OrderKeys& keys,
+                const FitQuery& query, Take take) {
+    constexpr FitGroup GroupOfLevel[] = {FitGroup::Other, FitGroup::Normal, FitGroup::Preferred};
+    for (const Candidate* hole : holes.All()) {
+        const std::uint64_t* recommended = catalogue.RecommendedRow(hole->Number);
+        // A hole that is not a basic one pairs with the basic shafts alone.
+        for (const Candidate* shaft : hole->Basic ? shafts.All() : shafts.Basic()) {
+            FitGroup group = FitGroup::Recommended;
+            if (!FinderCatalogue::Holds(recommended, shaft->Number)) {
+                if ((hole->FreeShaftGrades >> shaft->Class.Grade & 1) == 0) continue;
+                group = GroupOfLevel[static_cast<std::size_t>(std::min(hole->Of->Level, shaft->Of->Level))];
+            }
+            const std::int64_t clearanceMin = hole->Class.Lower - shaft->Class.Upper;
+            const std::int64_t clearanceMax = hole->Class.Upper - shaft->Class.Lower;
+            const std::int64_t distance = std::max<std::int64_t>(0, query.MinTenths - clearanceMin) +
+                                          std::max<std::int64_t>(0, clearanceMax - query.MaxTenths);
+            take(keys.Of(group, hole->Tolerance + shaft->Tolerance, *hole, *shaft), distance, group);
+        }
+    }
 }
 
-Pair MakePair(const Candidate& hole, const Candidate& shaft, const std::set<std::string>* partners,
-              const FitQuery& query) {
-    Pair pair;
-    pair.Hole = &hole;
-    pair.Shaft = &shaft;
-    pair.Group = GroupOf(hole, shaft, partners);
-    pair.ClearanceMin = hole.Class.Lower - shaft.Class.Upper;
-    pair.ClearanceMax = hole.Class.Upper - shaft.Class.Lower;
-    pair.Distance = std::max<std::int64_t>(0, query.MinTenths - pair.ClearanceMin) +
-                    std::max<std::int64_t>(0, pair.ClearanceMax - query.MaxTenths);
-    pair.ToleranceSum = hole.Class.Tolerance() + shaft.Class.Tolerance();
-    return pair;
+// Sorts keys that come in the order of their text bits (as WeighPairs gives
+// them), a digit of the bits above at a time from the lowest, each a stable
+// counting pass, leaving out the digits every key shares: for thousands of
+// pairs several times faster than comparing them.
+void SortKeys(std::vector<std::uint64_t>& keys) {
+    constexpr std::size_t FewKeys = 256;
+    if (keys.size() < FewKeys) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    constexpr int DigitBits = 11;
+    constexpr std::uint64_t DigitMask = (std::uint64_t{1} << DigitBits) - 1;
+    std::uint64_t differing = 0;
+    for (const std::uint64_t key : keys) differing |= key ^ keys.front();
+    std::vector<std::uint64_t> sorted(keys.size());
+    std::vector<std::uint32_t> start(std::size_t{1} << DigitBits);
+    for (int shift = OrderKeys::TextBits; shift < 64; shift += DigitBits) {
+        if ((differing >> shift & DigitMask) == 0) continue;
+        std::fill(start.begin(), start.end(), 0);
+        for (const std::uint64_t key : keys) ++start[key >> shift & DigitMask];
+        std::uint32_t at = 0;
+        for (std::uint32_t& s : start) at += std::exchange(s, at);
+        for (const std::uint64_t key : keys) sorted[start[key >> shift & DigitMask]++] = key;
+        keys.swap(sorted);
+    }
 }
 
-// The designations compared one after the other order pairs as their texts
-// "H7/g6" do: '/' sorts before every letter and digit.
-bool InGroupOrder(const Pair& a, const Pair& b) {
-    if (a.Group != b.Group) return a.Group < b.Group;
-    if (a.ToleranceSum != b.ToleranceSum) return a.ToleranceSum > b.ToleranceSum;
-    if (a.Hole->Designation != b.Hole->Designation) return a.Hole->Designation < b.Hole->Designation;
-    return a.Shaft->Designation < b.Shaft->Designation;
+// The first `count` keys in order, sorted; all when count is 0.
+void KeepFirst(std::vector<std::uint64_t>& keys, std::size_t count) {
+    // A few of many: a partial sort looks at most keys once.
+    constexpr std::size_t FewKept = 32;
+    if (count != 0 && count < keys.size()) {
+        if (count <= FewKept) {
+            std::partial_sort(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(count), keys.end());
+        } else {
+            SortKeys(keys);
+        }
+        keys.resize(count);
+        return;
+    }
+    SortKeys(keys);
 }
 
-bool NearestFirst(const Pair& a, const Pair& b) {
-    if (a.Distance != b.Distance) return a.Distance < b.Distance;
-    return InGroupOrder(a, b);
-}
-
-// The first `count` in the order `before`, sorted; all when count is 0.
-template <class Order>
-std::vector<FitCandidate> FirstInOrder(std::vector<Pair>& pairs, std::size_t count, Order before) {
-    if (count != 0 && count < pairs.size()) {
-        std::partial_sort(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(count), pairs.end(), before);
-        pairs.resize(count);
+void KeepNearest(std::vector<Miss>& misses, std::size_t count) {
+    if (count != 0 && count < misses.size()) {
+        std::partial_sort(misses.begin(), misses.begin() + static_cast<std::ptrdiff_t>(count), misses.end());
+        misses.resize(count);
     } else {
-        std::sort(pairs.begin(), pairs.end(), before);
+        std::sort(misses.begin(), misses.end());
     }
-    std::vector<FitCandidate> fits;
-    fits.reserve(pairs.size());
-    for (const Pair& pair : pairs) {
-        FitCandidate fit;
-        fit.HoleClass = pair.Hole->Class;
-        fit.ShaftClass = pair.Shaft->Class;
-        fit.Group = pair.Group;
-        fit.ClearanceMin = pair.ClearanceMin;
-        fit.ClearanceMax = pair.ClearanceMax;
-        fit.Distance = pair.Distance;
-        fit.Text = pair.Hole->Designation + "/" + pair.Shaft->Designation;
-        fits.push_back(std::move(fit));
-    }
-    return fits;
 }
+
+// The answer's fits from the keys: each pair's two candidates found by their
+// designations' text order.
+class FitMaker {
+public:
+    FitMaker(const ByText& holes, const ByText& shafts, const OrderKeys& keys, const FitQuery& query)
+        : holes_(holes), shafts_(shafts), keys_(keys), query_(query) {}
+    std::vector<FitCandidate> Fits(const std::vector<std::uint64_t>& keys) const {
+        std::vector<FitCandidate> fits;
+        fits.reserve(keys.size());
+        for (const std::uint64_t key : keys) Append(fits, key);
+        return fits;
+    }
+    std::vector<FitCandidate> Fits(const std::vector<Miss>& misses) const {
+        std::vector<FitCandidate> fits;
+        fits.reserve(misses.size());
+        for (const Miss& miss : misses) Append(fits, miss.Key);
+        return fits;
+    }
+
+private:
+    static void SetClass(ClassAtSize& to, const Candidate& from) {
+        to.Hole = from.Class.Hole;
+        const std::string_view letter = from.Of->LetterText();
+        to.Letter.append(letter.data(), letter.size());
+        to.Grade = from.Class.Grade;
+        to.Upper = from.Class.Upper;
+        to.Lower = from.Class.Lower;
+    }
+    // Every fit starts as a copy of a blank one and has its texts appended:
+    // for thousands of fits several times cheaper than building each from
+    // nothing or assigning its texts.
+    void Append(std::vector<FitCandidate>& fits, std::uint64_t key) const {
+        const Candidate& hole = holes_.At(OrderKeys::HoleTextOrder(key));
+        const Candidate& shaft = shafts_.At(OrderKeys::ShaftTextOrder(key));
+        FitCandidate& fit = fits.emplace_back(blank_);
+        SetClass(fit.HoleClass, hole);
+        SetClass(fit.ShaftClass, shaft);
+        fit.Group = keys_.GroupOf(key);
+        fit.ClearanceMin = hole.Class.Lower - shaft.Class.Upper;
+        fit.ClearanceMax = hole.Class.Upper - shaft.Class.Lower;
+        fit.Distance = std::max<std::int64_t>(0, query_.MinTenths - fit.ClearanceMin) +
+                       std::max<std::int64_t>(0, fit.ClearanceMax - query_.MaxTenths);
+        // "H7/g6", at most "ZC18/zc18".
+        std::array<char, 9> text{};
+        const std::string_view holeText = hole.Of->DesignationText(), shaftText = shaft.Of->DesignationText();
+        char* end = std::copy(holeText.begin(), holeText.end(), text.begin());
+        *end++ = '/';
+        end = std::copy(shaftText.begin(), shaftText.end(), end);
+        fit.Text.append(text.data(), static_cast<std::size_t>(end - text.data()));
+    }
+
+    const ByText& holes_;
+    const ByText& shafts_;
+    const OrderKeys& keys_;
+    const FitQuery& query_;
+    const FitCandidate blank_;
+};
 
 }  // namespace
 
@@ -342,56 +463,57 @@ FitAnswer FindFits(RecordFile& ToleranceFile, const FitQuery& Query) {
 FitAnswer FindFits(const FitQuery& Query) { return FindFits(ProgramDataFiles().ToleranceFile, Query); }
 
 FitAnswer FindFitsAmong(const FitQuery& Query, const std::vector<ToleranceRecord>& RangeRecords) {
-    const std::map<ClassKey, ToleranceRecord> first = FirstRecords(RangeRecords);
+    const FinderCatalogue& catalogue = FinderClasses();
+    const FirstRecords first = FirstRecordsOf(catalogue, RangeRecords);
     const bool holeBasis = Query.System != FitSystem::ShaftBasis;
     const bool shaftBasis = Query.System != FitSystem::HoleBasis;
     // A side's letters are all free in the other side's system, and only the
     // basic letter where its own system alone is searched.
     const ExactDecimal size = ExactSizeOf(Query.SizeText, Query.Size);
-    const std::vector<Candidate> holes =
-        SideCandidates(Hole, shaftBasis ? AllLetters(Hole) : std::vector<std::string>{"H"}, first, size);
-    const std::vector<Candidate> shafts =
-        SideCandidates(Shaft, holeBasis ? AllLetters(Shaft) : std::vector<std::string>{"h"}, first, size);
+    const std::vector<Candidate> holes = SideCandidates(catalogue.Holes, !shaftBasis, holeBasis, RangeRecords,
+                                                        first.Holes, size, Query.AllGrades);
+    const std::vector<Candidate> shafts = SideCandidates(catalogue.Shafts, !holeBasis, shaftBasis, RangeRecords,
+                                                         first.Shafts, size, Query.AllGrades);
+    const ByText holesByText(holes), shaftsByText(shafts);
+    const OrderKeys keys(holes, shafts);
+    const FitMaker maker(holesByText, shaftsByText, keys, Query);
 
-    // Every pair of the systems once (H7/h6 belongs to both) that is a
-    // candidate (a recommended fit, or of a sensible grade pair unless every
-    // pair is asked for), the ones `keep` takes.
-    const auto weighAll = [&](auto keep) {
-        std::vector<Pair> pairs;
-        for (const Candidate& hole : holes) {
-            const auto partners = RecommendedPartners().find(hole.Designation);
-            const std::set<std::string>* recommended =
-                partners != RecommendedPartners().end() ? &partners->second : nullptr;
-            const bool holeIsBasic = holeBasis && hole.Class.Letter == "H";
-            for (const Candidate& shaft : shafts) {
-                if (!holeIsBasic && !(shaftBasis && shaft.Class.Letter == "h")) continue;
-                const Pair pair = MakePair(hole, shaft, recommended, Query);
-                if (pair.Group != FitGroup::Recommended && !Query.AllGrades &&
-                    !IsSensibleGradePair(hole.Class.Grade, shaft.Class.Grade)) {
-                    continue;
-                }
-                if (keep(pair)) pairs.push_back(pair);
-            }
+    std::vector<std::uint64_t> qualified;
+    // At most every pair qualifies: a basic hole with every shaft, any other
+    // hole with the basic shafts.
+    std::size_t pairs = 0;
+    for (const Candidate* hole : holesByText.All()) {
+        pairs += (hole->Basic ? shaftsByText.All() : shaftsByText.Basic()).size();
+    }
+    qualified.reserve(pairs);
+    std::vector<Miss> recommendedMisses;
+    std::size_t wellKnown = 0;
+    const auto take = [&](std::uint64_t key, std::int64_t distance, FitGroup group) {
+        if (distance == 0) {
+            qualified.push_back(key);
+            wellKnown += group == FitGroup::Recommended || group == FitGroup::Preferred;
+        } else if (group == FitGroup::Recommended) {
+            recommendedMisses.push_back({distance, key});
         }
-        return pairs;
     };
-    std::vector<Pair> pairs = weighAll([](const Pair& pair) { return pair.Distance == 0; });
+    WeighPairs(catalogue, holesByText, shaftsByText, keys, Query, take);
     FitAnswer answer;
-    answer.Qualified = pairs.size();
-    if (!pairs.empty()) {
-        const auto wellKnown = std::count_if(pairs.begin(), pairs.end(), [](const Pair& pair) {
-            return pair.Group == FitGroup::Recommended || pair.Group == FitGroup::Preferred;
-        });
-        answer.Fits = FirstInOrder(pairs, Query.Limit, InGroupOrder);
-        if (static_cast<std::size_t>(wellKnown) < MinimumRecommendedOrPreferred) {
-            std::vector<Pair> near = weighAll(
-                [](const Pair& pair) { return pair.Distance != 0 && pair.Group == FitGroup::Recommended; });
-            answer.Misses = FirstInOrder(near, RecommendedMissCount, NearestFirst);
+    answer.Qualified = qualified.size();
+    if (!qualified.empty()) {
+        KeepFirst(qualified, Query.Limit);
+        answer.Fits = maker.Fits(qualified);
+        if (wellKnown < MinimumRecommendedOrPreferred) {
+            KeepNearest(recommendedMisses, RecommendedMissCount);
+            answer.Misses = maker.Fits(recommendedMisses);
         }
         return answer;
     }
-    pairs = weighAll([](const Pair&) { return true; });
-    answer.Misses = FirstInOrder(pairs, Query.Limit != 0 ? Query.Limit : DefaultMissCount, NearestFirst);
+    // Nothing qualifies: every pair is a miss.
+    std::vector<Miss> misses;
+    WeighPairs(catalogue, holesByText, shaftsByText, keys, Query,
+               [&misses](std::uint64_t key, std::int64_t distance, FitGroup) { misses.push_back({distance, key}); });
+    KeepNearest(misses, Query.Limit != 0 ? Query.Limit : DefaultMissCount);
+    answer.Misses = maker.Fits(misses);
     return answer;
 }
 

@@ -1,26 +1,36 @@
 #include "core/fit_finder_output.h"
 
 #include "core/exact_decimal.h"
-#include "core/result_json.h"
+#include "core/json_text_writer.h"
+#include "core/result_document.h"
 
 namespace {
 
-std::string Millimetres(std::int64_t tenths) { return DecimalText(DecimalFromTenths(tenths)); }
+void Millimetres(DocumentWriter& writer, std::int64_t tenths) { writer.Number(DecimalText(DecimalFromTenths(tenths))); }
 
-std::string FitJson(const FitCandidate& fit, const FitQuery& query, bool miss) {
-    std::string json = "{" + JsonMember("fit", JsonQuoted(fit.Text)) + ", " +
-                       JsonMember("group", JsonQuoted(GroupWord(fit.Group))) + ", " +
-                       JsonMember("clearance_min", Millimetres(fit.ClearanceMin)) + ", " +
-                       JsonMember("clearance_max", Millimetres(fit.ClearanceMax));
-    if (miss) json += ", " + JsonMember("distance", Millimetres(fit.Distance));
-    return json + ", " + JsonMember("hole", SideJson(fit.HoleClass.Designation(), SideValuesOf(fit.HoleClass, query))) +
-           ", " + JsonMember("shaft", SideJson(fit.ShaftClass.Designation(), SideValuesOf(fit.ShaftClass, query))) + "}";
+void WriteCandidate(DocumentWriter& writer, const FitCandidate& fit, const FitQuery& query, bool miss) {
+    writer.BeginObject();
+    writer.TextMember("fit", fit.Text);
+    writer.TextMember("group", GroupWord(fit.Group));
+    writer.Key("clearance_min");
+    Millimetres(writer, fit.ClearanceMin);
+    writer.Key("clearance_max");
+    Millimetres(writer, fit.ClearanceMax);
+    if (miss) {
+        writer.Key("distance");
+        Millimetres(writer, fit.Distance);
+    }
+    writer.Key("hole");
+    WriteSideObject(writer, fit.HoleClass.Designation(), SideValuesOf(fit.HoleClass, query));
+    writer.Key("shaft");
+    WriteSideObject(writer, fit.ShaftClass.Designation(), SideValuesOf(fit.ShaftClass, query));
+    writer.EndObject();
 }
 
-std::string FitsJson(const std::vector<FitCandidate>& fits, const FitQuery& query, bool miss) {
-    std::string json = "[";
-    for (std::size_t i = 0; i < fits.size(); ++i) json += (i == 0 ? "" : ", ") + FitJson(fits[i], query, miss);
-    return json + "]";
+void WriteFits(DocumentWriter& writer, const std::vector<FitCandidate>& fits, const FitQuery& query, bool miss) {
+    writer.BeginArray();
+    for (const FitCandidate& fit : fits) WriteCandidate(writer, fit, query, miss);
+    writer.EndArray();
 }
 
 }  // namespace
@@ -70,11 +80,27 @@ std::string FitAnswerText(const FitAnswer& Answer, std::string_view Separator) {
     return text;
 }
 
-std::string FitAnswerJson(const FitQuery& Query, const FitAnswer& Answer) {
+void WriteFitAnswerMembers(DocumentWriter& Writer, const FitQuery& Query, const FitAnswer& Answer) {
+    WriteSchemaMember(Writer);
     // The size exactly as typed, as pasmir-calc --json writes it.
-    return "{" + JsonSchemaMember() + ", " + JsonMember("size", DecimalText(NominalOf(Query.SizeText, Query.Size))) + ", " +
-           JsonMember("min", Millimetres(Query.MinTenths)) + ", " + JsonMember("max", Millimetres(Query.MaxTenths)) + ", " +
-           JsonMember("system", JsonQuoted(SystemWord(Query.System))) + ", " +
-           JsonMember("fits", FitsJson(Answer.Fits, Query, false)) + ", " +
-           JsonMember("misses", FitsJson(Answer.Misses, Query, true)) + "}\n";
+    Writer.NumberMember("size", DecimalText(NominalOf(Query.SizeText, Query.Size)));
+    Writer.Key("min");
+    Millimetres(Writer, Query.MinTenths);
+    Writer.Key("max");
+    Millimetres(Writer, Query.MaxTenths);
+    Writer.TextMember("system", SystemWord(Query.System));
+    Writer.Key("fits");
+    WriteFits(Writer, Answer.Fits, Query, false);
+    Writer.Key("misses");
+    WriteFits(Writer, Answer.Misses, Query, true);
+}
+
+std::string FitAnswerJson(const FitQuery& Query, const FitAnswer& Answer) {
+    std::string json;
+    json.reserve(1024);
+    JsonTextWriter writer(json);
+    writer.BeginObject();
+    WriteFitAnswerMembers(writer, Query, Answer);
+    writer.EndObject();
+    return json += '\n';
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/document_writer.h"
 #include "core/fit_finder.h"
 #include "core/panel_texts.h"
 
@@ -38,11 +39,15 @@ std::string_view GroupName(FitGroup Group);
 //   H7/h6  Lmin=0 Lmax=0,041  (miss, recommended)
 std::string FitAnswerText(const FitAnswer& Answer, std::string_view Separator);
 
-// One JSON object (and a line end): the query (the size as typed) and every fit
+// The members of the search's answer, into the object Writer has open (the
+// JSON text, the Python dicts): the query (the size as typed) and every fit
 // and miss, each with its group, its signed clearances in millimetres (exact),
 // and the hole's and the shaft's objects as pasmir-calc --json writes them for
 // a fit; a miss has its distance outside the window besides.
 //   {"size": 50, "min": 0.009, "max": 0.05, "system": "hole", "fits": [{"fit": "H7/g6",
 //    "group": "recommended", "clearance_min": 0.009, "clearance_max": 0.05, "hole": {...},
 //    "shaft": {...}}], "misses": []}
+void WriteFitAnswerMembers(DocumentWriter& Writer, const FitQuery& Query, const FitAnswer& Answer);
+
+// The same as one JSON object and a line end, for pasmir-calc --find --json and the batch.
 std::string FitAnswerJson(const FitQuery& Query, const FitAnswer& Answer);

@@ -122,5 +122,8 @@ std::string_view PanelCaption(SideFigure Figure);
 std::string_view TextSymbol(Side Which, SideFigure Figure);
 std::string_view JsonKey(SideFigure Figure);
 
+// One figure's text as SideTextsOf writes it, for a text that needs no other.
+std::string FigureTextOf(const SideValues& Values, SideFigure Figure, std::string_view Separator);
+
 // A column's texts in the order of its figures.
 SideColumn<std::string> ColumnTexts(const SideTexts& Texts);

@@ -25,11 +25,10 @@ std::string DeviationText(const ExactDecimal& value, int digits, std::string_vie
 
 // The caption carries the sense (clearance or interference); the value is
 // always the magnitude.
-FitPart FitPartOf(std::int64_t tenths, const char* clearance, const char* interference,
-                  std::string_view separator) {
+FitPart FitPartOf(std::int64_t tenths, const char* caption, std::string_view separator) {
     ExactDecimal magnitude = DecimalFromTenths(tenths);
     magnitude.Negative = false;
-    return {tenths >= 0 ? clearance : interference, Formatted(magnitude, FitDigits, separator, FitExponentDigits)};
+    return {caption, Formatted(magnitude, FitDigits, separator, FitExponentDigits)};
 }
 
 // Exactly, as the lookups place a size.
@@ -68,27 +67,38 @@ std::string NominalText(const SideValues& Values, std::string_view Separator) {
     return NominalText(Values.Nominal, Values.LookupSize, Values.Ranges, Separator);
 }
 
-std::string FigureText(const SideValues& Values, SideFigure Figure, std::string_view Separator) {
-    const FigureSpec& row = FigureRow(Figure);
+namespace {
+
+std::string RowText(const FigureSpec& row, const SideValues& values, std::string_view separator) {
     switch (row.Format) {
-        case FigureFormat::Nominal: return NominalText(Values, Separator);
-        case FigureFormat::Deviation: return DeviationText((Values.*row.Value)(), row.Digits, Separator);
+        case FigureFormat::Nominal: return NominalText(values, separator);
+        case FigureFormat::Deviation: return DeviationText((values.*row.Value)(), row.Digits, separator);
         case FigureFormat::Plain: break;
     }
-    return Formatted((Values.*row.Value)(), row.Digits, Separator);
+    return Formatted((values.*row.Value)(), row.Digits, separator);
 }
+
+}  // namespace
 
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator) {
     SideTexts texts;
-    for (const FigureSpec& row : kFigureTable) texts.*row.Text = FigureText(Values, row.Figure, Separator);
+    for (const FigureSpec& row : kFigureTable) texts.*row.Text = RowText(row, Values, Separator);
     return texts;
+}
+
+std::string FigureTextOf(const SideValues& Values, SideFigure Figure, std::string_view Separator) {
+    return RowText(FigureRow(Figure), Values, Separator);
 }
 
 FitValues FitOf(const SideTenths& Hole, const SideTenths& Shaft) {
     return {Hole.Upper - Shaft.Lower, Hole.Lower - Shaft.Upper};
 }
 
+FitCaptions FitCaptionsOf(const FitValues& Values) {
+    return {Values.Max >= 0 ? "Lmax=" : "Wmin=", Values.Min >= 0 ? "Lmin=" : "Wmax="};
+}
+
 FitTexts FitTextsOf(const FitValues& Values, std::string_view Separator) {
-    return {FitPartOf(Values.Max, "Lmax=", "Wmin=", Separator),
-            FitPartOf(Values.Min, "Lmin=", "Wmax=", Separator)};
+    const FitCaptions captions = FitCaptionsOf(Values);
+    return {FitPartOf(Values.Max, captions.First, Separator), FitPartOf(Values.Min, captions.Second, Separator)};
 }

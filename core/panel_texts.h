@@ -41,9 +41,6 @@ struct SideTexts {
     bool operator==(const SideTexts&) const = default;
 };
 SideTexts SideTextsOf(const SideValues& Values, std::string_view Separator);
-// One of them, for a writer that needs only some (a callout, the deviations).
-enum class SideFigure : std::uint8_t;
-std::string FigureText(const SideValues& Values, SideFigure Figure, std::string_view Separator);
 
 // The nominal size as both columns write it: 6 digits, or as many more as it
 // takes for the size shown to lie in the size range the lookup used, so that a
@@ -75,3 +72,10 @@ struct FitTexts {
     FitPart First, Second;
 };
 FitTexts FitTextsOf(const FitValues& Values, std::string_view Separator);
+// The two captions alone: "Lmax="/"Wmin=" for the largest clearance by its
+// sign, "Lmin="/"Wmax=" for the smallest.
+struct FitCaptions {
+    const char* First;
+    const char* Second;
+};
+FitCaptions FitCaptionsOf(const FitValues& Values);

@@ -49,13 +49,13 @@ void WriteSide(DocumentWriter& writer, std::string_view designation, const SideV
 // The panel's two keys ("Lmax"/"Wmin" for the largest clearance, "Lmin"/"Wmax"
 // for the smallest) with their magnitudes, then both clearances signed.
 void WriteFit(DocumentWriter& writer, const FitValues& values) {
-    const FitTexts t = FitTextsOf(values, ".");
-    auto key = [](const std::string& caption) { return std::string_view(caption).substr(0, caption.find('=')); };
+    const FitCaptions captions = FitCaptionsOf(values);
+    auto key = [](std::string_view caption) { return caption.substr(0, caption.find('=')); };
     auto magnitude = [&writer](std::int64_t tenths) { ExactTenths(writer, tenths < 0 ? -tenths : tenths); };
     writer.BeginObject();
-    writer.Key(key(t.First.Caption));
+    writer.Key(key(captions.First));
     magnitude(values.Max);
-    writer.Key(key(t.Second.Caption));
+    writer.Key(key(captions.Second));
     magnitude(values.Min);
     writer.Key("clearance_min");
     ExactTenths(writer, values.Min);

@@ -5,11 +5,9 @@
 
 #include "core/class_listing.h"
 #include "core/computed_result.h"
-#include "core/fit_finder_output.h"
-#include "core/message_texts.h"
-#include "core/result_json.h"
 #include "core/data_binding.h"
-#include "core/work_json.h"
+#include "core/fit_at_work_figures.h"
+#include "core/message_texts.h"
 #include "engine/data_files.h"
 #include "engine/record_file.h"
 
@@ -41,10 +39,13 @@ CallOutcome Message(std::uint8_t kind) {
     return outcome;
 }
 
-CallOutcome Result(std::string json) {
+// An answer that has no object (a result that shows no side) is none:
+// never from a request the module's functions make.
+CallOutcome Result(CallAnswer answer) {
     CallOutcome outcome;
+    if (!HasDocument(answer)) return outcome;
     outcome.What = CallOutcome::Kind::Result;
-    outcome.Json = std::move(json);
+    outcome.Answer.emplace(std::move(answer));
     return outcome;
 }
 
@@ -87,32 +88,33 @@ void UseDataDirectory(const std::string& directory) {
 
 CallOutcome GuardedCompute(const ComputeRequest& request) {
     return Guarded(request.Mode == ComputeMode::GeneralTolerance, [&](DataFiles& files) {
-        const ComputedResult result = ComputeResult(files, request);
+        ComputedResult result = ComputeResult(files, request);
         // The first message is the one the window shows first; a fit whose one
         // side has a value is still no result.
         if (!result.Errors.empty()) return Message(result.Errors.front());
-        return Result(ResultJson(result, request.Mode));
+        return Result(ResultAnswer{std::move(result), request.Mode, std::nullopt});
     });
 }
 
 CallOutcome GuardedClassListing(const std::string& sizeText) {
     return Guarded(false, [&](DataFiles& files) {
-        const ClassListing listing = ListClasses(files, sizeText);
+        ClassListing listing = ListClasses(files, sizeText);
         if (listing.Error != 0) return Message(listing.Error);
-        return Result(ClassListingJson(listing));
+        return Result(std::move(listing));
     });
 }
 
 CallOutcome GuardedFitSearch(const FitQuery& query) {
     return Guarded(false, [&](DataFiles& files) {
-        return Result(FitAnswerJson(query, FindFits(files.ToleranceFile, query)));
+        return Result(SearchAnswer{query, FindFits(files.ToleranceFile, query)});
     });
 }
 
 CallOutcome GuardedWorkCompute(const ComputeRequest& request, const WorkSearch& work) {
     return Guarded(false, [&](DataFiles& files) {
-        const ComputedResult result = ComputeResult(files, request);
+        ComputedResult result = ComputeResult(files, request);
         if (!result.Errors.empty()) return Message(result.Errors.front());
-        return Result(WithWorkMembers(ResultJson(result, request.Mode), WorkFiguresOf(result, work.Work, work.Joint)));
+        WorkFigures figures = WorkFiguresOf(result, work.Work, work.Joint);
+        return Result(ResultAnswer{std::move(result), request.Mode, std::move(figures)});
     });
 }

@@ -4,18 +4,20 @@
 // need no lock. Nothing here touches Python, so these run with the
 // interpreter's lock released.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/compute_core.h"
 #include "core/fit_finder.h"
 #include "core/press_fit_filter.h"
+#include "python/call_answer.h"
 
-// What a call gave: the JSON object that pasmir-calc --json writes for the same
-// request, or why there is none.
+// What a call gave: the values of the object that pasmir-calc --json writes for
+// the same request (python/call_answer.h), or why there is none.
 struct CallOutcome {
     enum class Kind { Result, NoValue, DataFile, Failure };
     Kind What = Kind::Failure;
-    std::string Json;     // Result: the object's text
+    std::optional<CallAnswer> Answer;  // Result: what the object is written from
     std::string Message;  // NoValue: the window's message; DataFile, Failure: the error's text
     int Code = 0;         // DataFile: the error's number (IoErrorCode)
     std::string File;     // DataFile: the path of the file that failed

@@ -1,6 +1,8 @@
 #pragma once
-// The module's answers are the JSON objects pasmir-calc writes, read by
-// Python's own json.loads. The reader is imported once, when the module is:
+// The tolerance chain's answer (python/stack_function.cpp) is the JSON object
+// pasmir-calc writes, read by Python's own json.loads; every other answer is
+// written into its dict directly (python/dict_writer.h). The reader is
+// imported once, when the module is:
 // importing it in a call could leave a child of os.fork() waiting forever for
 // the import lock of a thread that was importing it at the fork.
 #include <pybind11/pybind11.h>

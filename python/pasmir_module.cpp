@@ -13,6 +13,7 @@
 #include "core/class_request.h"
 #include "core/fit_query_builder.h"
 #include "engine/record_file.h"
+#include "python/dict_writer.h"
 #include "python/exit_gate.h"
 #include "python/guarded_calls.h"
 #include "python/json_dict.h"
@@ -110,9 +111,11 @@ std::optional<int> PosixError(int code) {
 
 py::object Dict(const CallOutcome& outcome) {
     switch (outcome.What) {
-        case CallOutcome::Kind::Result:
-            if (outcome.Json.empty()) break;  // never from a request the functions make
-            return JsonDict(outcome.Json);
+        case CallOutcome::Kind::Result: {
+            DictWriter writer;
+            WriteAnswer(writer, *outcome.Answer);
+            return writer.Document();
+        }
         case CallOutcome::Kind::NoValue: throw py::value_error(outcome.Message);
         case CallOutcome::Kind::DataFile: RaiseDataFileError(outcome);
         case CallOutcome::Kind::Failure: break;
@@ -147,14 +150,16 @@ py::object Released(Call&& call) {
     return Dict(outcome);
 }
 
-// `shown` is the classes as the caller gave them, for the refusal. A fit's
-// keywords at work (python/work_functions.h) are read once the fit is one.
-py::object ComputeClasses(py::handle size, const std::optional<std::string>& classes, const py::str& shown, int mode,
-                          const std::string& refusal, const py::kwargs* atWork = nullptr, bool press = false) {
+// `shown` gives the classes as the caller gave them, for the refusal only. A
+// fit's keywords at work (python/work_functions.h) are read once the fit is one.
+template <class Shown>
+py::object ComputeClasses(py::handle size, const std::optional<std::string>& classes, Shown&& shown, int mode,
+                          const char* refusal, const py::kwargs* atWork = nullptr, bool press = false) {
     const std::string sizeText = SizeText(size);
     const std::optional<ComputeRequest> request = classes ? ClassRequest(sizeText, *classes) : std::nullopt;
     if (!request || request->Mode != mode) {
-        throw py::value_error(py::repr(shown).cast<std::string>() + " is not " + refusal);
+        const py::str given = shown();
+        throw py::value_error(py::repr(given).cast<std::string>() + " is not " + refusal);
     }
     if (atWork == nullptr) return Released([&] { return GuardedCompute(*request); });
     const WorkSearch work = WorkSearchOfKeywords(*atWork, sizeText, press);
@@ -167,7 +172,7 @@ py::object ComputeFit(py::handle size, py::handle hole, py::handle shaft, const 
     const std::optional<std::string> shaftText = ClassText(shaft, "shaft");
     const std::optional<std::string> classes =
         holeText && shaftText ? std::optional<std::string>(*holeText + "/" + *shaftText) : std::nullopt;
-    const py::str shown = ExactText(ExactText(hole) + py::str("/") + ExactText(shaft));
+    const auto shown = [&] { return ExactText(ExactText(hole) + py::str("/") + ExactText(shaft)); };
     return ComputeClasses(size, classes, shown, ComputeMode::ArbitraryFit, "a fit of a hole class and a shaft class",
                           &atWork, press);
 }
@@ -277,7 +282,7 @@ PYBIND11_MODULE(pasmir, m) {
         "tolerance",
         [](py::object size, py::object toleranceClass) {
             const std::optional<std::string> text = ClassText(toleranceClass, "tolerance_class");
-            return ComputeClasses(size, text, ExactText(toleranceClass), ComputeMode::SingleField,
+            return ComputeClasses(size, text, [&] { return ExactText(toleranceClass); }, ComputeMode::SingleField,
                                   "a hole class or a shaft class");
         },
         py::arg("size"), py::arg("tolerance_class"),
@@ -313,7 +318,7 @@ PYBIND11_MODULE(pasmir, m) {
         "general",
         [](py::object size, py::object generalClass) {
             const std::optional<std::string> text = ClassText(generalClass, "general_class");
-            return ComputeClasses(size, text, ExactText(generalClass), ComputeMode::GeneralTolerance,
+            return ComputeClasses(size, text, [&] { return ExactText(generalClass); }, ComputeMode::GeneralTolerance,
                                   "a general class (f, m, c, v)");
         },
         py::arg("size"), py::arg("general_class"),

@@ -1,7 +1,6 @@
 // The fit at work's and the press fit's keywords, named as the batch's keys,
 // handed as texts to the core's one builder (core/press_fit_filter.h), and
 // pasmir.materials: the objects pasmir-calc --json writes for the same requests.
-#include "python/json_dict.h"
 #include "python/work_functions.h"
 
 #include <charconv>
@@ -11,6 +10,7 @@
 #include "core/press_request.h"
 #include "core/work_json.h"
 #include "core/work_request.h"
+#include "python/dict_writer.h"
 
 namespace py = pybind11;
 
@@ -90,7 +90,14 @@ WorkSearch WorkSearchOfKeywords(const py::kwargs& Keywords, const std::string& S
 
 void RegisterWorkFunctions(py::module_& Module) {
     Module.def(
-        "materials", [] { return JsonDict(MaterialsJson()); },
+        "materials",
+        [] {
+            DictWriter writer;
+            writer.BeginObject();
+            WriteMaterialsMembers(writer);
+            writer.EndObject();
+            return writer.Document();
+        },
         "materials() -> dict\n\n"
         "{'materials': [{'key', 'name', 'alpha', 'E', 'nu', 'Re', 'source'}, ...]}: the table of\n"
         "fit()'s and press_fit()'s materials (alpha in 1/K, E and Re in MPa), as\n"

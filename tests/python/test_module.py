@@ -7,6 +7,7 @@ import subprocess
 import unittest
 
 import pasmir
+from documents import assert_same_document
 from calc import CALC, run_calc, size_word
 
 # (function, its arguments, the class words pasmir-calc takes)
@@ -43,8 +44,8 @@ class SameAsPasmirCalc(unittest.TestCase):
                 self.assertEqual((status, err), (0, ""))
                 result = function(*arguments)
                 self.assertIs(type(result), dict)
-                # The text compares the key order and int against float too.
-                self.assertEqual(json.dumps(result), json.dumps(json.loads(out)))
+                # Key order and type too: an int is no float, nor True 1.
+                assert_same_document(self, result, json.loads(out))
 
     def test_keyword_arguments_and_a_quantity_with_float(self):
         class Quantity:  # a CAD program's length: converts to millimetres
@@ -54,7 +55,7 @@ class SameAsPasmirCalc(unittest.TestCase):
         expected = pasmir.fit(50, "H7", "g6")
         self.assertEqual(pasmir.fit(size=Quantity(), hole="H7", shaft="g6"), expected)
         self.assertEqual(pasmir.tolerance(size=50.0, tolerance_class="H7")["hole"], expected["hole"])
-        self.assertEqual(pasmir.general(size=50, general_class="m"), json.loads(run_calc("50", "m")[1]))
+        assert_same_document(self, pasmir.general(size=50, general_class="m"), json.loads(run_calc("50", "m")[1]))
 
     def test_figures_of_the_iso_rules_the_file_cannot_carry(self):
         # js6 over 10 up to 18 mm is ±IT6/2 = ±5,5 um exactly, T = IT6.
@@ -114,7 +115,7 @@ class Classes(unittest.TestCase):
             with self.subTest(size=size):
                 run = subprocess.run([CALC, "--json", "--list", size_word(size)], capture_output=True, text=True,
                                      env=environment, check=True)
-                self.assertEqual(json.dumps(pasmir.classes(size)), json.dumps(json.loads(run.stdout)))
+                assert_same_document(self, pasmir.classes(size), json.loads(run.stdout))
 
     def test_a_class_pasmir_calc_refuses_a_value_is_not_listed(self):
         listing = pasmir.classes(50)
@@ -158,7 +159,7 @@ class FindFits(unittest.TestCase):
             with self.subTest(arguments=arguments, options=options):
                 status, out = run_find(*words)
                 result = pasmir.find_fits(*arguments, **options)
-                self.assertEqual(json.dumps(result), json.dumps(json.loads(out)))
+                assert_same_document(self, result, json.loads(out))
                 self.assertEqual(bool(result["fits"]), status == 0)
 
     def test_what_find_refuses(self):

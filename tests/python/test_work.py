@@ -8,6 +8,7 @@ import subprocess
 import unittest
 
 import pasmir
+from documents import assert_same_document
 from calc import CALC
 
 
@@ -52,7 +53,7 @@ class SameAsPasmirCalc(unittest.TestCase):
                 status, out = calc("--json", *options(keywords), "--", str(size), hole + "/" + shaft)
                 self.assertEqual(status, 0, out)
                 result = pasmir.fit(*arguments, **keywords)
-                self.assertEqual(json.dumps(result), json.dumps(json.loads(out)))
+                assert_same_document(self, result, json.loads(out))
                 self.assertIn("probable", result)
                 self.assertEqual("work" in result, bool(keywords))
 
@@ -63,7 +64,7 @@ class SameAsPasmirCalc(unittest.TestCase):
                 status, out = calc("--json", "--press", *options(keywords), "--", str(size), hole + "/" + shaft)
                 self.assertEqual(status, 0, out)
                 result = pasmir.press_fit(*arguments, **keywords)
-                self.assertEqual(json.dumps(result), json.dumps(json.loads(out)))
+                assert_same_document(self, result, json.loads(out))
                 self.assertEqual(result["press"]["hub_diameter"], keywords["hub_diameter"])
 
     def test_the_transition_fit_holds_nothing_at_its_smallest_interference(self):
@@ -81,7 +82,7 @@ class SameAsPasmirCalc(unittest.TestCase):
     def test_materials(self):
         status, out = calc("--json", "--materials")
         self.assertEqual(status, 0)
-        self.assertEqual(pasmir.materials(), json.loads(out))
+        assert_same_document(self, pasmir.materials(), json.loads(out))
         keys = [material["key"] for material in pasmir.materials()["materials"]]
         for key in ("steel", "stainless-steel", "cast-iron", "aluminium", "brass", "bronze", "copper", "titanium"):
             self.assertIn(key, keys)

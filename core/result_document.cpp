@@ -10,7 +10,15 @@
 
 namespace {
 
-void Exact(DocumentWriter& writer, const ExactDecimal& value) { writer.Number(DecimalText(value)); }
+void Exact(DocumentWriter& writer, const ExactDecimal& value) {
+    // A figure's text fits a buffer on the stack; a string only for the rest.
+    char text[64];
+    if (const std::size_t length = DecimalTextInto(text, sizeof text, value); length != 0) {
+        writer.Number(std::string_view(text, length));
+    } else {
+        writer.Number(DecimalText(value));
+    }
+}
 void ExactTenths(DocumentWriter& writer, std::int64_t tenths) { Exact(writer, DecimalFromTenths(tenths)); }
 
 // A figure of a column exactly: the size as typed plus the deviation, every

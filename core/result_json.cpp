@@ -1,5 +1,6 @@
 #include "core/result_json.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -9,17 +10,23 @@
 
 namespace {
 
-// Text quoted at the end of Out. A run of printable ASCII, which needs no
-// escape, goes in at once; any other byte is read as UTF-8.
-void AppendQuoted(std::string& quoted, std::string_view Text) {
-    quoted += '"';
+// A byte a JSON string holds as it is: printable ASCII but the quote and the backslash.
+bool IsPlain(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+}
+
+std::size_t PlainLength(std::string_view Text) {
+    std::size_t plain = 0;
+    while (plain < Text.size() && IsPlain(Text[plain])) ++plain;
+    return plain;
+}
+
+// Text from a byte that is not plain on, escaped at the end of Out: a run of
+// plain bytes goes in at once, any other byte is read as UTF-8.
+void AppendEscaped(std::string& quoted, std::string_view Text) {
     while (!Text.empty()) {
-        std::size_t plain = 0;
-        while (plain < Text.size()) {
-            const auto byte = static_cast<unsigned char>(Text[plain]);
-            if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') break;
-            ++plain;
-        }
+        const std::size_t plain = PlainLength(Text);
         quoted.append(Text.data(), plain);
         Text.remove_prefix(plain);
         if (Text.empty()) break;
@@ -44,6 +51,16 @@ void AppendQuoted(std::string& quoted, std::string_view Text) {
         }
         Text.remove_prefix(length);
     }
+}
+
+// Text quoted at the end of Out. Most texts (every key, class and number) are
+// plain, and go in with one copy.
+void AppendQuoted(std::string& quoted, std::string_view Text) {
+    const std::size_t plain = PlainLength(Text);
+    quoted.reserve(quoted.size() + Text.size() + 2);
+    quoted += '"';
+    quoted.append(Text.data(), plain);
+    if (plain < Text.size()) AppendEscaped(quoted, Text.substr(plain));
     quoted += '"';
 }
 
@@ -72,10 +89,26 @@ std::string JsonMember(std::string_view Key, const std::string& Value) {
 }
 
 void JsonTextWriter::Key(std::string_view Name) {
-    if (!first_) out_ += ", ";
+    // A key is one of the program's own short names: ', "name": ' in one copy.
+    char member[64];
+    if (Name.size() <= sizeof member - 6 && PlainLength(Name) == Name.size()) {
+        char* end = member;
+        if (!first_) {
+            *end++ = ',';
+            *end++ = ' ';
+        }
+        *end++ = '"';
+        end = std::copy(Name.begin(), Name.end(), end);
+        *end++ = '"';
+        *end++ = ':';
+        *end++ = ' ';
+        out_.append(member, static_cast<std::size_t>(end - member));
+    } else {
+        if (!first_) out_ += ", ";
+        AppendQuoted(out_, Name);
+        out_ += ": ";
+    }
     first_ = false;
-    AppendQuoted(out_, Name);
-    out_ += ": ";
     afterKey_ = true;
 }
 

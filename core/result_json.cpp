@@ -1,6 +1,7 @@
 #include "core/result_json.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -10,11 +11,14 @@
 
 namespace {
 
-// A byte a JSON string holds as it is: printable ASCII but the quote and the backslash.
-bool IsPlain(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
-}
+// The bytes a JSON string holds as they are: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> PlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x80; ++byte) plain[static_cast<std::size_t>(byte)] = byte != '"' && byte != '\\';
+    return plain;
+}();
+
+bool IsPlain(char c) { return PlainBytes[static_cast<unsigned char>(c)]; }
 
 std::size_t PlainLength(std::string_view Text) {
     std::size_t plain = 0;
@@ -89,16 +93,21 @@ std::string JsonMember(std::string_view Key, const std::string& Value) {
 }
 
 void JsonTextWriter::Key(std::string_view Name) {
-    // A key is one of the program's own short names: ', "name": ' in one copy.
+    // A key is one of the program's own short names: ', "name": ' is put
+    // together as it is checked, and goes in with one copy.
     char member[64];
-    if (Name.size() <= sizeof member - 6 && PlainLength(Name) == Name.size()) {
-        char* end = member;
-        if (!first_) {
-            *end++ = ',';
-            *end++ = ' ';
-        }
-        *end++ = '"';
-        end = std::copy(Name.begin(), Name.end(), end);
+    char* end = member;
+    if (!first_) {
+        *end++ = ',';
+        *end++ = ' ';
+    }
+    *end++ = '"';
+    bool plain = Name.size() <= sizeof member - 6;
+    for (std::size_t i = 0; plain && i < Name.size(); ++i) {
+        plain = IsPlain(Name[i]);
+        *end++ = Name[i];
+    }
+    if (plain) {
         *end++ = '"';
         *end++ = ':';
         *end++ = ' ';

@@ -1,7 +1,9 @@
 #include "core/class_request.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "catalogues/catalogue_tables.h"
@@ -24,13 +26,33 @@ bool Contains(const std::vector<std::string>& entries, std::string_view text) {
 struct SideClasses {
     std::vector<std::string> Letters;
     std::vector<std::vector<std::string>> Grades;  // of each letter, in the same order
+    // The places in Letters of the letters that begin with each byte, in
+    // their order there: a class is compared with the few that can be it.
+    std::array<std::vector<std::size_t>, 256> ByFirstByte;
 };
 
 SideClasses ReadSide(std::uint8_t hole) {
     SideClasses side;
     side.Letters = DeviationLetters(hole, FilterLevel::Full);
-    for (const std::string& letter : side.Letters) side.Grades.push_back(Grades(hole, FilterLevel::Full, letter));
+    for (std::size_t i = 0; i < side.Letters.size(); ++i) {
+        const std::string& letter = side.Letters[i];
+        side.Grades.push_back(Grades(hole, FilterLevel::Full, letter));
+        if (!letter.empty()) side.ByFirstByte[static_cast<unsigned char>(letter.front())].push_back(i);
+    }
     return side;
+}
+
+// The place of Letter in the side's list, as std::find would find it.
+std::optional<std::size_t> LetterPlace(const SideClasses& side, std::string_view letter) {
+    if (letter.empty()) {
+        const auto found = std::find(side.Letters.begin(), side.Letters.end(), letter);
+        if (found == side.Letters.end()) return std::nullopt;
+        return static_cast<std::size_t>(found - side.Letters.begin());
+    }
+    for (const std::size_t place : side.ByFirstByte[static_cast<unsigned char>(letter.front())]) {
+        if (side.Letters[place] == letter) return place;
+    }
+    return std::nullopt;
 }
 
 const SideClasses& ClassesOf(std::uint8_t hole) {
@@ -46,9 +68,8 @@ std::optional<ToleranceClass> ParseClass(std::string_view text, std::uint8_t hol
     const std::string_view letter = text.substr(0, gradeStart);
     const std::string_view grade = text.substr(gradeStart);
     const SideClasses& side = ClassesOf(hole);
-    const auto found = std::find(side.Letters.begin(), side.Letters.end(), letter);
-    if (found == side.Letters.end()) return std::nullopt;
-    if (!Contains(side.Grades[static_cast<std::size_t>(found - side.Letters.begin())], grade)) return std::nullopt;
+    const std::optional<std::size_t> place = LetterPlace(side, letter);
+    if (!place || !Contains(side.Grades[*place], grade)) return std::nullopt;
     return ToleranceClass{std::string(letter), std::string(grade)};
 }
 

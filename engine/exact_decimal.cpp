@@ -316,6 +316,7 @@ void AppendDecimal(std::string& Out, const ExactDecimal& Value) {
         Out.append(text, length);
         return;
     }
+    // Too long for the buffer, or written with an exponent; never zero, which always fits.
     if (Value.Negative) Out += '-';
     const std::string& digits = Value.Digits;
     const auto length = static_cast<std::int64_t>(digits.size());

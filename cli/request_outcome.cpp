@@ -13,14 +13,16 @@
 RequestOutcome ComputeOutcome(const ComputeRequest& Request, const std::optional<WorkSearch>& AtWork) {
     RequestOutcome outcome;
     outcome.Mode = Request.Mode;
+    // What was shown is what the computation returns; only when a data file
+    // ends it does the sink's record of what it showed until then stand in.
     RecordingSink shown;
-    shown.Begin(RequestDesignation(Request));
     try {
-        RunCompute(Request, shown);
+        outcome.Result = RunCompute(Request, shown);
     } catch (const std::exception& error) {
         outcome.Failure = std::string(error.what()) + ".";
+        outcome.Result = shown.Result();
+        outcome.Result.Designation = RequestDesignation(Request);
     }
-    outcome.Result = shown.Result();
     if (outcome.Complete()) {
         static const WorkRequest atReference = *BuildWorkRequest({}).Request;
         outcome.Work = AtWork ? WorkFiguresOf(outcome.Result, AtWork->Work, AtWork->Joint)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cli/json_reader.h"
+#include "engine/wybor_zakresu.h"
 #include "support/comma_locale.h"
 #include "support/fixture_files.h"
 #include "support/run_process.h"
@@ -231,6 +232,23 @@ TEST(PasmirCalcBatch, DataFileFailureAnswersEveryLineThatNeedsIt) {
                                   ", \"schema\": 2, \"error\": {\"code\": \"data-file\", \"message\": \"File not found.\"}}");
     }
     EXPECT_EQ(ParseJson(answers[1])["general"]["upper"].Text, "0.3");
+}
+
+// A fit whose second lookup meets a data file that fails keeps the side it
+// found, and says why the other is missing, as the request alone does.
+TEST(PasmirCalcBatch, AFitWhoseSecondLookupFailsKeepsTheSideItFound) {
+    TempDir dir;
+    const fs::path program = CopyProgramInto(CalcForOwnFiles, dir.Path(), false);
+    WriteToleranceFile(dir.File("pasmir.dan"), {MakeToleranceRecord(1, 7, "H", SizeRange(50), 25, 0)});
+    const ProcessResult r = RunBatch("50 H7/g6\n50 H7\n", program.string());
+    EXPECT_EQ(r.ExitStatus, 1);
+    const std::string hole =
+        R"x("size": 50, "hole": {"class": "H7", "upper": 0.025, "lower": 0, "tolerance": 0.025, "max": 50.025, "min": 50, "callout": "Ø50 H7 (+0.025/0)"})x";
+    EXPECT_EQ(r.Out, "{\"line\": 1, \"schema\": 2, " + hole +
+                         R"x(, "error": {"code": "data-file", "message": "Read beyond end of file."}})x" "\n"
+                         "{\"line\": 2, \"schema\": 2, " + hole + "}\n");
+    const ProcessResult alone = RunProcess(program.string(), {"--json", "50", "H7/g6"}, PointLocale);
+    EXPECT_EQ(WithLine(alone.Out, 1), Lines(r.Out).front());
 }
 
 TEST(PasmirCalcBatch, CommandLineWithOperandsIsAUsageError) {

@@ -126,25 +126,28 @@ void BatchLineAnswer(benchmark::State& state, const std::string& chain) {
 void BM_LimitsBatchLine(benchmark::State& state) { BatchLineAnswer(state, ChainText(false, 0)); }
 void BM_ClassesBatchLine(benchmark::State& state) { BatchLineAnswer(state, ClassChainText()); }
 
-// Its steps. Reading: the line's JSON to the chain's inputs.
+// Its steps. Reading: the line's JSON into a document (kept from line to line, as the batch keeps it).
 void Read(benchmark::State& state, const std::string& chain) {
     const std::string line = BatchLine(chain);
+    JsonDocument document;
     for (auto _ : state) {
-        auto document = ParseJson(line);
-        auto inputs = ChainInputsOfJson(*std::get<JsonValue>(document).Find("stack"));
-        benchmark::DoNotOptimize(inputs);
+        auto error = ReadJson(line, document);
+        benchmark::DoNotOptimize(error);
+        benchmark::DoNotOptimize(document);
     }
 }
 void BM_LimitsRead(benchmark::State& state) { Read(state, ChainText(false, 0)); }
 void BM_ClassesRead(benchmark::State& state) { Read(state, ClassChainText()); }
 
-// Building: the inputs checked and the classes looked up.
+// Building: the texts checked and the classes looked up.
 void Build(benchmark::State& state, const std::string& chain) {
     BindData();
-    const auto document = ParseJson(BatchLine(chain));
-    const ChainInputs inputs = std::get<ChainInputs>(ChainInputsOfJson(*std::get<JsonValue>(document).Find("stack")));
+    const std::string line = BatchLine(chain);
+    JsonDocument document;
+    ReadJson(line, document);
+    const JsonView stack = document.Root().Find("stack");
     for (auto _ : state) {
-        auto built = BuildChain(inputs);
+        auto built = ChainOfJson(stack);
         benchmark::DoNotOptimize(built);
     }
 }

@@ -5,11 +5,18 @@
 #include <cstdint>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 const JsonValue* JsonValue::Find(std::string_view Name) const {
     for (const auto& [Key, Value] : Members)
         if (Key == Name) return &Value;
     return nullptr;
+}
+
+JsonView JsonView::Find(std::string_view Name) const {
+    for (const JsonView Member : *this)
+        if (Member.Name() == Name) return Member;
+    return {};
 }
 
 namespace {
@@ -33,21 +40,30 @@ std::size_t Utf8SequenceLength(std::string_view Text, std::size_t Start) {
 // Up to this many members an object's names are compared one by one.
 constexpr std::size_t SmallObject = 16;
 
-class Reader {
-public:
-    explicit Reader(std::string_view Text) : Text_(Text) {}
+}  // namespace
 
-    JsonValue Document() {
+// Reads into a document: each value appends its node, a container its node
+// first and then its values'.
+class JsonDocumentReader {
+public:
+    JsonDocumentReader(std::string_view Text, JsonDocument& Document)
+        : Text_(Text), Nodes_(Document.nodes_), Decoded_(Document.decoded_) {
+        Nodes_.clear();
+        Decoded_.clear();
+    }
+
+    void Document() {
         SkipBlanks();
-        JsonValue Value = ReadValue(0);
+        ReadValue(0, {});
         SkipBlanks();
         if (Position_ != Text_.size()) Refuse("the text goes on after its JSON value");
-        return Value;
     }
 
 private:
     std::string_view Text_;
     std::size_t Position_ = 0;
+    std::vector<JsonNode>& Nodes_;
+    std::deque<std::string>& Decoded_;
 
     [[noreturn]] void Refuse(std::string Message) const { throw Refusal{std::move(Message), Position_}; }
     [[noreturn]] void RefuseAt(std::size_t Offset, std::string Message) const {
@@ -73,40 +89,42 @@ private:
         ++Position_;
     }
 
-    JsonValue ReadValue(int Depth) {
+    // A value without values inside it.
+    void Leaf(JsonKind Type, std::string_view Name, std::string_view Text, bool Truth = false) {
+        JsonNode& Node = Nodes_.emplace_back();
+        Node.Type = Type;
+        Node.Bool = Truth;
+        Node.Name = Name;
+        Node.Text = Text;
+        Node.End = static_cast<std::uint32_t>(Nodes_.size());
+    }
+
+    void ReadValue(int Depth, std::string_view Name) {
         if (AtEnd()) Refuse("the JSON object ends too early");
         switch (Peek()) {
-            case '{': return ReadObject(Depth + 1);
-            case '[': return ReadArray(Depth + 1);
-            case '"': {
-                JsonValue Value;
-                Value.Type = JsonValue::Kind::String;
-                Value.Text = ReadString();
-                return Value;
-            }
-            case 't': return ReadWord("true", JsonValue::Kind::Bool, true);
-            case 'f': return ReadWord("false", JsonValue::Kind::Bool, false);
-            case 'n': return ReadWord("null", JsonValue::Kind::Null, false);
+            case '{': return ReadObject(Depth + 1, Name);
+            case '[': return ReadArray(Depth + 1, Name);
+            case '"': return Leaf(JsonKind::String, Name, ReadString());
+            case 't': return ReadWord("true", JsonKind::Bool, true, Name);
+            case 'f': return ReadWord("false", JsonKind::Bool, false, Name);
+            case 'n': return ReadWord("null", JsonKind::Null, false, Name);
             default:
-                if (Peek() == '-' || (Peek() >= '0' && Peek() <= '9')) return ReadNumber();
+                if (Peek() == '-' || (Peek() >= '0' && Peek() <= '9')) return Leaf(JsonKind::Number, Name, ReadNumber());
                 Refuse("a value of the JSON object is not JSON");
         }
     }
 
-    JsonValue ReadWord(std::string_view Word, JsonValue::Kind Type, bool Truth) {
+    void ReadWord(std::string_view Word, JsonKind Type, bool Truth, std::string_view Name) {
         if (Text_.substr(Position_, Word.size()) != Word)
             Refuse("a value of the JSON object is not JSON");
         Position_ += Word.size();
-        JsonValue Value;
-        Value.Type = Type;
-        Value.Bool = Truth;
-        return Value;
+        Leaf(Type, Name, {}, Truth);
     }
 
     static bool IsDigit(char C) { return C >= '0' && C <= '9'; }
 
     // number = [ minus ] int [ frac ] [ exp ]; int = zero / ( digit1-9 *DIGIT )
-    JsonValue ReadNumber() {
+    std::string_view ReadNumber() {
         const std::size_t Start = Position_;
         if (Peek() == '-') ++Position_;
         if (Peek() == '0') {
@@ -128,10 +146,7 @@ private:
             if (!IsDigit(Peek())) Refuse("a JSON number has no digit in its exponent");
             while (IsDigit(Peek())) ++Position_;
         }
-        JsonValue Value;
-        Value.Type = JsonValue::Kind::Number;
-        Value.Text = std::string(Text_.substr(Start, Position_ - Start));
-        return Value;
+        return Text_.substr(Start, Position_ - Start);
     }
 
     int HexDigit() {
@@ -202,26 +217,23 @@ private:
         AppendUtf8(Out, Code);
     }
 
-    void CopyMultibyte(std::string& Out) {
-        const std::size_t Length = Utf8SequenceLength(Text_, Position_);
-        if (Length == 0) Refuse("a JSON string is not valid UTF-8");
-        Out.append(Text_.substr(Position_, Length));
-        Position_ += Length;
-    }
-
-    std::string ReadString() {
+    // The string's contents: a view into the text while no escape is met, and
+    // from the first escape on a string of the document's.
+    std::string_view ReadString() {
         const std::size_t Start = Position_;
         ++Position_;  // the opening quote
-        std::string Out;
+        std::string* Out = nullptr;
         for (;;) {
             if (AtEnd()) RefuseAt(Start, "a JSON string is not closed");
             const unsigned char C = static_cast<unsigned char>(Text_[Position_]);
             if (C == '"') {
                 ++Position_;
-                return Out;
+                if (Out) return *Out;
+                return Text_.substr(Start + 1, Position_ - Start - 2);
             }
             if (C == '\\') {
-                ReadEscape(Out);
+                if (!Out) Out = &Decoded_.emplace_back(Text_.substr(Start + 1, Position_ - Start - 1));
+                ReadEscape(*Out);
             } else if (C < 0x20) {
                 Refuse("a JSON string holds a control character");
             } else if (C < 0x80) {
@@ -232,10 +244,13 @@ private:
                     if (D == '"' || D == '\\' || D < 0x20 || D >= 0x80) break;
                     ++End;
                 }
-                Out.append(Text_.data() + Position_, End - Position_);
+                if (Out) Out->append(Text_.data() + Position_, End - Position_);
                 Position_ = End;
             } else {
-                CopyMultibyte(Out);
+                const std::size_t Length = Utf8SequenceLength(Text_, Position_);
+                if (Length == 0) Refuse("a JSON string is not valid UTF-8");
+                if (Out) Out->append(Text_.substr(Position_, Length));
+                Position_ += Length;
             }
         }
     }
@@ -245,20 +260,33 @@ private:
             Refuse("the JSON object is nested too deeply");
     }
 
-    JsonValue ReadArray(int Depth) {
+    // The container's node, its values read after it.
+    std::uint32_t Open(JsonKind Type, std::string_view Name) {
+        const auto Index = static_cast<std::uint32_t>(Nodes_.size());
+        JsonNode& Node = Nodes_.emplace_back();
+        Node.Type = Type;
+        Node.Name = Name;
+        return Index;
+    }
+    void Close(std::uint32_t Index, std::uint32_t Count) {
+        Nodes_[Index].Count = Count;
+        Nodes_[Index].End = static_cast<std::uint32_t>(Nodes_.size());
+    }
+
+    void ReadArray(int Depth, std::string_view Name) {
         CheckDepth(Depth);
         ++Position_;
-        JsonValue Value;
-        Value.Type = JsonValue::Kind::Array;
-        Value.Items.reserve(8);
+        const std::uint32_t Index = Open(JsonKind::Array, Name);
+        std::uint32_t Count = 0;
         SkipBlanks();
         if (Peek() == ']') {
             ++Position_;
-            return Value;
+            return Close(Index, Count);
         }
         for (;;) {
             SkipBlanks();
-            Value.Items.push_back(ReadValue(Depth));
+            ReadValue(Depth, {});
+            ++Count;
             SkipBlanks();
             if (Peek() == ',') {
                 ++Position_;
@@ -267,43 +295,45 @@ private:
             Expect(']', [&] {
                 return std::string(AtEnd() ? "the JSON object ends too early" : "a ',' or ']' is missing in a JSON array");
             });
-            return Value;
+            return Close(Index, Count);
         }
     }
 
-    JsonValue ReadObject(int Depth) {
+    void ReadObject(int Depth, std::string_view OwnName) {
         CheckDepth(Depth);
         ++Position_;
-        JsonValue Value;
-        Value.Type = JsonValue::Kind::Object;
-        Value.Members.reserve(8);
+        const std::uint32_t Index = Open(JsonKind::Object, OwnName);
+        std::uint32_t Count = 0;
         SkipBlanks();
         if (Peek() == '}') {
             ++Position_;
-            return Value;
+            return Close(Index, Count);
         }
         // Names seen so far: a small object compares with its few members, a
         // larger one looks its names up in a hash set, so the check stays
         // linear in the members.
-        std::unordered_set<std::string> Names;
+        std::unordered_set<std::string_view> Names;
         for (;;) {
             SkipBlanks();
             if (Peek() != '"') Refuse(AtEnd() ? "the JSON object ends too early" : "a key of the JSON object is not a string");
             const std::size_t NameOffset = Position_;
-            std::string Name = ReadString();
+            const std::string_view Name = ReadString();
             bool Twice = false;
-            if (Value.Members.size() < SmallObject) {
-                for (const auto& Member : Value.Members) Twice = Twice || Member.first == Name;
+            if (Count < SmallObject) {
+                for (std::uint32_t Member = Index + 1; Member < Nodes_.size(); Member = Nodes_[Member].End)
+                    Twice = Twice || Nodes_[Member].Name == Name;
             } else {
                 if (Names.empty())
-                    for (const auto& Member : Value.Members) Names.insert(Member.first);
+                    for (std::uint32_t Member = Index + 1; Member < Nodes_.size(); Member = Nodes_[Member].End)
+                        Names.insert(Nodes_[Member].Name);
                 Twice = !Names.insert(Name).second;
             }
-            if (Twice) RefuseAt(NameOffset, "\"" + Name + "\" is given twice");
+            if (Twice) RefuseAt(NameOffset, "\"" + std::string(Name) + "\" is given twice");
             SkipBlanks();
-            Expect(':', [&] { return "a ':' is missing after \"" + Name + "\""; });
+            Expect(':', [&] { return "a ':' is missing after \"" + std::string(Name) + "\""; });
             SkipBlanks();
-            Value.Members.emplace_back(std::move(Name), ReadValue(Depth));
+            ReadValue(Depth, Name);
+            ++Count;
             SkipBlanks();
             if (Peek() == ',') {
                 ++Position_;
@@ -313,19 +343,40 @@ private:
                 return std::string(AtEnd() ? "the JSON object ends too early"
                                            : "a ',' or '}' is missing in the JSON object");
             });
-            return Value;
+            return Close(Index, Count);
         }
     }
 };
 
-}  // namespace
-
-std::variant<JsonValue, JsonError> ParseJson(std::string_view Text) {
+std::optional<JsonError> ReadJson(std::string_view Text, JsonDocument& Document) {
     try {
-        return Reader(Text).Document();
+        JsonDocumentReader(Text, Document).Document();
+        return std::nullopt;
     } catch (const Refusal& R) {
+        Document = JsonDocument();
         return JsonError{R.Message, R.Offset};
     }
+}
+
+JsonValue JsonValueOf(JsonView Value) {
+    JsonValue Held;
+    Held.Type = Value.Type();
+    Held.Bool = Value.Bool();
+    Held.Text = Value.Text();
+    if (Held.Type == JsonKind::Array) {
+        Held.Items.reserve(Value.Size());
+        for (const JsonView Item : Value) Held.Items.push_back(JsonValueOf(Item));
+    } else if (Held.Type == JsonKind::Object) {
+        Held.Members.reserve(Value.Size());
+        for (const JsonView Member : Value) Held.Members.emplace_back(std::string(Member.Name()), JsonValueOf(Member));
+    }
+    return Held;
+}
+
+std::variant<JsonValue, JsonError> ParseJson(std::string_view Text) {
+    JsonDocument Document;
+    if (auto Error = ReadJson(Text, Document)) return *std::move(Error);
+    return JsonValueOf(Document.Root());
 }
 
 bool IsUtf8(std::string_view Text) {

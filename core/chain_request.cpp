@@ -64,6 +64,23 @@ std::string RowCalled(std::size_t row, std::string_view name) {
     return called;
 }
 
+// The place of a row's key in RowDeclarations, RowKeyCount for none: told by
+// its length and first letter, then compared once.
+std::size_t PlaceOf(std::string_view key) {
+    std::size_t place = RowKeyCount;
+    switch (key.size()) {
+        case 2: place = KeyCp; break;
+        case 4: place = key[0] == 'n' ? KeyName : key[2] == 'z' ? KeySize : KeySign; break;
+        case 5: place = key[0] == 'c' ? KeyClass : key[0] == 'u' ? KeyUpper : key[0] == 'l' ? KeyLower : RowKeyCount; break;
+        case 7: place = key[0] == 'g' ? KeyGeneral : key[0] == 'n' ? KeyNominal : RowKeyCount; break;
+        case 11: place = KeySensitivity; break;
+        case 12: place = KeyDistribution; break;
+        default: break;
+    }
+    if (place == RowKeyCount || RowDeclarations[place].Key != key) return RowKeyCount;
+    return place;
+}
+
 // A row's texts by their keys' places in RowDeclarations (a key given twice:
 // its last text), and the first key that is none of them.
 struct RowTexts {
@@ -71,8 +88,7 @@ struct RowTexts {
     std::optional<std::string_view> Unknown;
 
     void Take(std::string_view key, std::string_view text) {
-        std::size_t place = 0;
-        while (place < RowKeyCount && RowDeclarations[place].Key != key) ++place;
+        const std::size_t place = PlaceOf(key);
         if (place == RowKeyCount) {
             if (!Unknown) Unknown = key;
         } else {

@@ -1,5 +1,7 @@
 #include "core/chain_units.h"
 
+#include <charconv>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -11,12 +13,19 @@ ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
     unsigned __int128 magnitude = Value < 0 ? 0 - static_cast<unsigned __int128>(Value)
                                             : static_cast<unsigned __int128>(Value);
     std::int64_t exponent = Exponent;
-    // The digits above 10^19 and the 19 below, each in 64 bits (128-bit division is slow).
-    constexpr std::uint64_t Split = 10'000'000'000'000'000'000ULL;
-    const bool wide = (magnitude >> 64) != 0;
-    auto high = wide ? static_cast<std::uint64_t>(magnitude / Split) : 0;
-    auto low = wide ? static_cast<std::uint64_t>(magnitude % Split) : static_cast<std::uint64_t>(magnitude);
-    if (high == 0) {
+    // The digits from the last one up, into a buffer: those above 10^19 and
+    // the 19 below, each in 64 bits (128-bit division is slow).
+    char digits[48];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    const auto write = [&](std::uint64_t part, int width) {
+        for (int written = 0; part != 0 || written < width; ++written) {
+            *--first = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
+    };
+    if ((magnitude >> 64) == 0) {
+        auto low = static_cast<std::uint64_t>(magnitude);
         // Whole millimetres have twelve zeros or more: six at a time first.
         while (low % 1'000'000 == 0) {
             low /= 1'000'000;
@@ -26,56 +35,67 @@ ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
             low /= 10;
             ++exponent;
         }
-        decimal.Digits = std::to_string(low);
+        write(low, 0);
+        decimal.Digits.assign(first, end);
     } else {
-        std::string lowDigits = std::to_string(low);
-        lowDigits.insert(0, 19 - lowDigits.size(), '0');
-        const std::size_t last = lowDigits.find_last_not_of('0');
-        if (last == std::string::npos) {
-            while (high % 10 == 0) {
-                high /= 10;
-                ++exponent;
-            }
-            decimal.Digits = std::to_string(high);
-            exponent += 19;
-        } else {
-            exponent += static_cast<std::int64_t>(18 - last);
-            decimal.Digits = std::to_string(high) + lowDigits.substr(0, last + 1);
-        }
+        constexpr std::uint64_t Split = 10'000'000'000'000'000'000ULL;
+        write(static_cast<std::uint64_t>(magnitude % Split), 19);
+        write(static_cast<std::uint64_t>(magnitude / Split), 0);
+        char* last = end;
+        while (last[-1] == '0') --last;
+        exponent += end - last;
+        decimal.Digits.assign(first, last);
     }
     decimal.Exponent = exponent;
     return decimal;
 }
 
-void AppendDecimalText(std::string& Out, const ExactDecimal& Value) {
+char* WriteDecimalText(char* Out, const ExactDecimal& Value) {
     if (Value.IsZero()) {
-        Out += '0';
-        return;
+        *Out++ = '0';
+        return Out;
     }
-    if (Value.Negative) Out += '-';
-    const auto length = static_cast<std::int64_t>(Value.Digits.size());
+    if (Value.Negative) *Out++ = '-';
+    const std::string& digits = Value.Digits;
+    const auto length = static_cast<std::int64_t>(digits.size());
     const std::int64_t exponent = Value.Exponent;
+    const auto copy = [&](std::size_t from, std::size_t count) {
+        std::memcpy(Out, digits.data() + from, count);
+        Out += count;
+    };
+    const auto zeros = [&](std::int64_t count) {
+        std::memset(Out, '0', static_cast<std::size_t>(count));
+        Out += count;
+    };
     if (exponent >= 0 && exponent <= 20) {
-        Out += Value.Digits;
-        Out.append(static_cast<std::size_t>(exponent), '0');
+        copy(0, digits.size());
+        zeros(exponent);
     } else if (exponent < 0 && -exponent < length) {
         const auto point = static_cast<std::size_t>(length + exponent);
-        Out.append(Value.Digits, 0, point);
-        Out += '.';
-        Out.append(Value.Digits, point);
+        copy(0, point);
+        *Out++ = '.';
+        copy(point, digits.size() - point);
     } else if (exponent < 0 && -exponent - length <= 20) {
-        Out += "0.";
-        Out.append(static_cast<std::size_t>(-exponent - length), '0');
-        Out += Value.Digits;
+        *Out++ = '0';
+        *Out++ = '.';
+        zeros(-exponent - length);
+        copy(0, digits.size());
     } else {
-        Out += Value.Digits[0];
+        *Out++ = digits[0];
         if (length > 1) {
-            Out += '.';
-            Out.append(Value.Digits, 1);
+            *Out++ = '.';
+            copy(1, digits.size() - 1);
         }
-        Out += 'e';
-        Out += std::to_string(exponent + length - 1);
+        *Out++ = 'e';
+        Out = std::to_chars(Out, Out + 24, exponent + length - 1).ptr;
     }
+    return Out;
+}
+
+void AppendDecimalText(std::string& Out, const ExactDecimal& Value) {
+    const std::size_t size = Out.size();
+    Out.resize(size + DecimalTextLength(Value));
+    Out.resize(static_cast<std::size_t>(WriteDecimalText(Out.data() + size, Value) - Out.data()));
 }
 
 std::string UnitsText(std::int64_t Units) { return DecimalText(DecimalOfUnits(Units, -ChainDecimals)); }

@@ -196,13 +196,14 @@ ChainFigures ComputeChain(const Chain& Chain, const ChainComputeOptions& Options
         }
         terms.push_back(term);
 
-        ChainRowFigures figures;
+        ChainRowFigures& figures = result.Rows.emplace_back();
         figures.Name = row.Name;
         figures.Nominal = Exact(row.Nominal);
         figures.Upper = Exact(row.Upper);
         figures.Lower = Exact(row.Lower);
-        figures.Mean = HalfOf(Exact(2 * row.Nominal + row.Upper + row.Lower));
-        result.Rows.push_back(std::move(figures));
+        // Half of N + N + U + L units of 10^-12: five times it, in units of 10^-13.
+        figures.Mean = DecimalOfUnits(static_cast<ChainWide>(2 * row.Nominal + row.Upper + row.Lower) * 5,
+                                      -ChainDecimals - 1);
     }
     result.Nominal = DecimalOfUnits(nominal, -2 * ChainDecimals);
     result.Mean = HalfOf(DecimalOfUnits(twiceMean, -2 * ChainDecimals));

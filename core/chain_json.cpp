@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -12,11 +13,57 @@
 
 namespace {
 
+// The digits std::to_chars writes for Value in fixed notation with Decimals
+// places (the exact binary value rounded, a tie to even), found with whole
+// numbers: Value is m 2^e, and m 10^Decimals 2^e is rounded to a whole q.
+// For |Value| below 10^9 and up to 9 places; false for any other.
+bool WriteFixed(char*& out, double value, int decimals) {
+    constexpr std::uint64_t Powers[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000,
+                                        1'000'000'000};
+    const double magnitude = std::fabs(value);
+    if (decimals < 0 || decimals > 9 || !(magnitude < 1e9)) return false;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const auto biased = static_cast<int>(bits >> 52);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;  // a subnormal's
+    if (biased != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased - 1075;
+    }
+    const std::uint64_t power = Powers[decimals];
+    std::uint64_t q = 0;
+    if (exponent >= 0) {
+        q = (mantissa << exponent) * power;
+    } else if (-exponent < 128) {
+        const int shift = -exponent;
+        const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * power;  // below 2^83
+        q = static_cast<std::uint64_t>(scaled >> shift);
+        const unsigned __int128 rest = scaled & ((static_cast<unsigned __int128>(1) << shift) - 1);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    }  // else m 10^Decimals < 2^83 is below half of 2^-e: q is 0
+    if (std::signbit(value)) *out++ = '-';
+    out = std::to_chars(out, out + 24, q / power).ptr;
+    if (decimals > 0) {
+        *out++ = '.';
+        std::uint64_t fraction = q % power;
+        for (int place = decimals - 1; place >= 0; --place) {
+            out[place] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += decimals;
+    }
+    return true;
+}
+
 // RoundedText's digits into a buffer of at least RoundedLength bytes; returns their end.
 constexpr std::size_t RoundedLength = 400;
 char* WriteRounded(char* buffer, double value, int decimals) {
     if (!std::isfinite(value)) return std::copy_n("null", 4, buffer);
-    char* end = std::to_chars(buffer, buffer + RoundedLength, value, std::chars_format::fixed, decimals).ptr;
+    char* end = buffer;
+    if (!WriteFixed(end, value, decimals))
+        end = std::to_chars(buffer, buffer + RoundedLength, value, std::chars_format::fixed, decimals).ptr;
     if (std::find(buffer, end, '.') != end) {
         while (end[-1] == '0') --end;
         if (end[-1] == '.') --end;

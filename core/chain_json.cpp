@@ -145,9 +145,11 @@ private:
 
     // Where Length characters can be written.
     char* Room(std::size_t length) {
-        if (out_.size() - used_ < length) out_.resize(std::max(2 * out_.size(), used_ + length));
+        if (out_.size() - used_ < length) [[unlikely]]
+            Grow(length);
         return out_.data() + used_;
     }
+    [[gnu::noinline]] void Grow(std::size_t length) { out_.resize(std::max(2 * out_.size(), used_ + length)); }
     JsonOut& Done(const char* end) {
         used_ = static_cast<std::size_t>(end - out_.data());
         return *this;

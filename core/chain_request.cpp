@@ -77,7 +77,10 @@ std::size_t PlaceOf(std::string_view key) {
         case 12: place = KeyDistribution; break;
         default: break;
     }
-    if (place == RowKeyCount || RowDeclarations[place].Key != key) return RowKeyCount;
+    if (place == RowKeyCount) return place;
+    const std::string_view declared = RowDeclarations[place].Key;
+    for (std::size_t i = 0; i < key.size(); ++i)  // of the same length
+        if (key[i] != declared[i]) return RowKeyCount;
     return place;
 }
 

@@ -26,16 +26,40 @@ ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
     };
     if ((magnitude >> 64) == 0) {
         auto low = static_cast<std::uint64_t>(magnitude);
-        // Whole millimetres have twelve zeros or more: six at a time first.
-        while (low % 1'000'000 == 0) {
-            low /= 1'000'000;
-            exponent += 6;
+        // The trailing zeros, eight, four, two and one at a time (a deviation
+        // in tenths of a micrometre has eight).
+        while (low % 100'000'000 == 0) {
+            low /= 100'000'000;
+            exponent += 8;
         }
-        while (low % 10 == 0) {
+        if (low % 10'000 == 0) {
+            low /= 10'000;
+            exponent += 4;
+        }
+        if (low % 100 == 0) {
+            low /= 100;
+            exponent += 2;
+        }
+        if (low % 10 == 0) {
             low /= 10;
             ++exponent;
         }
-        write(low, 0);
+        // Two digits at a time.
+        static constexpr char Pairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        while (low >= 100) {
+            first -= 2;
+            std::memcpy(first, Pairs + 2 * (low % 100), 2);
+            low /= 100;
+        }
+        if (low >= 10) {
+            first -= 2;
+            std::memcpy(first, Pairs + 2 * low, 2);
+        } else {
+            *--first = static_cast<char>('0' + low);
+        }
         decimal.Digits.assign(first, end);
     } else {
         constexpr std::uint64_t Split = 10'000'000'000'000'000'000ULL;
@@ -147,7 +171,9 @@ std::optional<UnitsReading> PlainUnits(std::string_view text, std::int64_t large
         if (fractionDigits == 0) return std::nullopt;
     }
     if (i != text.size() || wholeDigits == 0) return std::nullopt;
-    for (std::size_t d = fractionDigits; d < ChainDecimals; ++d) fraction *= 10;
+    constexpr std::uint64_t Scale[] = {1'000'000'000'000, 100'000'000'000, 10'000'000'000, 1'000'000'000,
+                                       100'000'000, 10'000'000, 1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
+    fraction *= Scale[fractionDigits];
     const std::uint64_t magnitude = whole * static_cast<std::uint64_t>(ChainUnitsPerMillimetre) + fraction;
     UnitsReading reading;
     if (magnitude > static_cast<std::uint64_t>(largest) * static_cast<std::uint64_t>(ChainUnitsPerMillimetre)) {

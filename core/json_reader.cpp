@@ -37,6 +37,22 @@ std::size_t Utf8SequenceLength(std::string_view Text, std::size_t Start) {
     return Utf8SequenceAt(Text.substr(Start), codePoint);
 }
 
+// Two names compared byte by byte: the names of a request are a few letters,
+// shorter than the call of a library comparison.
+bool SameName(std::string_view A, std::string_view B) {
+    if (A.size() != B.size()) return false;
+    for (std::size_t I = 0; I < A.size(); ++I)
+        if (A[I] != B[I]) return false;
+    return true;
+}
+
+// One of 64 bits for a name: names that differ mostly have different ones.
+std::uint64_t MarkOf(std::string_view Name) {
+    std::size_t Mix = Name.size();
+    if (!Name.empty()) Mix += 7 * static_cast<unsigned char>(Name.front()) + 13 * static_cast<unsigned char>(Name.back());
+    return std::uint64_t{1} << (Mix & 63);
+}
+
 // Up to this many members an object's names are compared one by one.
 constexpr std::size_t SmallObject = 16;
 
@@ -312,6 +328,13 @@ private:
         // Names seen so far: a small object compares with its few members, a
         // larger one looks its names up in a hash set, so the check stays
         // linear in the members.
+        // A name is compared only with those of the same mark (one of 64 bits
+        // from its length and its first and last bytes), which few share.
+        std::uint64_t Marks = 0;
+        struct SeenName {
+            const char* Data;
+            std::size_t Size;
+        } Seen[SmallObject];  // the first Count are set
         std::unordered_set<std::string_view> Names;
         for (;;) {
             SkipBlanks();
@@ -320,12 +343,16 @@ private:
             const std::string_view Name = ReadString();
             bool Twice = false;
             if (Count < SmallObject) {
-                for (std::uint32_t Member = Index + 1; Member < Nodes_.size(); Member = Nodes_[Member].End)
-                    Twice = Twice || Nodes_[Member].Name == Name;
+                const std::uint64_t Mark = MarkOf(Name);
+                if ((Marks & Mark) != 0) {
+                    for (std::uint32_t Member = 0; Member < Count && !Twice; ++Member)
+                        Twice = SameName({Seen[Member].Data, Seen[Member].Size}, Name);
+                }
+                Marks |= Mark;
+                Seen[Count] = {Name.data(), Name.size()};
             } else {
                 if (Names.empty())
-                    for (std::uint32_t Member = Index + 1; Member < Nodes_.size(); Member = Nodes_[Member].End)
-                        Names.insert(Nodes_[Member].Name);
+                    for (const SeenName& Member : Seen) Names.insert({Member.Data, Member.Size});
                 Twice = !Names.insert(Name).second;
             }
             if (Twice) RefuseAt(NameOffset, "\"" + std::string(Name) + "\" is given twice");

@@ -316,14 +316,17 @@ std::variant<Chain, ChainError> ChainOfTexts(const OptionTexts& options, const s
     if (rows.size() > ChainLargestRowCount)
         return Usage("the chain has more than " + std::to_string(ChainLargestRowCount) + " rows");
     chain.Rows.resize(rows.size());
-    std::vector<std::optional<ComputeRequest>> requests(rows.size());
+    // The class rows' requests, by their rows.
+    std::vector<std::pair<std::size_t, ComputeRequest>> lookups;
+    std::optional<ComputeRequest> request;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (auto error = RowBuilder(rows[i], i + 1, chain.Rows[i], requests[i]).Build()) return *error;
+        if (auto error = RowBuilder(rows[i], i + 1, chain.Rows[i], request).Build()) return *error;
+        if (request) lookups.emplace_back(i, *std::move(request));
+        request.reset();
     }
     // Every row is sound before the first lookup.
-    for (std::size_t i = 0; i < chain.Rows.size(); ++i) {
-        if (chain.Rows[i].Kind == ChainRowKind::Limits) continue;
-        if (auto error = LookUp(chain.Rows[i], i + 1, *requests[i])) return *error;
+    for (auto& [i, classes] : lookups) {
+        if (auto error = LookUp(chain.Rows[i], i + 1, classes)) return *error;
     }
     return chain;
 }
@@ -409,7 +412,10 @@ std::variant<ChainInputs, ChainError> ChainInputsOfJson(JsonView Object) {
 }
 
 std::variant<Chain, ChainError> ChainOfJson(JsonView Object) {
-    TextsSink sink;
+    // One a thread, its rows' storage kept from chain to chain.
+    thread_local TextsSink sink;
+    sink.options = {};
+    sink.rows.clear();
     if (auto error = ReadChainObject(Object, sink)) return *error;
     return ChainOfTexts(sink.options, sink.rows);
 }

@@ -2,6 +2,7 @@
 
 #include "core/utf8_sequence.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -52,6 +53,14 @@ std::uint64_t MarkOf(std::string_view Name) {
     if (!Name.empty()) Mix += 7 * static_cast<unsigned char>(Name.front()) + 13 * static_cast<unsigned char>(Name.back());
     return std::uint64_t{1} << (Mix & 63);
 }
+
+// The bytes that end a string's run of plain characters: the quote, the
+// backslash, a control character, a byte of a multibyte character.
+constexpr auto EndsPlainRun = [] {
+    std::array<bool, 256> Ends{};
+    for (int Byte = 0; Byte < 256; ++Byte) Ends[Byte] = Byte == '"' || Byte == '\\' || Byte < 0x20 || Byte >= 0x80;
+    return Ends;
+}();
 
 // Up to this many members an object's names are compared one by one.
 constexpr std::size_t SmallObject = 16;
@@ -106,7 +115,7 @@ private:
     }
 
     // A value without values inside it.
-    void Leaf(JsonKind Type, std::string_view Name, std::string_view Text, bool Truth = false) {
+    [[gnu::always_inline]] void Leaf(JsonKind Type, std::string_view Name, std::string_view Text, bool Truth = false) {
         JsonNode& Node = Nodes_.emplace_back();
         Node.Type = Type;
         Node.Bool = Truth;
@@ -255,11 +264,7 @@ private:
             } else if (C < 0x80) {
                 // A run of plain characters at once.
                 std::size_t End = Position_ + 1;
-                while (End < Text_.size()) {
-                    const unsigned char D = static_cast<unsigned char>(Text_[End]);
-                    if (D == '"' || D == '\\' || D < 0x20 || D >= 0x80) break;
-                    ++End;
-                }
+                while (End < Text_.size() && !EndsPlainRun[static_cast<unsigned char>(Text_[End])]) ++End;
                 if (Out) Out->append(Text_.data() + Position_, End - Position_);
                 Position_ = End;
             } else {

@@ -18,8 +18,8 @@ namespace {
 // numbers: Value is m 2^e, and m 10^Decimals 2^e is rounded to a whole q.
 // For |Value| below 10^9 and up to 9 places; false for any other.
 bool WriteFixed(char*& out, double value, int decimals) {
-    constexpr std::uint64_t Powers[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000,
-                                        1'000'000'000};
+    static constexpr std::uint64_t Powers[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000,
+                                               1'000'000'000};
     const double magnitude = std::fabs(value);
     if (decimals < 0 || decimals > 9 || !(magnitude < 1e9)) return false;
     std::uint64_t bits = 0;

@@ -171,8 +171,8 @@ std::optional<UnitsReading> PlainUnits(std::string_view text, std::int64_t large
         if (fractionDigits == 0) return std::nullopt;
     }
     if (i != text.size() || wholeDigits == 0) return std::nullopt;
-    constexpr std::uint64_t Scale[] = {1'000'000'000'000, 100'000'000'000, 10'000'000'000, 1'000'000'000,
-                                       100'000'000, 10'000'000, 1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
+    static constexpr std::uint64_t Scale[] = {1'000'000'000'000, 100'000'000'000, 10'000'000'000, 1'000'000'000,
+                                              100'000'000, 10'000'000, 1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
     fraction *= Scale[fractionDigits];
     const std::uint64_t magnitude = whole * static_cast<std::uint64_t>(ChainUnitsPerMillimetre) + fraction;
     UnitsReading reading;

@@ -102,7 +102,8 @@ private:
     void SkipBlanks() {
         while (!AtEnd()) {
             const char C = Text_[Position_];
-            if (C != ' ' && C != '\t' && C != '\n' && C != '\r') break;
+            // Every blank is at most a space: the common case is told by one comparison.
+            if (static_cast<unsigned char>(C) > ' ' || (C != ' ' && C != '\t' && C != '\n' && C != '\r')) break;
             ++Position_;
         }
     }
@@ -115,7 +116,7 @@ private:
     }
 
     // A value without values inside it.
-    [[gnu::always_inline]] void Leaf(JsonKind Type, std::string_view Name, std::string_view Text, bool Truth = false) {
+    void Leaf(JsonKind Type, std::string_view Name, std::string_view Text, bool Truth = false) {
         JsonNode& Node = Nodes_.emplace_back();
         Node.Type = Type;
         Node.Bool = Truth;

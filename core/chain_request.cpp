@@ -64,22 +64,27 @@ std::string RowCalled(std::size_t row, std::string_view name) {
     return called;
 }
 
-// The place of a row's key in RowDeclarations, RowKeyCount for none: told by
-// its length and first letter, then compared once.
+// The place of a row's key in RowDeclarations, RowKeyCount for none: a key
+// is found by a hash of its length and its first and last bytes, which tells
+// the eleven keys apart, and compared once.
+std::size_t KeyHash(std::string_view key) {
+    return (key.size() + static_cast<unsigned char>(key.front()) + 2 * static_cast<unsigned char>(key.back())) & 31;
+}
+
+const auto KeyPlaces = [] {
+    std::array<std::uint8_t, 32> places;
+    places.fill(RowKeyCount);
+    for (std::size_t place = 0; place < RowKeyCount; ++place) places[KeyHash(RowDeclarations[place].Key)] = static_cast<std::uint8_t>(place);
+    return places;
+}();
+
 std::size_t PlaceOf(std::string_view key) {
-    std::size_t place = RowKeyCount;
-    switch (key.size()) {
-        case 2: place = KeyCp; break;
-        case 4: place = key[0] == 'n' ? KeyName : key[2] == 'z' ? KeySize : KeySign; break;
-        case 5: place = key[0] == 'c' ? KeyClass : key[0] == 'u' ? KeyUpper : key[0] == 'l' ? KeyLower : RowKeyCount; break;
-        case 7: place = key[0] == 'g' ? KeyGeneral : key[0] == 'n' ? KeyNominal : RowKeyCount; break;
-        case 11: place = KeySensitivity; break;
-        case 12: place = KeyDistribution; break;
-        default: break;
-    }
+    if (key.empty()) return RowKeyCount;
+    const std::size_t place = KeyPlaces[KeyHash(key)];
     if (place == RowKeyCount) return place;
     const std::string_view declared = RowDeclarations[place].Key;
-    for (std::size_t i = 0; i < key.size(); ++i)  // of the same length
+    if (declared.size() != key.size()) return RowKeyCount;
+    for (std::size_t i = 0; i < key.size(); ++i)
         if (key[i] != declared[i]) return RowKeyCount;
     return place;
 }

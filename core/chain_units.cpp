@@ -7,7 +7,17 @@
 
 ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
     ExactDecimal decimal;
-    if (Value == 0) return decimal;
+    AssignDecimalOfUnits(decimal, Value, Exponent);
+    return decimal;
+}
+
+void AssignDecimalOfUnits(ExactDecimal& decimal, ChainWide Value, int Exponent) {
+    decimal.Negative = false;
+    decimal.Exponent = 0;
+    if (Value == 0) {
+        decimal.Digits.clear();
+        return;
+    }
     decimal.Negative = Value < 0;
     // Through the unsigned type, so that the most negative value has a magnitude.
     unsigned __int128 magnitude = Value < 0 ? 0 - static_cast<unsigned __int128>(Value)
@@ -71,7 +81,6 @@ ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
         decimal.Digits.assign(first, last);
     }
     decimal.Exponent = exponent;
-    return decimal;
 }
 
 char* WriteDecimalText(char* Out, const ExactDecimal& Value) {

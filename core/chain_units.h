@@ -24,6 +24,8 @@ using ChainWide = __int128;
 
 // Value * 10^Exponent as an exact decimal.
 ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent);
+// The same into Decimal, whose digits' storage it reuses.
+void AssignDecimalOfUnits(ExactDecimal& Decimal, ChainWide Value, int Exponent);
 
 // DecimalText(Value) appended to Out, without the temporaries of its
 // concatenations: a chain's answer writes a hundred of them.

@@ -196,12 +196,12 @@ ChainFigures ComputeChain(const Chain& Chain, const ChainComputeOptions& Options
         figures.Name = row.Name;
         figures.ContributionWorstCase = std::fabs(half);
         figures.ContributionRss = half * half;
-        figures.Nominal = Exact(row.Nominal);
-        figures.Upper = Exact(row.Upper);
-        figures.Lower = Exact(row.Lower);
+        AssignDecimalOfUnits(figures.Nominal, row.Nominal, -ChainDecimals);
+        AssignDecimalOfUnits(figures.Upper, row.Upper, -ChainDecimals);
+        AssignDecimalOfUnits(figures.Lower, row.Lower, -ChainDecimals);
         // Half of N + N + U + L units of 10^-12: five times it, in units of 10^-13.
-        figures.Mean = DecimalOfUnits(static_cast<ChainWide>(2 * row.Nominal + row.Upper + row.Lower) * 5,
-                                      -ChainDecimals - 1);
+        AssignDecimalOfUnits(figures.Mean, static_cast<ChainWide>(2 * row.Nominal + row.Upper + row.Lower) * 5,
+                             -ChainDecimals - 1);
     }
     result.Nominal = DecimalOfUnits(nominal, -2 * ChainDecimals);
     result.Mean = HalfOf(DecimalOfUnits(twiceMean, -2 * ChainDecimals));

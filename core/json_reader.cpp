@@ -3,7 +3,9 @@
 #include "core/utf8_sequence.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -61,6 +63,21 @@ constexpr auto EndsPlainRun = [] {
     for (int Byte = 0; Byte < 256; ++Byte) Ends[Byte] = Byte == '"' || Byte == '\\' || Byte < 0x20 || Byte >= 0x80;
     return Ends;
 }();
+
+// How many of the eight bytes at Bytes go on a string's plain run, 8 for all:
+// the bytes are tested at once, one bit each, and the lowest set bit is the
+// first byte that ends the run (a test of a zero byte or of a byte below
+// 0x20 may also set bits above a byte it found, never below).
+unsigned PlainBytes(const char* Bytes) {
+    std::uint64_t Word = 0;
+    std::memcpy(&Word, Bytes, sizeof Word);
+    if constexpr (std::endian::native == std::endian::big) Word = __builtin_bswap64(Word);  // the first byte lowest
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL, High = 0x8080808080808080ULL;
+    const auto Zero = [&](std::uint64_t V) { return (V - Ones) & ~V & High; };
+    const std::uint64_t Ends = (Word & High) | ((Word - 0x20 * Ones) & ~Word & High) | Zero(Word ^ ('"' * Ones)) |
+                               Zero(Word ^ ('\\' * Ones));
+    return Ends == 0 ? 8 : static_cast<unsigned>(__builtin_ctzll(Ends)) / 8;
+}
 
 // Up to this many members an object's names are compared one by one.
 constexpr std::size_t SmallObject = 16;
@@ -265,7 +282,15 @@ private:
             } else if (C < 0x80) {
                 // A run of plain characters at once.
                 std::size_t End = Position_ + 1;
-                while (End < Text_.size() && !EndsPlainRun[static_cast<unsigned char>(Text_[End])]) ++End;
+                for (;;) {
+                    if (End + 8 > Text_.size()) {
+                        while (End < Text_.size() && !EndsPlainRun[static_cast<unsigned char>(Text_[End])]) ++End;
+                        break;
+                    }
+                    const unsigned Plain = PlainBytes(Text_.data() + End);
+                    End += Plain;
+                    if (Plain < 8) break;
+                }
                 if (Out) Out->append(Text_.data() + Position_, End - Position_);
                 Position_ = End;
             } else {

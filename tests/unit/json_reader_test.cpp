@@ -273,3 +273,32 @@ TEST(JsonReader, ADocumentReadsTheValuesInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// A string's plain bytes are taken several at a time: whatever ends the run
+// (the closing quote, an escape, a control character, a multibyte character,
+// a byte that is no UTF-8) is found at every place, with text after it.
+TEST(JsonReader, FindsWhatEndsAPlainRunAtEveryPlace) {
+    for (std::size_t plain = 0; plain <= 24; ++plain) {
+        const std::string before(plain, 'a');
+        const std::string after = "bcdefghijklmnop";
+        EXPECT_EQ(Shape(Read("[\"" + before + "\", \"" + after + "\"]")), "['" + before + "';'" + after + "';]") << plain;
+        EXPECT_EQ(Shape(Read("[\"" + before + "\\n" + after + "\"]")), "['" + before + "\n" + after + "';]") << plain;
+        EXPECT_EQ(Shape(Read("[\"" + before + "\xc5\x82" + after + "\"]")), "['" + before + "\u0142" + after + "';]")
+            << plain;
+        EXPECT_EQ(Shape(Read("[\"" + before + "~\x7f" + after + "\"]")), "['" + before + "~\x7f" + after + "';]") << plain;
+        for (const auto& [bad, message] : {std::pair<std::string, std::string>{"\t", "a JSON string holds a control character"},
+                                           {"\x01", "a JSON string holds a control character"},
+                                           {"\x80", "a JSON string is not valid UTF-8"},
+                                           {"\xff", "a JSON string is not valid UTF-8"}}) {
+            const auto outcome = ParseJson("[\"" + before + bad + after + "\"]");
+            const auto* error = std::get_if<JsonError>(&outcome);
+            ASSERT_NE(error, nullptr) << plain;
+            EXPECT_EQ(error->Message, message) << plain;
+            EXPECT_EQ(error->Offset, 2 + plain) << plain;
+        }
+    }
+}
+
+}  // namespace

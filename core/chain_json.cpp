@@ -210,7 +210,7 @@ std::string ShareText(const std::optional<double>& share, std::string_view separ
 std::string ChainJson(const ChainFigures& Figures) {
     std::string json;
     {
-        JsonOut out(json, 640 + 240 * Figures.Rows.size());
+        JsonOut out(json, 400 + 150 * Figures.Rows.size());
         out << "{";
         out.Text(JsonSchemaMember()) << ", \"nominal\": ";
         out.Exact(Figures.Nominal) << ", \"mean\": ";

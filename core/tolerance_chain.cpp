@@ -31,6 +31,14 @@ ExactDecimal HalfOf(ExactDecimal value) {
     return value;
 }
 
+// Half of Twice * 10^Exponent: five times it one place further right, while
+// five times it has room in 128 bits.
+ExactDecimal HalfOfUnits(ChainWide twice, int exponent) {
+    constexpr ChainWide Room = static_cast<ChainWide>((~static_cast<unsigned __int128>(0)) >> 1) / 5;
+    if (twice <= Room && twice >= -Room) return DecimalOfUnits(twice * 5, exponent - 1);
+    return HalfOf(DecimalOfUnits(twice, exponent));
+}
+
 ChainWide Product(std::int64_t a, std::int64_t b) { return static_cast<ChainWide>(a) * b; }
 
 // A product of units, in millimetres.
@@ -204,9 +212,9 @@ ChainFigures ComputeChain(const Chain& Chain, const ChainComputeOptions& Options
                              -ChainDecimals - 1);
     }
     result.Nominal = DecimalOfUnits(nominal, -2 * ChainDecimals);
-    result.Mean = HalfOf(DecimalOfUnits(twiceMean, -2 * ChainDecimals));
-    result.WorstMin = HalfOf(DecimalOfUnits(twiceMean - twiceHalfWidth, -2 * ChainDecimals));
-    result.WorstMax = HalfOf(DecimalOfUnits(twiceMean + twiceHalfWidth, -2 * ChainDecimals));
+    result.Mean = HalfOfUnits(twiceMean, -2 * ChainDecimals);
+    result.WorstMin = HalfOfUnits(twiceMean - twiceHalfWidth, -2 * ChainDecimals);
+    result.WorstMax = HalfOfUnits(twiceMean + twiceHalfWidth, -2 * ChainDecimals);
     const double mean = ToDouble(result.Mean);
     const double rss = std::sqrt(squares);
     result.RssMin = mean - rss;

@@ -13,11 +13,12 @@
 
 namespace {
 
-// The digits std::to_chars writes for Value in fixed notation with Decimals
-// places (the exact binary value rounded, a tie to even), found with whole
-// numbers: Value is m 2^e, and m 10^Decimals 2^e is rounded to a whole q.
-// For |Value| below 10^9 and up to 9 places; false for any other.
-bool WriteFixed(char*& out, double value, int decimals) {
+// RoundedText of Value, whose digits std::to_chars would write in fixed
+// notation with Decimals places (the exact binary value rounded, a tie to
+// even), found with whole numbers: Value is m 2^e, and m 10^Decimals 2^e is
+// rounded to a whole q, written without its trailing zeros (and a zero
+// without its sign). For |Value| below 10^9 and up to 9 places; false for any other.
+bool WriteRoundedFixed(char*& out, double value, int decimals) {
     static constexpr std::uint64_t Powers[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000,
                                                1'000'000'000};
     const double magnitude = std::fabs(value);
@@ -43,16 +44,21 @@ bool WriteFixed(char*& out, double value, int decimals) {
         const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
         if (rest > half || (rest == half && (q & 1) != 0)) ++q;
     }  // else m 10^Decimals < 2^83 is below half of 2^-e: q is 0
-    if (std::signbit(value)) *out++ = '-';
+    if (q != 0 && std::signbit(value)) *out++ = '-';
     out = std::to_chars(out, out + 24, q / power).ptr;
-    if (decimals > 0) {
+    std::uint64_t fraction = q % power;
+    if (fraction != 0) {
+        int places = decimals;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --places;
+        }
         *out++ = '.';
-        std::uint64_t fraction = q % power;
-        for (int place = decimals - 1; place >= 0; --place) {
+        for (int place = places - 1; place >= 0; --place) {
             out[place] = static_cast<char>('0' + fraction % 10);
             fraction /= 10;
         }
-        out += decimals;
+        out += places;
     }
     return true;
 }
@@ -62,8 +68,8 @@ constexpr std::size_t RoundedLength = 400;
 char* WriteRounded(char* buffer, double value, int decimals) {
     if (!std::isfinite(value)) return std::copy_n("null", 4, buffer);
     char* end = buffer;
-    if (!WriteFixed(end, value, decimals))
-        end = std::to_chars(buffer, buffer + RoundedLength, value, std::chars_format::fixed, decimals).ptr;
+    if (WriteRoundedFixed(end, value, decimals)) return end;
+    end = std::to_chars(buffer, buffer + RoundedLength, value, std::chars_format::fixed, decimals).ptr;
     if (std::find(buffer, end, '.') != end) {
         while (end[-1] == '0') --end;
         if (end[-1] == '.') --end;

@@ -164,12 +164,13 @@ void BM_WorstCaseRssCompute(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-// Writing: the figures as the batch's answer, its line first.
+// Writing: the figures as the batch's answer, its line first (as StackLineAnswer writes it).
 void Write(benchmark::State& state, const std::string& chain) {
     BindData();
     const ChainFigures figures = ComputeChain(Built(chain));
     for (auto _ : state) {
-        std::string json = WithLine(ChainJson(figures), 1);
+        std::string json = WithLine("{", 1);
+        AppendChainJsonMembers(json, figures);
         benchmark::DoNotOptimize(json);
     }
 }

@@ -91,5 +91,8 @@ std::optional<std::string> StackLineAnswer(std::string_view Line, std::size_t Li
         Complete = false;
         return LineErrorJson(LineNumber, ChainErrorCode(*error), error->Message);
     }
-    return WithLine(ChainJson(ComputeChain(std::get<Chain>(chain))), LineNumber);
+    // The line's member written first, then the chain's after it.
+    std::string answer = WithLine("{", LineNumber);
+    AppendChainJsonMembers(answer, ComputeChain(std::get<Chain>(chain)));
+    return answer;
 }

@@ -213,29 +213,30 @@ std::string ShareText(const std::optional<double>& share, std::string_view separ
 
 }  // namespace
 
-std::string ChainJson(const ChainFigures& Figures) {
-    std::string json;
-    {
-        JsonOut out(json, 400 + 150 * Figures.Rows.size());
-        out << "{";
-        out.Text(JsonSchemaMember()) << ", \"nominal\": ";
-        out.Exact(Figures.Nominal) << ", \"mean\": ";
-        out.Exact(Figures.Mean) << ", \"worst_case\": {\"min\": ";
-        out.Exact(Figures.WorstMin) << ", \"max\": ";
-        out.Exact(Figures.WorstMax) << "}, \"rss\": {\"min\": ";
-        out.Rounded(Figures.RssMin, FigureDecimals) << ", \"max\": ";
-        out.Rounded(Figures.RssMax, FigureDecimals) << "}";
-        if (Figures.MonteCarlo)
-            MonteCarloJson(out, *Figures.MonteCarlo);
-        else
-            out << ", \"monte_carlo\": null";
-        out << ", \"rows\": [";
-        for (std::size_t i = 0; i < Figures.Rows.size(); ++i) {
-            if (i) out << ", ";
-            RowJson(out, Figures.Rows[i]);
-        }
-        out << "]}\n";
+void AppendChainJsonMembers(std::string& Out, const ChainFigures& Figures) {
+    JsonOut out(Out, 400 + 150 * Figures.Rows.size());
+    out.Text(JsonSchemaMember()) << ", \"nominal\": ";
+    out.Exact(Figures.Nominal) << ", \"mean\": ";
+    out.Exact(Figures.Mean) << ", \"worst_case\": {\"min\": ";
+    out.Exact(Figures.WorstMin) << ", \"max\": ";
+    out.Exact(Figures.WorstMax) << "}, \"rss\": {\"min\": ";
+    out.Rounded(Figures.RssMin, FigureDecimals) << ", \"max\": ";
+    out.Rounded(Figures.RssMax, FigureDecimals) << "}";
+    if (Figures.MonteCarlo)
+        MonteCarloJson(out, *Figures.MonteCarlo);
+    else
+        out << ", \"monte_carlo\": null";
+    out << ", \"rows\": [";
+    for (std::size_t i = 0; i < Figures.Rows.size(); ++i) {
+        if (i) out << ", ";
+        RowJson(out, Figures.Rows[i]);
     }
+    out << "]}\n";
+}
+
+std::string ChainJson(const ChainFigures& Figures) {
+    std::string json = "{";
+    AppendChainJsonMembers(json, Figures);
     return json;
 }
 

@@ -89,10 +89,24 @@ std::size_t PlaceOf(std::string_view key) {
     return place;
 }
 
+// A text given, or none: a given text, even an empty one, has its place.
+struct GivenText {
+    const char* Data = nullptr;
+    std::size_t Size = 0;
+
+    GivenText& operator=(std::string_view text) {
+        Data = text.data() ? text.data() : "";
+        Size = text.size();
+        return *this;
+    }
+    explicit operator bool() const { return Data != nullptr; }
+    std::string_view operator*() const { return {Data, Size}; }
+};
+
 // A row's texts by their keys' places in RowDeclarations (a key given twice:
 // its last text), and the first key that is none of them.
 struct RowTexts {
-    std::array<std::optional<std::string_view>, RowKeyCount> Given{};
+    std::array<GivenText, RowKeyCount> Given{};
     std::optional<std::string_view> Unknown;
 
     void Take(std::string_view key, std::string_view text) {
@@ -168,7 +182,7 @@ public:
     }
 
 private:
-    const std::array<std::optional<std::string_view>, RowKeyCount>& given_;
+    const std::array<GivenText, RowKeyCount>& given_;
     const std::optional<std::string_view>& unknown_;
     std::size_t index_;
     ChainRow& row_;
@@ -221,8 +235,8 @@ private:
     }
 
     std::optional<ChainError> Direction() {
-        const bool sign = given_[KeySign].has_value();
-        const bool sensitivity = given_[KeySensitivity].has_value();
+        const bool sign = static_cast<bool>(given_[KeySign]);
+        const bool sensitivity = static_cast<bool>(given_[KeySensitivity]);
         if (sign && sensitivity) return Fault("\"sign\" and \"sensitivity\" cannot both be given");
         if (sensitivity) return Units(KeySensitivity, ChainLargestSensitivity, row_.Sensitivity);
         if (sign) {

@@ -215,7 +215,8 @@ std::string ShareText(const std::optional<double>& share, std::string_view separ
 
 void AppendChainJsonMembers(std::string& Out, const ChainFigures& Figures) {
     JsonOut out(Out, 400 + 150 * Figures.Rows.size());
-    out.Text(JsonSchemaMember()) << ", \"nominal\": ";
+    static const std::string schema = JsonSchemaMember();  // the same member every time
+    out.Text(schema) << ", \"nominal\": ";
     out.Exact(Figures.Nominal) << ", \"mean\": ";
     out.Exact(Figures.Mean) << ", \"worst_case\": {\"min\": ";
     out.Exact(Figures.WorstMin) << ", \"max\": ";

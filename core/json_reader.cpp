@@ -134,12 +134,7 @@ private:
 
     // A value without values inside it.
     void Leaf(JsonKind Type, std::string_view Name, std::string_view Text, bool Truth = false) {
-        JsonNode& Node = Nodes_.emplace_back();
-        Node.Type = Type;
-        Node.Bool = Truth;
-        Node.Name = Name;
-        Node.Text = Text;
-        Node.End = static_cast<std::uint32_t>(Nodes_.size());
+        Nodes_.push_back(JsonNode{Type, Truth, static_cast<std::uint32_t>(Nodes_.size() + 1), 0, Name, Text});
     }
 
     void ReadValue(int Depth, std::string_view Name) {
@@ -169,25 +164,30 @@ private:
     // number = [ minus ] int [ frac ] [ exp ]; int = zero / ( digit1-9 *DIGIT )
     std::string_view ReadNumber() {
         const std::size_t Start = Position_;
+        const char* const Text = Text_.data();
+        const std::size_t Size = Text_.size();
+        const auto Digits = [&] {
+            while (Position_ < Size && IsDigit(Text[Position_])) ++Position_;
+        };
         if (Peek() == '-') ++Position_;
         if (Peek() == '0') {
             ++Position_;
             if (IsDigit(Peek())) Refuse("a JSON number begins with 0");
         } else if (IsDigit(Peek())) {
-            while (IsDigit(Peek())) ++Position_;
+            Digits();
         } else {
             Refuse("a value of the JSON object is not JSON");
         }
         if (Peek() == '.') {
             ++Position_;
             if (!IsDigit(Peek())) Refuse("a JSON number has no digit after its point");
-            while (IsDigit(Peek())) ++Position_;
+            Digits();
         }
         if (Peek() == 'e' || Peek() == 'E') {
             ++Position_;
             if (Peek() == '+' || Peek() == '-') ++Position_;
             if (!IsDigit(Peek())) Refuse("a JSON number has no digit in its exponent");
-            while (IsDigit(Peek())) ++Position_;
+            Digits();
         }
         return Text_.substr(Start, Position_ - Start);
     }

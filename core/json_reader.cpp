@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -366,7 +367,7 @@ private:
             const char* Data;
             std::size_t Size;
         } Seen[SmallObject];  // the first Count are set
-        std::unordered_set<std::string_view> Names;
+        std::unique_ptr<std::unordered_set<std::string_view>> Names;  // made for a large object only
         for (;;) {
             SkipBlanks();
             if (Peek() != '"') Refuse(AtEnd() ? "the JSON object ends too early" : "a key of the JSON object is not a string");
@@ -382,9 +383,11 @@ private:
                 Marks |= Mark;
                 Seen[Count] = {Name.data(), Name.size()};
             } else {
-                if (Names.empty())
-                    for (const SeenName& Member : Seen) Names.insert({Member.Data, Member.Size});
-                Twice = !Names.insert(Name).second;
+                if (!Names) {
+                    Names = std::make_unique<std::unordered_set<std::string_view>>();
+                    for (const SeenName& Member : Seen) Names->insert({Member.Data, Member.Size});
+                }
+                Twice = !Names->insert(Name).second;
             }
             if (Twice) RefuseAt(NameOffset, "\"" + std::string(Name) + "\" is given twice");
             SkipBlanks();

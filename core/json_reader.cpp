@@ -18,6 +18,7 @@ const JsonValue* JsonValue::Find(std::string_view Name) const {
 }
 
 JsonView JsonView::Find(std::string_view Name) const {
+    if (Type() != JsonKind::Object) return {};
     for (const JsonView Member : *this)
         if (Member.Name() == Name) return Member;
     return {};

@@ -103,7 +103,7 @@ public:
     Iterator begin() const { return {nodes_, index_ + 1}; }
     Iterator end() const { return {nodes_, Node().End}; }
 
-    // The member of that name, or no value.
+    // The member of that name of an object, or no value.
     JsonView Find(std::string_view Name) const;
 
 private:

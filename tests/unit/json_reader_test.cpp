@@ -260,6 +260,7 @@ TEST(JsonReader, ADocumentReadsTheValuesInPlace) {
     EXPECT_TRUE(root.Find("name"));  // found by its name however written
     EXPECT_FALSE(root.Find("size"));  // only the object's own members
     EXPECT_FALSE(row.Find("sign"));
+    EXPECT_FALSE(root.Find("e").Find(""));  // an array's items have no names to be found by
     EXPECT_EQ(JsonValueOf(root).Members.size(), 3u);
     EXPECT_EQ(Shape(JsonValueOf(root)), Shape(Read(text)));
 

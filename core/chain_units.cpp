@@ -161,42 +161,41 @@ UnitsReading UnitsOfDecimal(const ExactDecimal& Value, std::int64_t Largest) {
 namespace {
 
 // The usual text, digits with at most 12 after a point or comma and no
-// exponent, read straight into units; none for any other text.
-std::optional<UnitsReading> PlainUnits(std::string_view text, std::int64_t largest) {
+// exponent, read straight into units; false for any other text.
+bool PlainUnits(std::string_view text, std::int64_t largest, UnitsReading& reading) {
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
     std::uint64_t whole = 0, fraction = 0;
     std::size_t wholeDigits = 0, fractionDigits = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++wholeDigits) {
-        if (wholeDigits == 7) return std::nullopt;  // beyond 10^7: the general way decides
+        if (wholeDigits == 7) return false;  // beyond 10^7: the general way decides
         whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
     }
     if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
         for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++fractionDigits) {
-            if (fractionDigits == ChainDecimals) return std::nullopt;
+            if (fractionDigits == ChainDecimals) return false;
             fraction = fraction * 10 + static_cast<std::uint64_t>(text[i] - '0');
         }
-        if (fractionDigits == 0) return std::nullopt;
+        if (fractionDigits == 0) return false;
     }
-    if (i != text.size() || wholeDigits == 0) return std::nullopt;
+    if (i != text.size() || wholeDigits == 0) return false;
     static constexpr std::uint64_t Scale[] = {1'000'000'000'000, 100'000'000'000, 10'000'000'000, 1'000'000'000,
                                               100'000'000, 10'000'000, 1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
     fraction *= Scale[fractionDigits];
     const std::uint64_t magnitude = whole * static_cast<std::uint64_t>(ChainUnitsPerMillimetre) + fraction;
-    UnitsReading reading;
     if (magnitude > static_cast<std::uint64_t>(largest) * static_cast<std::uint64_t>(ChainUnitsPerMillimetre)) {
-        reading.Fault = UnitsFault::TooLarge;
-        return reading;
+        reading = {0, UnitsFault::TooLarge};
+        return true;
     }
-    reading.Units = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    return reading;
+    reading = {negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude), UnitsFault::None};
+    return true;
 }
 
 }  // namespace
 
 UnitsReading UnitsOfText(std::string_view Text, std::int64_t Largest) {
-    if (const auto plain = PlainUnits(Text, Largest)) return *plain;
+    if (UnitsReading plain; PlainUnits(Text, Largest, plain)) return plain;
     std::string text(Text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.erase(0, 1);
     // A decimal comma, as the size box takes it, where there is no point.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <utility>
@@ -78,15 +79,28 @@ const auto KeyPlaces = [] {
     return places;
 }();
 
+// Whether the Size bytes at A and B are the same, Size from 1 to 16: the
+// first and the last few of them compared at once (they overlap when fewer).
+bool SameBytes(const char* a, const char* b, std::size_t size) {
+    const auto same = [&](auto word, std::size_t at) {
+        decltype(word) x = 0, y = 0;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (size >= 8) return same(std::uint64_t{}, 0) && same(std::uint64_t{}, size - 8);
+    if (size >= 4) return same(std::uint32_t{}, 0) && same(std::uint32_t{}, size - 4);
+    if (size >= 2) return same(std::uint16_t{}, 0) && same(std::uint16_t{}, size - 2);
+    return a[0] == b[0];
+}
+
 std::size_t PlaceOf(std::string_view key) {
     if (key.empty()) return RowKeyCount;
     const std::size_t place = KeyPlaces[KeyHash(key)];
     if (place == RowKeyCount) return place;
     const std::string_view declared = RowDeclarations[place].Key;
-    if (declared.size() != key.size()) return RowKeyCount;
-    for (std::size_t i = 0; i < key.size(); ++i)
-        if (key[i] != declared[i]) return RowKeyCount;
-    return place;
+    const bool same = declared.size() == key.size() && SameBytes(declared.data(), key.data(), key.size());
+    return same ? place : std::size_t{RowKeyCount};
 }
 
 // A text given, or none: a given text, even an empty one, has its place.

@@ -85,6 +85,14 @@ TEST(ProgramFontSet, StartsWithTheWindowFontsAndLooksTheSameWithAllOfThem) {
     }
 }
 
+// A window with no parent (a message box when no window is active) is caught
+// when it is polished, before it lays out its texts for its first size.
+TEST(ProgramFontSet, AWindowWithoutAParentBringsInTheSystemFontsBeforeItsTexts) {
+    const HookRun run = RunWith("lone");
+    ASSERT_GT(run.StartFamilies, 0) << run.Log;
+    EXPECT_GT(run.AfterFamilies, run.StartFamilies) << run.Log;
+}
+
 // Digits and a decimal comma are in the window's fonts: typing them loads nothing.
 TEST(ProgramFontSet, TypingWhatTheWindowFontsHaveLoadsNoOtherFont) {
     const HookRun run = RunWith("digits");

@@ -6,6 +6,8 @@
 //             says which families the line is drawn from
 //   dialog    makes a dialog of the window (and removes it), then grabs the
 //             window again
+//   lone      makes a dialog without a parent and polishes it, as showing it
+//             does before it takes its size
 // Lines on standard output:
 //   start-families N
 //   after-families N
@@ -76,6 +78,9 @@ void Run() {
         }
     } else if (action == "dialog") {
         delete new QDialog(window);
+    } else if (action == "lone") {
+        QDialog lone;
+        lone.ensurePolished();
     }
     Say("after-families", QFontDatabase::families().size());
     Grab(window, "after.png");

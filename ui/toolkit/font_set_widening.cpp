@@ -57,7 +57,10 @@ private:
         case QEvent::ChildAdded:
             // A dialog is made as a child of its parent, before any of its texts.
             return IsOtherWindow(static_cast<QChildEvent*>(event)->child());
+        case QEvent::Polish:
         case QEvent::Show:
+            // A window made without a parent is polished before it lays out
+            // its texts to take its first size.
             return IsOtherWindow(watched);
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride: {

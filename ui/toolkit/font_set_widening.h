@@ -17,7 +17,7 @@ void WidenFontSet(const QString& windowFontFile);
 
 // Widens the set, once, when a text the window's fonts may lack is about to
 // be shown: when a window other than `mainWindow` and its menus and tips is
-// made or shown (a dialog, a file dialog's names of any script, a message with
+// made or polished (a dialog, a file dialog's names of any script, a message with
 // a path), when a key, an input method or a drop brings characters the
 // window's fonts do not have, and before a paste (the paste keys, a widget's
 // context menu, the middle button) when the clipboard holds such characters.

@@ -21,7 +21,9 @@ void WidenFontSet(const QString& windowFontFile);
 // a path), when a key, an input method or a drop brings characters the
 // window's fonts do not have, and before a paste (the paste keys, a widget's
 // context menu, the middle button) when the clipboard holds such characters.
-// Does nothing when the set is whole.
+// Does nothing when the set is whole. A text the program itself sets in the
+// main window must keep to characters both window fonts have (WindowFontsCover),
+// or call WidenFontSet first: no event tells of it.
 void WidenFontSetWhenNeeded(QWidget* mainWindow, const QString& windowFontFile);
 
 // Whether every character of `text` is in both window fonts (the bitmap face

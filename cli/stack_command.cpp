@@ -76,20 +76,23 @@ int RunStack(const std::string& Path, bool Json, std::string_view Separator) {
 std::optional<std::string> StackLineAnswer(std::string_view Line, std::size_t LineNumber, bool& Complete) {
     // Only a line that can hold the key is read here; every other one goes its usual way.
     if (Line.find("\"stack\"") == std::string_view::npos) return std::nullopt;
-    const auto document = ParseJson(Line);
-    const JsonValue* object = std::get_if<JsonValue>(&document);
-    const JsonValue* stack = object && object->Type == JsonValue::Kind::Object ? object->Find("stack") : nullptr;
-    if (stack == nullptr) return std::nullopt;
-    if (object->Members.size() != 1) {
+    // One document a thread, its storage kept from line to line.
+    thread_local JsonDocument document;
+    if (ReadJson(Line, document)) return std::nullopt;
+    const JsonView object = document.Root();
+    const JsonView stack = object.Type() == JsonKind::Object ? object.Find("stack") : JsonView();
+    if (!stack) return std::nullopt;
+    if (object.Size() != 1) {
         Complete = false;
         return LineErrorJson(LineNumber, ErrorCode::Usage, "\"stack\" is a request of its own; give it alone");
     }
-    auto inputs = ChainInputsOfJson(*stack);
-    std::variant<Chain, ChainError> chain =
-        inputs.index() == 0 ? BuildChain(std::get<ChainInputs>(inputs)) : std::get<ChainError>(inputs);
+    const std::variant<Chain, ChainError> chain = ChainOfJson(stack);
     if (const auto* error = std::get_if<ChainError>(&chain)) {
         Complete = false;
         return LineErrorJson(LineNumber, ChainErrorCode(*error), error->Message);
     }
-    return WithLine(ChainJson(ComputeChain(std::get<Chain>(chain))), LineNumber);
+    // The line's member written first, then the chain's after it.
+    std::string answer = WithLine("{", LineNumber);
+    AppendChainJsonMembers(answer, ComputeChain(std::get<Chain>(chain)));
+    return answer;
 }

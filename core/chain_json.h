@@ -18,6 +18,9 @@
 #include "core/tolerance_chain.h"
 
 std::string ChainJson(const ChainFigures& Figures);
+// The same without its opening brace, appended to Out (which holds the
+// brace and the members that go before, as a batch's "line").
+void AppendChainJsonMembers(std::string& Out, const ChainFigures& Figures);
 std::string ChainText(const ChainFigures& Figures, std::string_view Separator);
 
 // {"error": {"code": "usage"|"no-value"|"data-file", "message": ...}}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <utility>
@@ -48,8 +49,8 @@ ChainError Error(ChainError::Kind kind, std::size_t row, std::string message) {
 }
 
 // A member's value as the builder's text: a number as written, a string's contents.
-std::optional<std::string> TextOf(const JsonValue& value) {
-    if (value.Type == JsonValue::Kind::Number || value.Type == JsonValue::Kind::String) return value.Text;
+std::optional<std::string_view> TextOf(JsonView value) {
+    if (value.Type() == JsonKind::Number || value.Type() == JsonKind::String) return value.Text();
     return std::nullopt;
 }
 
@@ -64,11 +65,92 @@ std::string RowCalled(std::size_t row, std::string_view name) {
     return called;
 }
 
-const std::string* Find(const InputValues& values, std::string_view key) {
-    for (const InputValue& value : values)
-        if (value.Key == key) return &value.Text;
-    return nullptr;
+// The place of a row's key in RowDeclarations, RowKeyCount for none: a key
+// is found by a hash of its length and its first and last bytes, which tells
+// the eleven keys apart, and compared once.
+std::size_t KeyHash(std::string_view key) {
+    return (key.size() + static_cast<unsigned char>(key.front()) + 2 * static_cast<unsigned char>(key.back())) & 31;
 }
+
+const auto KeyPlaces = [] {
+    std::array<std::uint8_t, 32> places;
+    places.fill(RowKeyCount);
+    for (std::size_t place = 0; place < RowKeyCount; ++place) places[KeyHash(RowDeclarations[place].Key)] = static_cast<std::uint8_t>(place);
+    return places;
+}();
+
+// Whether the Size bytes at A and B are the same, Size from 1 to 16: the
+// first and the last few of them compared at once (they overlap when fewer).
+bool SameBytes(const char* a, const char* b, std::size_t size) {
+    const auto same = [&](auto word, std::size_t at) {
+        decltype(word) x = 0, y = 0;
+        std::memcpy(&x, a + at, sizeof x);
+        std::memcpy(&y, b + at, sizeof y);
+        return x == y;
+    };
+    if (size >= 8) return same(std::uint64_t{}, 0) && same(std::uint64_t{}, size - 8);
+    if (size >= 4) return same(std::uint32_t{}, 0) && same(std::uint32_t{}, size - 4);
+    if (size >= 2) return same(std::uint16_t{}, 0) && same(std::uint16_t{}, size - 2);
+    return a[0] == b[0];
+}
+
+std::size_t PlaceOf(std::string_view key) {
+    if (key.empty()) return RowKeyCount;
+    const std::size_t place = KeyPlaces[KeyHash(key)];
+    if (place == RowKeyCount) return place;
+    const std::string_view declared = RowDeclarations[place].Key;
+    const bool same = declared.size() == key.size() && SameBytes(declared.data(), key.data(), key.size());
+    return same ? place : std::size_t{RowKeyCount};
+}
+
+// A text given, or none: a given text, even an empty one, has its place.
+struct GivenText {
+    const char* Data = nullptr;
+    std::size_t Size = 0;
+
+    GivenText& operator=(std::string_view text) {
+        Data = text.data() ? text.data() : "";
+        Size = text.size();
+        return *this;
+    }
+    explicit operator bool() const { return Data != nullptr; }
+    std::string_view operator*() const { return {Data, Size}; }
+};
+
+// A row's texts by their keys' places in RowDeclarations (a key given twice:
+// its last text), and the first key that is none of them.
+struct RowTexts {
+    std::array<GivenText, RowKeyCount> Given{};
+    std::optional<std::string_view> Unknown;
+
+    void Take(std::string_view key, std::string_view text) {
+        const std::size_t place = PlaceOf(key);
+        if (place == RowKeyCount) {
+            if (!Unknown) Unknown = key;
+        } else {
+            Given[place] = text;
+        }
+    }
+};
+
+// The chain's own texts (a key given twice: its first text), and the first
+// key that is none of them.
+struct OptionTexts {
+    std::optional<std::string_view> Min, Max, Samples, Seed, Unknown;
+
+    void Take(std::string_view key, std::string_view text) {
+        std::optional<std::string_view>* place = key == "min"       ? &Min
+                                                 : key == "max"     ? &Max
+                                                 : key == "samples" ? &Samples
+                                                 : key == "seed"    ? &Seed
+                                                                    : nullptr;
+        if (!place) {
+            if (!Unknown) Unknown = key;
+        } else if (!*place) {
+            *place = text;
+        }
+    }
+};
 
 std::string FaultOf(std::string_view key, UnitsFault fault, std::int64_t largest) {
     switch (fault) {
@@ -83,7 +165,7 @@ std::string FaultOf(std::string_view key, UnitsFault fault, std::int64_t largest
 }
 
 // A whole number 0..largest, as a JSON number or digits may write it ("1e6" too).
-std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t largest) {
+std::optional<std::uint64_t> WholeNumber(std::string_view text, std::uint64_t largest) {
     ExactDecimal value;
     if (!DecimalFromNumberText(text, value)) return std::nullopt;
     if (value.IsZero()) return 0;
@@ -99,33 +181,26 @@ std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t 
 // One row's texts checked; the classes are looked up afterwards.
 class RowBuilder {
 public:
-    // Each value is matched with its key once; the checks then take it by its place.
-    RowBuilder(const InputValues& values, std::size_t index) : index_(index) {
-        for (const InputValue& value : values) {
-            std::size_t key = 0;
-            while (key < RowKeyCount && RowDeclarations[key].Key != value.Key) ++key;
-            if (key == RowKeyCount) {
-                if (!unknown_) unknown_ = &value.Key;
-            } else {
-                given_[key] = &value.Text;
-            }
-        }
-    }
+    // Each value was matched with its key once; the checks take it by its place.
+    // A class row's request is kept in Request for its lookup.
+    RowBuilder(const RowTexts& texts, std::size_t index, ChainRow& row, std::optional<ComputeRequest>& request)
+        : given_(texts.Given), unknown_(texts.Unknown), index_(index), row_(row), request_(request) {}
 
-    std::variant<ChainRow, ChainError> Build() {
-        if (const std::string* name = given_[KeyName]) row_.Name = *name;
+    std::optional<ChainError> Build() {
+        if (const auto& name = given_[KeyName]) row_.Name = *name;
         if (unknown_) return Fault("unknown key " + Quoted(*unknown_));
-        if (auto error = Dimension()) return *error;
-        if (auto error = Direction()) return *error;
-        if (auto error = Distribution()) return *error;
-        return row_;
+        if (auto error = Dimension()) return error;
+        if (auto error = Direction()) return error;
+        if (auto error = Distribution()) return error;
+        return std::nullopt;
     }
 
 private:
-    std::array<const std::string*, RowKeyCount> given_{};
-    const std::string* unknown_ = nullptr;
+    const std::array<GivenText, RowKeyCount>& given_;
+    const std::optional<std::string_view>& unknown_;
     std::size_t index_;
-    ChainRow row_;
+    ChainRow& row_;
+    std::optional<ComputeRequest>& request_;
 
     ChainError Fault(const std::string& sentence, ChainError::Kind kind = ChainError::Kind::Usage) const {
         return Error(kind, index_, RowCalled(index_, row_.Name) + ": " + sentence);
@@ -139,9 +214,9 @@ private:
     }
 
     std::optional<ChainError> Dimension() {
-        const std::string* size = given_[KeySize];
-        const std::string* classes = given_[KeyClass];
-        const std::string* general = given_[KeyGeneral];
+        const auto& size = given_[KeySize];
+        const auto& classes = given_[KeyClass];
+        const auto& general = given_[KeyGeneral];
         const bool limits = given_[KeyNominal] || given_[KeyUpper] || given_[KeyLower];
         if (classes && general) return Fault("\"class\" and \"general\" cannot both be given");
         if ((classes || general) && limits)
@@ -150,7 +225,8 @@ private:
             if (!size) return Fault("a class needs a \"size\"");
             row_.SizeText = *size;
             row_.Classes = classes ? *classes : *general;
-            const std::optional<ComputeRequest> request = ClassRequest(row_.SizeText, row_.Classes);
+            request_ = ClassRequest(row_.SizeText, row_.Classes);
+            const std::optional<ComputeRequest>& request = request_;
             if (general && (!request || request->Mode != ComputeMode::GeneralTolerance))
                 return Fault(JsonQuoted(row_.Classes) + " is not a general class (f, m, c, v)");
             if (!request) return Fault(JsonQuoted(row_.Classes) + " is not a class, a fit or a general class");
@@ -173,8 +249,8 @@ private:
     }
 
     std::optional<ChainError> Direction() {
-        const bool sign = given_[KeySign] != nullptr;
-        const bool sensitivity = given_[KeySensitivity] != nullptr;
+        const bool sign = static_cast<bool>(given_[KeySign]);
+        const bool sensitivity = static_cast<bool>(given_[KeySensitivity]);
         if (sign && sensitivity) return Fault("\"sign\" and \"sensitivity\" cannot both be given");
         if (sensitivity) return Units(KeySensitivity, ChainLargestSensitivity, row_.Sensitivity);
         if (sign) {
@@ -189,13 +265,13 @@ private:
     }
 
     std::optional<ChainError> Distribution() {
-        if (const std::string* name = given_[KeyDistribution]) {
+        if (const auto& name = given_[KeyDistribution]) {
             if (*name == "normal") row_.Distribution = ChainDistribution::Normal;
             else if (*name == "uniform") row_.Distribution = ChainDistribution::Uniform;
             else if (*name == "triangular") row_.Distribution = ChainDistribution::Triangular;
             else return Fault("\"distribution\" is normal, uniform or triangular, not " + JsonQuoted(*name));
         }
-        if (const std::string* cp = given_[KeyCp]) {
+        if (const auto& cp = given_[KeyCp]) {
             if (row_.Distribution != ChainDistribution::Normal)
                 return Fault("\"cp\" goes with the normal distribution only");
             const UnitsReading reading = UnitsOfText(*cp, 1000);
@@ -209,12 +285,10 @@ private:
 };
 
 // The row's figures from the compute command, as the window would show them.
-std::optional<ChainError> LookUp(ChainRow& row, std::size_t index) {
+std::optional<ChainError> LookUp(ChainRow& row, std::size_t index, const ComputeRequest& request) {
     const auto fault = [&](ChainError::Kind kind, std::string sentence) {
         return Error(kind, index, RowCalled(index, row.Name) + ": " + std::move(sentence));
     };
-    if (row.Kind == ChainRowKind::Limits) return std::nullopt;
-    const ComputeRequest request = *ClassRequest(row.SizeText, row.Classes);
     ComputedResult result;
     try {
         result = ComputeResult(request);
@@ -241,80 +315,142 @@ std::optional<ChainError> LookUp(ChainRow& row, std::size_t index) {
     return std::nullopt;
 }
 
-std::optional<ChainError> Options(const InputValues& options, Chain& chain) {
-    for (const InputValue& value : options) {
-        if (!Declared(OptionDeclarations, value.Key)) return Usage("unknown key " + Quoted(value.Key) + " of the chain");
-    }
+std::optional<ChainError> Options(const OptionTexts& options, Chain& chain) {
+    if (options.Unknown) return Usage("unknown key " + Quoted(*options.Unknown) + " of the chain");
     for (const char* key : {"min", "max"}) {
-        const std::string* text = Find(options, key);
+        const bool min = std::string_view(key) == "min";
+        const std::optional<std::string_view>& text = min ? options.Min : options.Max;
         if (!text) continue;
         const UnitsReading reading = UnitsOfText(*text, ChainLargestLength);
         if (reading.Fault != UnitsFault::None)
             return Usage("the limit " + FaultOf(key, reading.Fault, ChainLargestLength));
-        (std::string_view(key) == "min" ? chain.Min : chain.Max) = reading.Units;
+        (min ? chain.Min : chain.Max) = reading.Units;
     }
     if (chain.Min && chain.Max && *chain.Min > *chain.Max) return Usage("the limit \"min\" is above \"max\"");
-    if (const std::string* text = Find(options, "samples")) {
-        const auto samples = WholeNumber(*text, ChainLargestSampleCount);
+    if (options.Samples) {
+        const auto samples = WholeNumber(*options.Samples, ChainLargestSampleCount);
         if (!samples) return Usage("\"samples\" is a whole number from 0 to " + std::to_string(ChainLargestSampleCount));
         chain.Samples = *samples;
     }
-    if (const std::string* text = Find(options, "seed")) {
-        const auto seed = WholeNumber(*text, UINT64_MAX);
+    if (options.Seed) {
+        const auto seed = WholeNumber(*options.Seed, UINT64_MAX);
         if (!seed) return Usage("\"seed\" is a whole number from 0 to " + std::to_string(UINT64_MAX));
         chain.Seed = *seed;
     }
     return std::nullopt;
 }
 
-}  // namespace
+// The one builder, on the texts as given: the options, every row checked,
+// then every row looked up.
+std::variant<Chain, ChainError> ChainOfTexts(const OptionTexts& options, const std::vector<RowTexts>& rows) {
+    Chain chain;
+    if (auto error = Options(options, chain)) return *error;
+    if (rows.empty()) return Usage("the chain has no rows");
+    if (rows.size() > ChainLargestRowCount)
+        return Usage("the chain has more than " + std::to_string(ChainLargestRowCount) + " rows");
+    chain.Rows.resize(rows.size());
+    // The class rows' requests, by their rows.
+    std::vector<std::pair<std::size_t, ComputeRequest>> lookups;
+    std::optional<ComputeRequest> request;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (auto error = RowBuilder(rows[i], i + 1, chain.Rows[i], request).Build()) return *error;
+        if (request) lookups.emplace_back(i, *std::move(request));
+        request.reset();
+    }
+    // Every row is sound before the first lookup.
+    for (auto& [i, classes] : lookups) {
+        if (auto error = LookUp(chain.Rows[i], i + 1, classes)) return *error;
+    }
+    return chain;
+}
 
-const std::vector<InputDeclaration>& ChainRowDeclarations() { return RowDeclarations; }
-const std::vector<InputDeclaration>& ChainOptionDeclarations() { return OptionDeclarations; }
-
-std::variant<ChainInputs, ChainError> ChainInputsOfJson(const JsonValue& Object) {
-    if (Object.Type != JsonValue::Kind::Object) return Usage("a chain is a JSON object with \"rows\"");
-    ChainInputs inputs;
-    const JsonValue* rows = nullptr;
-    if (const JsonValue* given = Object.Find("rows"); given && given->Type == JsonValue::Kind::Array)
-        inputs.Rows.reserve(given->Items.size());
-    for (const auto& [key, value] : Object.Members) {
+// A chain's JSON object read into a sink, checked as far as its shape: the
+// chain's own members, then each row's (sink.Row(n) begins row n, then
+// sink.Value(key, text) for each of its members).
+template <class Sink>
+std::optional<ChainError> ReadChainObject(JsonView object, Sink& sink) {
+    if (object.Type() != JsonKind::Object) return Usage("a chain is a JSON object with \"rows\"");
+    JsonView rows;
+    for (const JsonView value : object) {
+        const std::string_view key = value.Name();
         if (key == "rows") {
-            rows = &value;
+            rows = value;
         } else if (key == "limits") {
-            if (value.Type != JsonValue::Kind::Object) return Usage("\"limits\" is an object of \"min\" and \"max\"");
-            for (const auto& [limit, number] : value.Members) {
+            if (value.Type() != JsonKind::Object) return Usage("\"limits\" is an object of \"min\" and \"max\"");
+            for (const JsonView number : value) {
+                const std::string_view limit = number.Name();
                 if (limit != "min" && limit != "max") return Usage("unknown key " + Quoted(limit) + " of \"limits\"");
-                const std::optional<std::string> text = TextOf(number);
+                const std::optional<std::string_view> text = TextOf(number);
                 if (!text) return Usage("the limit " + Quoted(limit) + " is not a number");
-                inputs.Options.push_back({limit, *text});
+                sink.Option(limit, *text);
             }
         } else if (key == "samples" || key == "seed") {
-            const std::optional<std::string> text = TextOf(value);
+            const std::optional<std::string_view> text = TextOf(value);
             if (!text) return Usage(Quoted(key) + " is not a number");
-            inputs.Options.push_back({key, *text});
+            sink.Option(key, *text);
         } else {
             return Usage("unknown key " + Quoted(key) + " of the chain");
         }
     }
     if (!rows) return Usage("the chain has no \"rows\"");
-    if (rows->Type != JsonValue::Kind::Array) return Usage("\"rows\" is an array of objects");
-    for (std::size_t i = 0; i < rows->Items.size(); ++i) {
-        const JsonValue& row = rows->Items[i];
-        if (row.Type != JsonValue::Kind::Object) return Error(ChainError::Kind::Usage, i + 1, RowCalled(i + 1, "") + " is not an object");
-        ChainRowInputs rowInputs;
-        rowInputs.Values.reserve(row.Members.size());
-        for (const auto& [key, value] : row.Members) {
-            if (value.Type != JsonValue::Kind::Number && value.Type != JsonValue::Kind::String) {
-                const JsonValue* name = row.Find("name");
-                const std::string called = RowCalled(i + 1, name && name->Type == JsonValue::Kind::String ? name->Text : "");
-                return Error(ChainError::Kind::Usage, i + 1, called + ": " + Quoted(key) + " is neither a number nor a text");
+    if (rows.Type() != JsonKind::Array) return Usage("\"rows\" is an array of objects");
+    sink.Rows(rows.Size());
+    std::size_t i = 0;
+    for (const JsonView row : rows) {
+        ++i;
+        if (row.Type() != JsonKind::Object) return Error(ChainError::Kind::Usage, i, RowCalled(i, "") + " is not an object");
+        sink.Row(row.Size());
+        for (const JsonView value : row) {
+            if (value.Type() != JsonKind::Number && value.Type() != JsonKind::String) {
+                const JsonView name = row.Find("name");
+                const std::string called = RowCalled(i, name && name.Type() == JsonKind::String ? name.Text() : "");
+                return Error(ChainError::Kind::Usage, i, called + ": " + Quoted(value.Name()) + " is neither a number nor a text");
             }
-            rowInputs.Values.push_back({key, value.Text});
+            sink.Value(value.Name(), value.Text());
         }
-        inputs.Rows.push_back(std::move(rowInputs));
     }
-    return inputs;
+    return std::nullopt;
+}
+
+// The texts kept as the inputs' own strings.
+struct InputsSink {
+    ChainInputs inputs;
+    void Option(std::string_view key, std::string_view text) { inputs.Options.push_back({std::string(key), std::string(text)}); }
+    void Rows(std::size_t count) { inputs.Rows.reserve(count); }
+    void Row(std::size_t members) { inputs.Rows.emplace_back().Values.reserve(members); }
+    void Value(std::string_view key, std::string_view text) {
+        inputs.Rows.back().Values.push_back({std::string(key), std::string(text)});
+    }
+};
+
+// The texts taken where the document holds them.
+struct TextsSink {
+    OptionTexts options;
+    std::vector<RowTexts> rows;
+    void Option(std::string_view key, std::string_view text) { options.Take(key, text); }
+    void Rows(std::size_t count) { rows.reserve(count); }
+    void Row(std::size_t) { rows.emplace_back(); }
+    void Value(std::string_view key, std::string_view text) { rows.back().Take(key, text); }
+};
+
+}  // namespace
+
+const std::vector<InputDeclaration>& ChainRowDeclarations() { return RowDeclarations; }
+const std::vector<InputDeclaration>& ChainOptionDeclarations() { return OptionDeclarations; }
+
+std::variant<ChainInputs, ChainError> ChainInputsOfJson(JsonView Object) {
+    InputsSink sink;
+    if (auto error = ReadChainObject(Object, sink)) return *error;
+    return std::move(sink.inputs);
+}
+
+std::variant<Chain, ChainError> ChainOfJson(JsonView Object) {
+    // One a thread, its rows' storage kept from chain to chain.
+    thread_local TextsSink sink;
+    sink.options = {};
+    sink.rows.clear();
+    if (auto error = ReadChainObject(Object, sink)) return *error;
+    return ChainOfTexts(sink.options, sink.rows);
 }
 
 namespace {
@@ -427,40 +563,48 @@ std::variant<ChainInputs, ChainError> ChainInputsOfCsv(std::string_view Text) {
     return inputs;
 }
 
+namespace {
+
+ChainError NotJson(const JsonError& error) {
+    return Usage("the chain is not JSON: " + error.Message + " (byte " + std::to_string(error.Offset) + ")");
+}
+
+// A text that is JSON: the first character that is not blank (after a byte-order mark) opens an object.
+bool IsJsonText(std::string_view& text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '{';
+}
+
+}  // namespace
+
 std::variant<ChainInputs, ChainError> ChainInputsOfText(std::string_view Text) {
-    if (Text.substr(0, 3) == "\xEF\xBB\xBF") Text.remove_prefix(3);
-    const std::size_t first = Text.find_first_not_of(" \t\r\n");
-    if (first != std::string_view::npos && Text[first] == '{') {
-        const auto parsed = ParseJson(Text);
-        if (const auto* error = std::get_if<JsonError>(&parsed)) {
-            return Usage("the chain is not JSON: " + error->Message + " (byte " + std::to_string(error->Offset) + ")");
-        }
-        return ChainInputsOfJson(std::get<JsonValue>(parsed));
+    if (IsJsonText(Text)) {
+        JsonDocument document;
+        if (const auto error = ReadJson(Text, document)) return NotJson(*error);
+        return ChainInputsOfJson(document.Root());
     }
     return ChainInputsOfCsv(Text);
 }
 
 std::variant<Chain, ChainError> BuildChain(const ChainInputs& Inputs) {
-    Chain chain;
-    if (auto error = Options(Inputs.Options, chain)) return *error;
-    if (Inputs.Rows.empty()) return Usage("the chain has no rows");
-    if (Inputs.Rows.size() > ChainLargestRowCount)
-        return Usage("the chain has more than " + std::to_string(ChainLargestRowCount) + " rows");
-    chain.Rows.reserve(Inputs.Rows.size());
-    for (std::size_t i = 0; i < Inputs.Rows.size(); ++i) {
-        auto built = RowBuilder(Inputs.Rows[i].Values, i + 1).Build();
-        if (auto* error = std::get_if<ChainError>(&built)) return *error;
-        chain.Rows.push_back(std::move(std::get<ChainRow>(built)));
+    OptionTexts options;
+    for (const InputValue& option : Inputs.Options) options.Take(option.Key, option.Text);
+    std::vector<RowTexts> rows(Inputs.Rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (const InputValue& value : Inputs.Rows[i].Values) rows[i].Take(value.Key, value.Text);
     }
-    // Every row is sound before the first lookup.
-    for (std::size_t i = 0; i < chain.Rows.size(); ++i) {
-        if (auto error = LookUp(chain.Rows[i], i + 1)) return *error;
-    }
-    return chain;
+    return ChainOfTexts(options, rows);
 }
 
 std::variant<Chain, ChainError> ChainOfText(std::string_view Text) {
-    auto inputs = ChainInputsOfText(Text);
+    std::string_view text = Text;
+    if (IsJsonText(text)) {
+        JsonDocument document;
+        if (const auto error = ReadJson(text, document)) return NotJson(*error);
+        return ChainOfJson(document.Root());
+    }
+    auto inputs = ChainInputsOfCsv(text);
     if (auto* error = std::get_if<ChainError>(&inputs)) return *error;
     return BuildChain(std::get<ChainInputs>(inputs));
 }

@@ -87,7 +87,7 @@ const std::vector<InputDeclaration>& ChainOptionDeclarations();
 // The inputs of a chain file: a JSON object as above, or CSV, told apart by
 // the first character that is not blank (after a byte-order mark).
 std::variant<ChainInputs, ChainError> ChainInputsOfText(std::string_view Text);
-std::variant<ChainInputs, ChainError> ChainInputsOfJson(const JsonValue& Object);
+std::variant<ChainInputs, ChainError> ChainInputsOfJson(JsonView Object);
 std::variant<ChainInputs, ChainError> ChainInputsOfCsv(std::string_view Text);
 
 // The one builder: checks every value and looks every class up with the
@@ -96,6 +96,9 @@ std::variant<Chain, ChainError> BuildChain(const ChainInputs& Inputs);
 
 // The whole way from a file's text to a chain.
 std::variant<Chain, ChainError> ChainOfText(std::string_view Text);
+// The same from a chain's JSON object, its texts taken where the document
+// holds them (ChainInputsOfJson and BuildChain, without the inputs' strings).
+std::variant<Chain, ChainError> ChainOfJson(JsonView Object);
 
 // Inputs written as the JSON file they can be read from again: a text that is
 // a JSON number goes as a number, any other as a string.

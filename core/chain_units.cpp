@@ -1,81 +1,134 @@
 #include "core/chain_units.h"
 
+#include <charconv>
+#include <cstring>
 #include <optional>
 #include <string>
 
 ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent) {
     ExactDecimal decimal;
-    if (Value == 0) return decimal;
+    AssignDecimalOfUnits(decimal, Value, Exponent);
+    return decimal;
+}
+
+void AssignDecimalOfUnits(ExactDecimal& decimal, ChainWide Value, int Exponent) {
+    decimal.Negative = false;
+    decimal.Exponent = 0;
+    if (Value == 0) {
+        decimal.Digits.clear();
+        return;
+    }
     decimal.Negative = Value < 0;
     // Through the unsigned type, so that the most negative value has a magnitude.
     unsigned __int128 magnitude = Value < 0 ? 0 - static_cast<unsigned __int128>(Value)
                                             : static_cast<unsigned __int128>(Value);
     std::int64_t exponent = Exponent;
-    // The digits above 10^19 and the 19 below, each in 64 bits (128-bit division is slow).
-    constexpr std::uint64_t Split = 10'000'000'000'000'000'000ULL;
-    const bool wide = (magnitude >> 64) != 0;
-    auto high = wide ? static_cast<std::uint64_t>(magnitude / Split) : 0;
-    auto low = wide ? static_cast<std::uint64_t>(magnitude % Split) : static_cast<std::uint64_t>(magnitude);
-    if (high == 0) {
-        // Whole millimetres have twelve zeros or more: six at a time first.
-        while (low % 1'000'000 == 0) {
-            low /= 1'000'000;
-            exponent += 6;
+    // The digits from the last one up, into a buffer: those above 10^19 and
+    // the 19 below, each in 64 bits (128-bit division is slow).
+    char digits[48];
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    const auto write = [&](std::uint64_t part, int width) {
+        for (int written = 0; part != 0 || written < width; ++written) {
+            *--first = static_cast<char>('0' + part % 10);
+            part /= 10;
         }
-        while (low % 10 == 0) {
+    };
+    if ((magnitude >> 64) == 0) {
+        auto low = static_cast<std::uint64_t>(magnitude);
+        // The trailing zeros, eight, four, two and one at a time (a deviation
+        // in tenths of a micrometre has eight).
+        while (low % 100'000'000 == 0) {
+            low /= 100'000'000;
+            exponent += 8;
+        }
+        if (low % 10'000 == 0) {
+            low /= 10'000;
+            exponent += 4;
+        }
+        if (low % 100 == 0) {
+            low /= 100;
+            exponent += 2;
+        }
+        if (low % 10 == 0) {
             low /= 10;
             ++exponent;
         }
-        decimal.Digits = std::to_string(low);
-    } else {
-        std::string lowDigits = std::to_string(low);
-        lowDigits.insert(0, 19 - lowDigits.size(), '0');
-        const std::size_t last = lowDigits.find_last_not_of('0');
-        if (last == std::string::npos) {
-            while (high % 10 == 0) {
-                high /= 10;
-                ++exponent;
-            }
-            decimal.Digits = std::to_string(high);
-            exponent += 19;
-        } else {
-            exponent += static_cast<std::int64_t>(18 - last);
-            decimal.Digits = std::to_string(high) + lowDigits.substr(0, last + 1);
+        // Two digits at a time.
+        static constexpr char Pairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        while (low >= 100) {
+            first -= 2;
+            std::memcpy(first, Pairs + 2 * (low % 100), 2);
+            low /= 100;
         }
+        if (low >= 10) {
+            first -= 2;
+            std::memcpy(first, Pairs + 2 * low, 2);
+        } else {
+            *--first = static_cast<char>('0' + low);
+        }
+        decimal.Digits.assign(first, end);
+    } else {
+        constexpr std::uint64_t Split = 10'000'000'000'000'000'000ULL;
+        write(static_cast<std::uint64_t>(magnitude % Split), 19);
+        write(static_cast<std::uint64_t>(magnitude / Split), 0);
+        char* last = end;
+        while (last[-1] == '0') --last;
+        exponent += end - last;
+        decimal.Digits.assign(first, last);
     }
     decimal.Exponent = exponent;
-    return decimal;
+}
+
+char* WriteDecimalText(char* Out, const ExactDecimal& Value) {
+    if (Value.IsZero()) {
+        *Out++ = '0';
+        return Out;
+    }
+    if (Value.Negative) *Out++ = '-';
+    const std::string& digits = Value.Digits;
+    const auto length = static_cast<std::int64_t>(digits.size());
+    const std::int64_t exponent = Value.Exponent;
+    const auto copy = [&](std::size_t from, std::size_t count) {
+        std::memcpy(Out, digits.data() + from, count);
+        Out += count;
+    };
+    const auto zeros = [&](std::int64_t count) {
+        std::memset(Out, '0', static_cast<std::size_t>(count));
+        Out += count;
+    };
+    if (exponent >= 0 && exponent <= 20) {
+        copy(0, digits.size());
+        zeros(exponent);
+    } else if (exponent < 0 && -exponent < length) {
+        const auto point = static_cast<std::size_t>(length + exponent);
+        copy(0, point);
+        *Out++ = '.';
+        copy(point, digits.size() - point);
+    } else if (exponent < 0 && -exponent - length <= 20) {
+        *Out++ = '0';
+        *Out++ = '.';
+        zeros(-exponent - length);
+        copy(0, digits.size());
+    } else {
+        *Out++ = digits[0];
+        if (length > 1) {
+            *Out++ = '.';
+            copy(1, digits.size() - 1);
+        }
+        *Out++ = 'e';
+        Out = std::to_chars(Out, Out + 24, exponent + length - 1).ptr;
+    }
+    return Out;
 }
 
 void AppendDecimalText(std::string& Out, const ExactDecimal& Value) {
-    if (Value.IsZero()) {
-        Out += '0';
-        return;
-    }
-    if (Value.Negative) Out += '-';
-    const auto length = static_cast<std::int64_t>(Value.Digits.size());
-    const std::int64_t exponent = Value.Exponent;
-    if (exponent >= 0 && exponent <= 20) {
-        Out += Value.Digits;
-        Out.append(static_cast<std::size_t>(exponent), '0');
-    } else if (exponent < 0 && -exponent < length) {
-        const auto point = static_cast<std::size_t>(length + exponent);
-        Out.append(Value.Digits, 0, point);
-        Out += '.';
-        Out.append(Value.Digits, point);
-    } else if (exponent < 0 && -exponent - length <= 20) {
-        Out += "0.";
-        Out.append(static_cast<std::size_t>(-exponent - length), '0');
-        Out += Value.Digits;
-    } else {
-        Out += Value.Digits[0];
-        if (length > 1) {
-            Out += '.';
-            Out.append(Value.Digits, 1);
-        }
-        Out += 'e';
-        Out += std::to_string(exponent + length - 1);
-    }
+    const std::size_t size = Out.size();
+    Out.resize(size + DecimalTextLength(Value));
+    Out.resize(static_cast<std::size_t>(WriteDecimalText(Out.data() + size, Value) - Out.data()));
 }
 
 std::string UnitsText(std::int64_t Units) { return DecimalText(DecimalOfUnits(Units, -ChainDecimals)); }
@@ -108,40 +161,41 @@ UnitsReading UnitsOfDecimal(const ExactDecimal& Value, std::int64_t Largest) {
 namespace {
 
 // The usual text, digits with at most 12 after a point or comma and no
-// exponent, read straight into units; none for any other text.
-std::optional<UnitsReading> PlainUnits(std::string_view text, std::int64_t largest) {
+// exponent, read straight into units; false for any other text.
+bool PlainUnits(std::string_view text, std::int64_t largest, UnitsReading& reading) {
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
     std::uint64_t whole = 0, fraction = 0;
     std::size_t wholeDigits = 0, fractionDigits = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++wholeDigits) {
-        if (wholeDigits == 7) return std::nullopt;  // beyond 10^7: the general way decides
+        if (wholeDigits == 7) return false;  // beyond 10^7: the general way decides
         whole = whole * 10 + static_cast<std::uint64_t>(text[i] - '0');
     }
     if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
         for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++fractionDigits) {
-            if (fractionDigits == ChainDecimals) return std::nullopt;
+            if (fractionDigits == ChainDecimals) return false;
             fraction = fraction * 10 + static_cast<std::uint64_t>(text[i] - '0');
         }
-        if (fractionDigits == 0) return std::nullopt;
+        if (fractionDigits == 0) return false;
     }
-    if (i != text.size() || wholeDigits == 0) return std::nullopt;
-    for (std::size_t d = fractionDigits; d < ChainDecimals; ++d) fraction *= 10;
+    if (i != text.size() || wholeDigits == 0) return false;
+    static constexpr std::uint64_t Scale[] = {1'000'000'000'000, 100'000'000'000, 10'000'000'000, 1'000'000'000,
+                                              100'000'000, 10'000'000, 1'000'000, 100'000, 10'000, 1'000, 100, 10, 1};
+    fraction *= Scale[fractionDigits];
     const std::uint64_t magnitude = whole * static_cast<std::uint64_t>(ChainUnitsPerMillimetre) + fraction;
-    UnitsReading reading;
     if (magnitude > static_cast<std::uint64_t>(largest) * static_cast<std::uint64_t>(ChainUnitsPerMillimetre)) {
-        reading.Fault = UnitsFault::TooLarge;
-        return reading;
+        reading = {0, UnitsFault::TooLarge};
+        return true;
     }
-    reading.Units = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    return reading;
+    reading = {negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude), UnitsFault::None};
+    return true;
 }
 
 }  // namespace
 
 UnitsReading UnitsOfText(std::string_view Text, std::int64_t Largest) {
-    if (const auto plain = PlainUnits(Text, Largest)) return *plain;
+    if (UnitsReading plain; PlainUnits(Text, Largest, plain)) return plain;
     std::string text(Text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.erase(0, 1);
     // A decimal comma, as the size box takes it, where there is no point.

@@ -31,6 +31,14 @@ ExactDecimal HalfOf(ExactDecimal value) {
     return value;
 }
 
+// Half of Twice * 10^Exponent: five times it one place further right, while
+// five times it has room in 128 bits.
+ExactDecimal HalfOfUnits(ChainWide twice, int exponent) {
+    constexpr ChainWide Room = static_cast<ChainWide>((~static_cast<unsigned __int128>(0)) >> 1) / 5;
+    if (twice <= Room && twice >= -Room) return DecimalOfUnits(twice * 5, exponent - 1);
+    return HalfOf(DecimalOfUnits(twice, exponent));
+}
+
 ChainWide Product(std::int64_t a, std::int64_t b) { return static_cast<ChainWide>(a) * b; }
 
 // A product of units, in millimetres.
@@ -161,13 +169,11 @@ ChainFigures ComputeChain(const Chain& Chain, const ChainComputeOptions& Options
     ChainFigures result;
     ChainWide nominal = 0, twiceMean = 0, twiceHalfWidth = 0;
     double squares = 0;
-    std::vector<double> halfWidths;  // |a| T / 2 of each row, mm
-    std::vector<double> rowSquares;
-    std::vector<SampledTerm> terms;
+    // Each row's |a| T / 2 and (a T / 2)^2 in mm wait in its shares until the sums are known.
+    std::vector<SampledTerm> terms;  // for Monte Carlo only
+    const bool sampled = Chain.Samples > 0;
     result.Rows.reserve(Chain.Rows.size());
-    halfWidths.reserve(Chain.Rows.size());
-    rowSquares.reserve(Chain.Rows.size());
-    terms.reserve(Chain.Rows.size());
+    if (sampled) terms.reserve(Chain.Rows.size());
     for (const ChainRow& row : Chain.Rows) {
         const std::int64_t a = row.Sensitivity;
         const std::int64_t width = row.Upper - row.Lower;
@@ -176,8 +182,6 @@ ChainFigures ComputeChain(const Chain& Chain, const ChainComputeOptions& Options
         const ChainWide spread = Product(a, width);  // a T
         twiceHalfWidth += spread < 0 ? -spread : spread;
         const double half = Millimetres(spread) / 2.0;  // a T / 2
-        halfWidths.push_back(std::fabs(half));
-        rowSquares.push_back(half * half);
         squares += half * half;
         SampledTerm term;
         switch (row.Distribution) {
@@ -194,20 +198,23 @@ ChainFigures ComputeChain(const Chain& Chain, const ChainComputeOptions& Options
                 term.Scale = half;
                 break;
         }
-        terms.push_back(term);
+        if (sampled) terms.push_back(term);
 
-        ChainRowFigures figures;
+        ChainRowFigures& figures = result.Rows.emplace_back();
         figures.Name = row.Name;
-        figures.Nominal = Exact(row.Nominal);
-        figures.Upper = Exact(row.Upper);
-        figures.Lower = Exact(row.Lower);
-        figures.Mean = HalfOf(Exact(2 * row.Nominal + row.Upper + row.Lower));
-        result.Rows.push_back(std::move(figures));
+        figures.ContributionWorstCase = std::fabs(half);
+        figures.ContributionRss = half * half;
+        AssignDecimalOfUnits(figures.Nominal, row.Nominal, -ChainDecimals);
+        AssignDecimalOfUnits(figures.Upper, row.Upper, -ChainDecimals);
+        AssignDecimalOfUnits(figures.Lower, row.Lower, -ChainDecimals);
+        // Half of N + N + U + L units of 10^-12: five times it, in units of 10^-13.
+        AssignDecimalOfUnits(figures.Mean, static_cast<ChainWide>(2 * row.Nominal + row.Upper + row.Lower) * 5,
+                             -ChainDecimals - 1);
     }
     result.Nominal = DecimalOfUnits(nominal, -2 * ChainDecimals);
-    result.Mean = HalfOf(DecimalOfUnits(twiceMean, -2 * ChainDecimals));
-    result.WorstMin = HalfOf(DecimalOfUnits(twiceMean - twiceHalfWidth, -2 * ChainDecimals));
-    result.WorstMax = HalfOf(DecimalOfUnits(twiceMean + twiceHalfWidth, -2 * ChainDecimals));
+    result.Mean = HalfOfUnits(twiceMean, -2 * ChainDecimals);
+    result.WorstMin = HalfOfUnits(twiceMean - twiceHalfWidth, -2 * ChainDecimals);
+    result.WorstMax = HalfOfUnits(twiceMean + twiceHalfWidth, -2 * ChainDecimals);
     const double mean = ToDouble(result.Mean);
     const double rss = std::sqrt(squares);
     result.RssMin = mean - rss;
@@ -217,10 +224,13 @@ ChainFigures ComputeChain(const Chain& Chain, const ChainComputeOptions& Options
 
     const double totalHalfWidth = Millimetres(twiceHalfWidth) / 2.0;
     for (std::size_t i = 0; i < result.Rows.size(); ++i) {
-        if (twiceHalfWidth > 0) result.Rows[i].ContributionWorstCase = 100.0 * halfWidths[i] / totalHalfWidth;
-        if (squares > 0) result.Rows[i].ContributionRss = 100.0 * rowSquares[i] / squares;
+        ChainRowFigures& row = result.Rows[i];
+        if (twiceHalfWidth > 0) row.ContributionWorstCase = 100.0 * *row.ContributionWorstCase / totalHalfWidth;
+        else row.ContributionWorstCase.reset();
+        if (squares > 0) row.ContributionRss = 100.0 * *row.ContributionRss / squares;
+        else row.ContributionRss.reset();
     }
-    if (Chain.Samples > 0) {
+    if (sampled) {
         result.MonteCarlo = MonteCarlo(Chain, mean, terms, ToDouble(result.WorstMin), ToDouble(result.WorstMax), Options);
     }
     return result;

@@ -1,7 +1,10 @@
 #include "python/guarded_calls.h"
 
 #include <atomic>
+#include <cstdint>
+#include <ctime>
 #include <exception>
+#include <optional>
 
 #include "core/class_listing.h"
 #include "core/computed_result.h"
@@ -49,12 +52,41 @@ CallOutcome Result(CallAnswer answer) {
     return outcome;
 }
 
+// A thread states its data files (a stat and two credential calls a file) at
+// most once in this long, instead of at every lookup: a file replaced while a
+// script runs is read again by the calls made from this long after, and no
+// call reads two versions of a file. A file that could not be read is tried
+// again at the next lookup whatever the time.
+constexpr std::int64_t StatementLifeNs = 1'000'000'000;
+
+std::int64_t CoarseNow() {
+    // The coarse clock is read from memory the kernel shares with the process,
+    // without a system call.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// The lookups of this thread trust the statement of its files made in the
+// scope kept here; an old scope gives way to a new one, whose first lookups
+// state the files again.
+void RenewStatementWhenOld() {
+    thread_local std::optional<DataSnapshotScope> statement;
+    thread_local std::int64_t statedAt = 0;
+    const std::int64_t now = CoarseNow();
+    if (statement && now - statedAt < StatementLifeNs) return;
+    statement.reset();
+    statement.emplace();
+    statedAt = now;
+}
+
 // Runs `call` on this thread's data files; a data file that fails is reported
 // with the path of the file the request reads (the general-tolerance file for
 // a general class, the tolerance file for everything else).
 template <class Call>
 CallOutcome Guarded(bool readsGeneralFile, Call&& call) {
     DataFiles& files = ThreadDataFiles();
+    RenewStatementWhenOld();
     try {
         return call(files);
     } catch (const InOutError& error) {
@@ -76,6 +108,7 @@ CallOutcome Guarded(bool readsGeneralFile, Call&& call) {
 
 void WithThreadDataFiles(const std::function<void()>& Call) {
     const UsingDataFiles own(ThreadDataFiles());
+    RenewStatementWhenOld();
     Call();
 }
 

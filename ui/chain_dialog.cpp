@@ -197,6 +197,9 @@ ChainDialog::ChainDialog(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     setting(QStringLiteral("Granica górna:"), MaxEdit);
     setting(QStringLiteral("Próby:"), SamplesEdit);
     setting(QStringLiteral("Ziarno:"), SeedEdit);
+    // The row of settings and buttons is tight: the count of samples would
+    // otherwise be shown cut to its last digits ("000000" for a million).
+    SamplesEdit->setMinimumWidth(SamplesEdit->fontMetrics().horizontalAdvance(QStringLiteral("10000000")) + 10);
     settings->addStretch(1);
     ComputeButton = new QPushButton(QStringLiteral("Przelicz"), this);
     OpenButton = new QPushButton(QStringLiteral("Otwórz…"), this);

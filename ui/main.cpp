@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/executable_dir.h"
 #include "ui/form1.h"
@@ -10,6 +12,7 @@
 #include "ui/screen/display_check.h"
 #include "ui/sheet/app_font.h"
 #include "ui/toolkit/font_configuration.h"
+#include "ui/toolkit/font_set_widening.h"
 #include "ui/toolkit/qt_translations.h"
 
 namespace {
@@ -28,6 +31,12 @@ QIcon ProgramIcon() {
     return QIcon(picture);
 }
 
+std::vector<std::string> LocalNames(const QStringList& files) {
+    std::vector<std::string> names;
+    for (const QString& file : files) names.push_back(file.toLocal8Bit().toStdString());
+    return names;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,15 +48,20 @@ int main(int argc, char** argv) {
         std::fputs("pasmir: cannot write to standard output\n", stderr);
         return 1;
     }
-    FontConfigurationLoad fontConfiguration;
+    const QStringList windowFontFiles = WindowFontFiles();
+    FontConfigurationLoad fontConfiguration(LocalNames(windowFontFiles));
     BeginToolkitStart();
     QApplication app(argc, argv);
     EndToolkitStart();
     fontConfiguration.Wait();
     UseApplicationStyle();
+    // Without its own fonts the window writes with a system sans, which the
+    // whole set must hold.
+    if (!WindowFontFilesLoaded()) WidenFontSet(windowFontFiles.front());
     LoadQtTranslations();
     QApplication::setWindowIcon(ProgramIcon());
     TForm1 window;
+    WidenFontSetWhenNeeded(&window, windowFontFiles.back());
     window.show();
     return app.exec();
 }

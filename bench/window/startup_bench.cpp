@@ -11,6 +11,20 @@
 // otherwise an Xvfb started for the run when one is installed; without either
 // the programs draw offscreen. PASMIR_STARTUP_PROGRAM names another binary to
 // measure, e.g. the installed /usr/bin/pasmir.
+//
+// PASMIR_STARTUP_FONT_ROOT names a folder that font packages were unpacked
+// into, so that the three programs start as on a desktop with many fonts
+// without installing them:
+//
+//   apt-get download fonts-noto-core fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
+//   for p in *.deb; do dpkg -x "$p" /tmp/fonts-root; done
+//   PASMIR_STARTUP_FONT_ROOT=/tmp/fonts-root build/bin/bench_startup
+//
+// The programs then read a configuration of the benchmark's own: the system's
+// (FONTCONFIG_FILE or /etc/fonts/fonts.conf), the packages' own rules from
+// <root>/etc/fonts/conf.d, their fonts under <root>/usr/share/fonts, and a
+// cache folder of its own, filled by fc-cache before the first run and removed
+// at the end; nothing of the system is written.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -21,6 +35,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -134,6 +150,64 @@ private:
     pid_t server_ = -1;
 };
 
+// A font configuration of the system's fonts and the fonts unpacked under a
+// folder (see the top of this file), current for the programs the benchmark
+// starts while it lives.
+class DesktopFonts {
+public:
+    DesktopFonts() {
+        const char* root = std::getenv("PASMIR_STARTUP_FONT_ROOT");
+        if (root == nullptr || *root == '\0') {
+            description_ = "the system's fonts, " + CountOfFaces() + " faces";
+            return;
+        }
+        const std::filesystem::path fonts = std::filesystem::path(root) / "usr/share/fonts";
+        if (!std::filesystem::is_directory(fonts)) throw std::runtime_error(fonts.string() + " is no folder");
+        char pattern[] = "/tmp/bench-startup-fonts-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp");
+        folder_ = pattern;
+        const char* system = std::getenv("FONTCONFIG_FILE");
+        const std::string systemFile = system != nullptr && *system != '\0' ? system : "/etc/fonts/fonts.conf";
+        const std::filesystem::path configFile = folder_ / "fonts.conf";
+        std::ofstream config(configFile);
+        // The cache folder comes first: fc-cache writes to the first one it may write to.
+        config << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n"
+               << "  <cachedir>" << (folder_ / "cache").string() << "</cachedir>\n"
+               << "  <include>" << systemFile << "</include>\n"
+               << "  <include ignore_missing=\"yes\">" << (std::filesystem::path(root) / "etc/fonts/conf.d").string()
+               << "</include>\n"
+               << "  <dir>" << fonts.string() << "</dir>\n</fontconfig>\n";
+        config.close();
+        setenv("FONTCONFIG_FILE", configFile.c_str(), 1);
+        if (std::system("fc-cache >/dev/null 2>&1") != 0) throw std::runtime_error("fc-cache failed");
+        description_ = "the system's fonts and those under " + fonts.string() + ", " + CountOfFaces() +
+                       " faces (FONTCONFIG_FILE=" + configFile.string() + ")";
+    }
+    ~DesktopFonts() {
+        if (!folder_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder_, ignored);
+        }
+    }
+    DesktopFonts(const DesktopFonts&) = delete;
+    DesktopFonts& operator=(const DesktopFonts&) = delete;
+    const std::string& Description() const { return description_; }
+
+private:
+    static std::string CountOfFaces() {
+        std::FILE* list = popen("fc-list 2>/dev/null | wc -l", "r");
+        if (list == nullptr) return "?";
+        char line[32] = {};
+        const bool read = std::fgets(line, sizeof line, list) != nullptr;
+        pclose(list);
+        std::string count = read ? line : "?";
+        while (!count.empty() && (count.back() == '\n' || count.back() == ' ')) count.pop_back();
+        return count;
+    }
+    std::filesystem::path folder_;
+    std::string description_;
+};
+
 struct Totals {
     std::vector<double> map, paint, cpu;
     std::vector<long> rss;
@@ -180,6 +254,7 @@ void PrintBeside(const char* what, double ours, double emptyWindow, double label
 
 int main(int argc, char** argv) {
     OwnXServer xServer;
+    const DesktopFonts fonts;
     if (std::getenv("DISPLAY") == nullptr && std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
@@ -190,6 +265,7 @@ int main(int argc, char** argv) {
         const char* display = std::getenv("DISPLAY");
         std::printf("program: %s\n", ProgramUnderTest().c_str());
         std::printf("window system: %s\n", display != nullptr ? display : "offscreen");
+        std::printf("fonts: %s\n", fonts.Description().c_str());
         std::printf("medians of %zu runs each; the floor is the truly empty window\n", program.map.size());
         PrintBeside("map", Median(program.map) * 1e3, Median(empty.map) * 1e3, Median(label.map) * 1e3, "ms",
                     " (goal <= 1.3)");

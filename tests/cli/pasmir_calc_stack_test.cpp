@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,24 @@ TEST(PasmirCalcStack, ErrorsNameTheRowAndWriteNoFigures) {
     EXPECT_NE(noFile.Err.find("--stack needs one file"), std::string::npos) << noFile.Err;
     const ProcessResult twoFiles = Stack({"--stack", "a", "b"});
     EXPECT_EQ(twoFiles.ExitStatus, 2);
+}
+
+// The batch of tests/unit/chain_golden (see chain_answers_golden_test.cpp) as a
+// process: every line answered byte for byte as before, the exit status 1 for
+// its chains without figures.
+TEST(PasmirCalcStack, AVariedBatchOfChainsIsAnsweredAsBefore) {
+    const std::string folder = std::string(PASMIR_SOURCE_DIR) + "/tests/unit/chain_golden/";
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string lines = read(folder + "lines.jsonl");
+    const std::string answers = read(folder + "answers.jsonl");
+    ASSERT_FALSE(lines.empty());
+    const ProcessResult batch = RunProcessWithStreams(Calc, {"--batch"}, {lines, -1}, PointLocale);
+    EXPECT_EQ(batch.ExitStatus, 1);
+    EXPECT_EQ(batch.Err, "");
+    EXPECT_EQ(batch.Out, answers);
 }
 
 }  // namespace

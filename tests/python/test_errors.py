@@ -187,6 +187,37 @@ class DataFiles(unittest.TestCase):
         self.assertIn("Invalid record in pasmir.dan", lines[0][3])
         self.assertIn("Read beyond end of file", lines[1][3])
 
+    def test_a_file_found_missing_is_looked_for_again_and_a_replaced_one_read_again_a_second_later(self):
+        sound = os.path.join(self.root, "sound.dan")
+        damaged = os.path.join(self.root, "damaged.dan")
+        with open(sound, "wb") as file:
+            file.write(real_file("pasmir.dan"))
+        with open(damaged, "wb") as file:
+            file.write(with_invalid_h7_at_50(real_file("pasmir.dan")))
+        module_dir, data_dir = installed_copy(os.path.join(self.root, "prefix"), {})
+        code = f"""
+            import os, shutil, time, pasmir
+            path = os.path.join({data_dir!r}, "pasmir.dan")
+            def outcome():
+                try:
+                    pasmir.tolerance(50, "H7")
+                    return "result"
+                except OSError as error:
+                    return type(error).__name__ + " " + str(error)
+            print(outcome())
+            shutil.copy({sound!r}, path + ".new")
+            os.replace(path + ".new", path)
+            print(outcome())
+            shutil.copy({damaged!r}, path + ".new")
+            os.replace(path + ".new", path)
+            time.sleep(1.2)
+            print(outcome())
+        """
+        lines = run_python(module_dir, code, self.root).splitlines()
+        self.assertTrue(lines[0].startswith("FileNotFoundError"), lines[0])
+        self.assertEqual(lines[1], "result")
+        self.assertTrue(lines[2].startswith("OSError") and "Invalid data in pasmir.dan" in lines[2], lines[2])
+
     def test_no_file_beside_the_data_turns_the_shipped_modules_check_off(self):
         # What a test marker was once named changes nothing: the module refuses
         # a damaged file as it refuses it alone.

@@ -239,6 +239,33 @@ TEST_F(ChainRows, RefusesEveryFaultNamingItsRow) {
     }
 }
 
+// A key is one of the row's only when every byte is: a name one byte off at
+// any place, or one byte shorter or longer, is an unknown key, from JSON and
+// from the inputs alike.
+TEST(ChainRequest, AKeyOneByteOffIsUnknown) {
+    for (const InputDeclaration& declaration : ChainRowDeclarations()) {
+        const std::string key(declaration.Key);
+        std::vector<std::string> near{key.substr(0, key.size() - 1), key + "s", "_" + key};
+        for (std::size_t at = 0; at < key.size(); ++at) {
+            std::string changed = key;
+            changed[at] = static_cast<char>(changed[at] ^ 0x20);
+            near.push_back(changed);
+        }
+        for (const std::string& other : near) {
+            const std::string text = R"({"rows": [{"nominal": 1, "upper": 0, "lower": 0, ")" + other + R"(": 1}]})";
+            const auto chain = ChainOfText(text);
+            const auto* error = std::get_if<ChainError>(&chain);
+            ASSERT_NE(error, nullptr) << other;
+            EXPECT_EQ(error->Message, "row 1: unknown key \"" + other + "\"") << other;
+            ChainInputs inputs;
+            inputs.Rows.push_back({{{"nominal", "1"}, {"upper", "0"}, {"lower", "0"}, {other, "1"}}});
+            const auto built = BuildChain(inputs);
+            ASSERT_TRUE(std::holds_alternative<ChainError>(built)) << other;
+            EXPECT_EQ(std::get<ChainError>(built).Message, error->Message);
+        }
+    }
+}
+
 // A data file that cannot be read is the row's error, as the window's error box words it.
 TEST(ChainRequest, ADataFileThatFailsIsTheErrorOfTheRowThatReadsIt) {
     ResetCalcState();

@@ -2,6 +2,8 @@
 // written back as decimals, across the 64-bit and 128-bit ranges.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,32 @@ TEST(ChainUnits, WritesEveryMagnitudeExactly) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DecimalText(DecimalOfUnits(Wide(c.units), c.exponent)), c.text) << c.units;
+    }
+}
+
+// The digits without their trailing zeros, which the exponent counts, for
+// values of every length with any number of trailing zeros.
+TEST(ChainUnits, KeepsTheDigitsWithoutTheirTrailingZeros) {
+    std::mt19937_64 random(12);
+    for (int i = 0; i < 200000; ++i) {
+        std::int64_t value = static_cast<std::int64_t>(random() >> (random() % 64));
+        for (int zeros = static_cast<int>(random() % 20); zeros > 0 && value < INT64_MAX / 10 && value > INT64_MIN / 10; --zeros)
+            value *= 10;
+        if (random() % 2) value = -value;
+        const ExactDecimal decimal = DecimalOfUnits(value, -12);
+        std::string digits = std::to_string(value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+        std::int64_t exponent = -12;
+        while (digits.size() > 1 && digits.back() == '0') {
+            digits.pop_back();
+            ++exponent;
+        }
+        if (value == 0) {
+            EXPECT_TRUE(decimal.IsZero());
+            continue;
+        }
+        ASSERT_EQ(decimal.Digits, digits) << value;
+        ASSERT_EQ(decimal.Exponent, exponent) << value;
+        ASSERT_EQ(decimal.Negative, value < 0) << value;
     }
 }
 

@@ -210,3 +210,96 @@ TEST(JsonReader, TellsValidUtf8ByTheRuleOfItsStrings) {
 }
 
 }  // namespace
+
+namespace {
+
+// A compact writing of a document's value, as Shape writes a tree.
+std::string ViewShape(JsonView value) {
+    switch (value.Type()) {
+        case JsonKind::Null: return "null";
+        case JsonKind::Bool: return value.Bool() ? "true" : "false";
+        case JsonKind::Number: return "#" + std::string(value.Text());
+        case JsonKind::String: return "'" + std::string(value.Text()) + "'";
+        case JsonKind::Array: {
+            std::string out = "[";
+            for (const JsonView item : value) out += ViewShape(item) + ";";
+            return out + "]";
+        }
+        case JsonKind::Object: {
+            std::string out = "{";
+            for (const JsonView member : value) out += std::string(member.Name()) + "=" + ViewShape(member) + ";";
+            return out + "}";
+        }
+    }
+    return "?";
+}
+
+// A document holds the values where the text has them: a number and a string
+// without an escape are views into the text, a string with one is decoded;
+// a document read again holds the new text's values only.
+TEST(JsonReader, ADocumentReadsTheValuesInPlace) {
+    const std::string text =
+        R"({"rows": [{"size": 50, "class": "H7", "name": "a\"b\u0142"}, [], {}], "n\u0061me": "x", "e": [1, [2]]})";
+    JsonDocument document;
+    ASSERT_FALSE(ReadJson(text, document).has_value());
+    const JsonView root = document.Root();
+    EXPECT_EQ(ViewShape(root), Shape(Read(text)));
+    EXPECT_EQ(ViewShape(root), "{rows=[{size=#50;class='H7';name='a\"b\u0142';};[];{};];name='x';e=[#1;[#2;];];}");
+    ASSERT_EQ(root.Size(), 3u);
+    const JsonView rows = root.Find("rows");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows.Size(), 3u);
+    const JsonView row = *rows.begin();
+    const auto inText = [&](std::string_view view) {
+        return view.data() >= text.data() && view.data() + view.size() <= text.data() + text.size();
+    };
+    EXPECT_TRUE(inText(row.Find("size").Text()));
+    EXPECT_TRUE(inText(row.Find("class").Text()));
+    EXPECT_TRUE(inText(row.Find("class").Name()));
+    EXPECT_FALSE(inText(row.Find("name").Text()));
+    EXPECT_TRUE(root.Find("name"));  // found by its name however written
+    EXPECT_FALSE(root.Find("size"));  // only the object's own members
+    EXPECT_FALSE(row.Find("sign"));
+    EXPECT_FALSE(root.Find("e").Find(""));  // an array's items have no names to be found by
+    EXPECT_EQ(JsonValueOf(root).Members.size(), 3u);
+    EXPECT_EQ(Shape(JsonValueOf(root)), Shape(Read(text)));
+
+    const std::string again = R"(["\u0041", 2])";
+    ASSERT_FALSE(ReadJson(again, document).has_value());
+    EXPECT_EQ(ViewShape(document.Root()), "['A';#2;]");
+    const auto error = ReadJson("[1, x]", document);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->Message, "a value of the JSON object is not JSON");
+    EXPECT_EQ(error->Offset, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// A string's plain bytes are taken several at a time: whatever ends the run
+// (the closing quote, an escape, a control character, a multibyte character,
+// a byte that is no UTF-8) is found at every place, with text after it.
+TEST(JsonReader, FindsWhatEndsAPlainRunAtEveryPlace) {
+    for (std::size_t plain = 0; plain <= 24; ++plain) {
+        const std::string before(plain, 'a');
+        const std::string after = "bcdefghijklmnop";
+        EXPECT_EQ(Shape(Read("[\"" + before + "\", \"" + after + "\"]")), "['" + before + "';'" + after + "';]") << plain;
+        EXPECT_EQ(Shape(Read("[\"" + before + "\\n" + after + "\"]")), "['" + before + "\n" + after + "';]") << plain;
+        EXPECT_EQ(Shape(Read("[\"" + before + "\xc5\x82" + after + "\"]")), "['" + before + "\u0142" + after + "';]")
+            << plain;
+        EXPECT_EQ(Shape(Read("[\"" + before + "~\x7f" + after + "\"]")), "['" + before + "~\x7f" + after + "';]") << plain;
+        for (const auto& [bad, message] : {std::pair<std::string, std::string>{"\t", "a JSON string holds a control character"},
+                                           {"\x01", "a JSON string holds a control character"},
+                                           {"\x80", "a JSON string is not valid UTF-8"},
+                                           {"\xff", "a JSON string is not valid UTF-8"}}) {
+            const auto outcome = ParseJson("[\"" + before + bad + after + "\"]");
+            const auto* error = std::get_if<JsonError>(&outcome);
+            ASSERT_NE(error, nullptr) << plain;
+            EXPECT_EQ(error->Message, message) << plain;
+            EXPECT_EQ(error->Offset, 2 + plain) << plain;
+        }
+    }
+}
+
+}  // namespace

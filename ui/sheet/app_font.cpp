@@ -121,6 +121,13 @@ void UseFontFiles(const QString& windowFontFile, const QString& scalableFontFile
     Families() = LoadedFamilies{};
 }
 
+QStringList WindowFontFiles() { return {Files().window, Files().scalable}; }
+
+bool WindowFontFilesLoaded() {
+    const LoadedFamilies& families = Loaded();
+    return !families.window.isEmpty() && !families.scalable.isEmpty();
+}
+
 QString LoadWindowFontFamily(const QString& fontFile, std::FILE* warnings) {
     const QString family = RegisteredFamily(fontFile);
     if (family.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 
 // The window font. On screens of device pixel ratio 1 it is "MS Sans Serif" at
@@ -36,6 +37,12 @@ QFont FontToFit(const QFont& font, const QString& text, int width);
 // fallback. Takes effect only before the first window font is made.
 void UseFontFiles(const QString& windowFontFile, const QString& scalableFontFile,
                   const QString& scalableBoldFontFile);
+
+// The files of the bitmap face and its scalable companion, as last named by
+// UseFontFiles; and whether both were registered, once the first window font
+// was made (a file that cannot be read or is no font gives a system sans).
+QStringList WindowFontFiles();
+bool WindowFontFilesLoaded();
 
 // The pieces AppFont is made of, apart so that the fallback can be tried with a
 // missing file. LoadWindowFontFamily registers the font file and gives its

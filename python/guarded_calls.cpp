@@ -71,7 +71,7 @@ std::int64_t CoarseNow() {
 // scope kept here; an old scope gives way to a new one, whose first lookups
 // state the files again.
 void RenewStatementWhenOld() {
-    thread_local std::optional<DataSnapshotScope> statement;
+    thread_local std::optional<DataFilesCheckedOnce> statement;
     thread_local std::int64_t statedAt = 0;
     const std::int64_t now = CoarseNow();
     if (statement && now - statedAt < StatementLifeNs) return;

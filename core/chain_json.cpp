@@ -126,7 +126,14 @@ public:
         char* at = Room(24);
         return Done(std::to_chars(at, at + 24, value).ptr);
     }
-    JsonOut& Exact(const ExactDecimal& value) { return Done(WriteDecimalText(Room(DecimalTextLength(value)), value)); }
+    JsonOut& Exact(const ExactDecimal& value) {
+        // A sign, the digits, a point and up to 20 zeros, with the room the
+        // writer asks beyond them; a text with an exponent is DecimalText's.
+        const std::size_t capacity = value.Digits.size() + 48;
+        char* at = Room(capacity);
+        if (const std::size_t written = DecimalTextInto(at, capacity, value); written != 0) return Done(at + written);
+        return Text(DecimalText(value));
+    }
     JsonOut& Share(const std::optional<double>& share) {
         return share ? Rounded(*share, ShareDecimals) : *this << "null";
     }

@@ -83,54 +83,6 @@ void AssignDecimalOfUnits(ExactDecimal& decimal, ChainWide Value, int Exponent) 
     decimal.Exponent = exponent;
 }
 
-char* WriteDecimalText(char* Out, const ExactDecimal& Value) {
-    if (Value.IsZero()) {
-        *Out++ = '0';
-        return Out;
-    }
-    if (Value.Negative) *Out++ = '-';
-    const std::string& digits = Value.Digits;
-    const auto length = static_cast<std::int64_t>(digits.size());
-    const std::int64_t exponent = Value.Exponent;
-    const auto copy = [&](std::size_t from, std::size_t count) {
-        std::memcpy(Out, digits.data() + from, count);
-        Out += count;
-    };
-    const auto zeros = [&](std::int64_t count) {
-        std::memset(Out, '0', static_cast<std::size_t>(count));
-        Out += count;
-    };
-    if (exponent >= 0 && exponent <= 20) {
-        copy(0, digits.size());
-        zeros(exponent);
-    } else if (exponent < 0 && -exponent < length) {
-        const auto point = static_cast<std::size_t>(length + exponent);
-        copy(0, point);
-        *Out++ = '.';
-        copy(point, digits.size() - point);
-    } else if (exponent < 0 && -exponent - length <= 20) {
-        *Out++ = '0';
-        *Out++ = '.';
-        zeros(-exponent - length);
-        copy(0, digits.size());
-    } else {
-        *Out++ = digits[0];
-        if (length > 1) {
-            *Out++ = '.';
-            copy(1, digits.size() - 1);
-        }
-        *Out++ = 'e';
-        Out = std::to_chars(Out, Out + 24, exponent + length - 1).ptr;
-    }
-    return Out;
-}
-
-void AppendDecimalText(std::string& Out, const ExactDecimal& Value) {
-    const std::size_t size = Out.size();
-    Out.resize(size + DecimalTextLength(Value));
-    Out.resize(static_cast<std::size_t>(WriteDecimalText(Out.data() + size, Value) - Out.data()));
-}
-
 std::string UnitsText(std::int64_t Units) { return DecimalText(DecimalOfUnits(Units, -ChainDecimals)); }
 
 UnitsReading UnitsOfDecimal(const ExactDecimal& Value, std::int64_t Largest) {

@@ -27,16 +27,6 @@ ExactDecimal DecimalOfUnits(ChainWide Value, int Exponent);
 // The same into Decimal, whose digits' storage it reuses.
 void AssignDecimalOfUnits(ExactDecimal& Decimal, ChainWide Value, int Exponent);
 
-// DecimalText(Value) appended to Out, without the temporaries of its
-// concatenations: a chain's answer writes a hundred of them.
-void AppendDecimalText(std::string& Out, const ExactDecimal& Value);
-// The same written at Out, which has room for DecimalTextLength(Value)
-// characters; returns the end of what was written.
-char* WriteDecimalText(char* Out, const ExactDecimal& Value);
-// At least the length of DecimalText(Value): a sign, the digits, a point, up
-// to 20 zeros, an exponent.
-inline std::size_t DecimalTextLength(const ExactDecimal& Value) { return Value.Digits.size() + 48; }
-
 // Units of 10^-12 as the shortest text with a point ("0.05", "-1", "0").
 std::string UnitsText(std::int64_t Units);
 

@@ -71,29 +71,6 @@ TEST(ChainUnits, KeepsTheDigitsWithoutTheirTrailingZeros) {
     }
 }
 
-// The appending writer is DecimalText, for every branch of its layout.
-TEST(ChainUnits, AppendsWhatDecimalTextWrites) {
-    int compared = 0;
-    for (const char* digits : {"1", "5", "12", "123456789", "1234567890123456789012345"}) {
-        for (std::int64_t exponent = -50; exponent <= 30; ++exponent) {
-            for (const bool negative : {false, true}) {
-                ExactDecimal value;
-                value.Negative = negative;
-                value.Digits = digits;
-                value.Exponent = exponent;
-                std::string appended = "x";
-                AppendDecimalText(appended, value);
-                ASSERT_EQ(appended, "x" + DecimalText(value)) << digits << "e" << exponent;
-                ++compared;
-            }
-        }
-    }
-    std::string zero;
-    AppendDecimalText(zero, ExactDecimal{});
-    EXPECT_EQ(zero, "0");
-    EXPECT_EQ(compared, 5 * 81 * 2);
-}
-
 TEST(ChainUnits, ReadsNumberTextsAsUnits) {
     struct Case {
         const char* text;

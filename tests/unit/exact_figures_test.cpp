@@ -3,7 +3,9 @@
 // against integer arithmetic, and the compute command on the ties it finds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -42,6 +44,38 @@ TEST(ExactDecimal, ReadsNumberTextsExactly) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(DecimalFromNumberText(bad, unused));
     }
+}
+
+// The writers into a caller's buffer give DecimalText's text, for every
+// branch of its layout; the one into a fixed buffer declines, and writes
+// nothing, where the text would not fit or takes an exponent.
+TEST(ExactDecimal, WritersIntoABufferGiveDecimalTextsText) {
+    for (const char* digits : {"1", "5", "12", "123456789", "1234567890123456789012345"}) {
+        for (std::int64_t exponent = -50; exponent <= 30; ++exponent) {
+            for (const bool negative : {false, true}) {
+                ExactDecimal value;
+                value.Negative = negative;
+                value.Digits = digits;
+                value.Exponent = exponent;
+                const std::string text = DecimalText(value);
+                std::string appended = "x";
+                AppendDecimal(appended, value);
+                ASSERT_EQ(appended, "x" + text) << digits << "e" << exponent;
+                char buffer[80];
+                std::fill(std::begin(buffer), std::end(buffer), '#');
+                const std::size_t written = DecimalTextInto(buffer, sizeof buffer, value);
+                if (written != 0) {
+                    ASSERT_EQ(std::string(buffer, written), text) << digits << "e" << exponent;
+                } else {
+                    ASSERT_TRUE(text.find('e') != std::string::npos || text.size() + 23 > sizeof buffer) << text;
+                    ASSERT_EQ(buffer[0], '#') << text;
+                }
+            }
+        }
+    }
+    std::string zero;
+    AppendDecimal(zero, ExactDecimal{});
+    EXPECT_EQ(zero, "0");
 }
 
 TEST(ExactDecimal, SumsWithoutRounding) {

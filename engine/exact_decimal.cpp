@@ -316,28 +316,18 @@ void AppendDecimal(std::string& Out, const ExactDecimal& Value) {
         Out.append(text, length);
         return;
     }
-    // Too long for the buffer, or written with an exponent; never zero, which always fits.
+    // Too many digits for the buffer: the same plain form, written in place.
+    const std::size_t start = Out.size();
+    const std::size_t room = Value.Digits.size() + 23;
+    Out.resize(start + room);
+    const std::size_t written = DecimalTextInto(Out.data() + start, room, Value);
+    Out.resize(start + written);
+    if (written != 0) return;
+    // More than 20 zeros in the plain form: an exponent instead; never zero,
+    // which always fits.
     if (Value.Negative) Out += '-';
     const std::string& digits = Value.Digits;
     const auto length = static_cast<std::int64_t>(digits.size());
-    if (Value.Exponent >= 0 && Value.Exponent <= 20) {
-        Out += digits;
-        Out.append(static_cast<std::size_t>(Value.Exponent), '0');
-        return;
-    }
-    if (Value.Exponent < 0 && -Value.Exponent < length) {
-        const auto point = static_cast<std::size_t>(length + Value.Exponent);
-        Out.append(digits, 0, point);
-        Out += '.';
-        Out.append(digits, point);
-        return;
-    }
-    if (Value.Exponent < 0 && -Value.Exponent - length <= 20) {
-        Out += "0.";
-        Out.append(static_cast<std::size_t>(-Value.Exponent - length), '0');
-        Out += digits;
-        return;
-    }
     Out += digits.front();
     if (length > 1) {
         Out += '.';

@@ -54,6 +54,8 @@ const Ziggurat& Tables() {
 
 }  // namespace
 
+void PrepareChainDraws() { Tables(); }
+
 double PortableExp(double X) {
     if (X > 709.0) return HUGE_VAL;
     if (X < -745.0) return 0.0;

@@ -48,6 +48,11 @@ private:
     std::uint64_t s_[4];
 };
 
+// Makes the normal variates' tables now rather than at the first draw, for a
+// front end whose process may fork while another of its threads is making
+// them (the child would wait for them for ever): the Python module.
+void PrepareChainDraws();
+
 // exp and log of IEEE doubles by fixed sequences of operations (range
 // reduction and polynomials), so their last bits are every machine's.
 double PortableExp(double X);

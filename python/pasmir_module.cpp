@@ -16,6 +16,8 @@
 #include "python/dict_writer.h"
 #include "python/exit_gate.h"
 #include "python/guarded_calls.h"
+#include "core/chain_sampler.h"
+#include "core/fit_finder_classes.h"
 #include "python/json_dict.h"
 #include "python/module_location.h"
 #include "python/stack_function.h"
@@ -261,6 +263,12 @@ PYBIND11_MODULE(pasmir, m) {
         "writes for the same request, as a dict (millimetres).";
     m.attr("__version__") = PASMIR_VERSION;
     ImportJsonReader();
+    // The finder's and the Monte Carlo's tables are made at their first use;
+    // made here, as the module is imported, so that no thread is making them
+    // when another forks (os.fork, multiprocessing), which would leave the
+    // child waiting for them for ever.
+    FinderClasses();
+    PrepareChainDraws();
     // Each docstring begins with the signature a caller reads ("-> dict"),
     // not the generated one of Python objects.
     py::options options;

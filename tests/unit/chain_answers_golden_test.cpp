@@ -22,8 +22,7 @@
 #include "core/chain_json.h"
 #include "core/chain_request.h"
 #include "core/tolerance_chain.h"
-#include "engine/calc_state.h"
-#include "engine/data_files.h"
+#include "support/built_data_test.h"
 
 namespace {
 
@@ -49,14 +48,7 @@ std::string_view Trimmed(std::string_view line) {
     return line;
 }
 
-class ChainAnswersGolden : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetCalcState();
-        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
-    }
-    void TearDown() override { ResetCalcState(); }
-};
+class ChainAnswersGolden : public BuiltData {};
 
 TEST_F(ChainAnswersGolden, BatchLinesAreAnsweredAsBefore) {
     const std::vector<std::string> lines = Lines(FileText("lines.jsonl"));

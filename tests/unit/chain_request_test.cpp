@@ -13,17 +13,11 @@
 #include "engine/calc_state.h"
 #include "engine/data_files.h"
 #include "support/fixture_files.h"
+#include "support/built_data_test.h"
 
 namespace {
 
-class ChainRows : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetCalcState();
-        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
-    }
-    void TearDown() override { ResetCalcState(); }
-};
+class ChainRows : public BuiltData {};
 
 Chain Built(const std::string& text) {
     auto chain = ChainOfText(text);

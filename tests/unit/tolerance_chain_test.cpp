@@ -13,8 +13,7 @@
 #include "core/chain_json.h"
 #include "core/chain_request.h"
 #include "core/tolerance_chain.h"
-#include "engine/calc_state.h"
-#include "engine/data_files.h"
+#include "support/built_data_test.h"
 
 namespace {
 
@@ -91,14 +90,7 @@ TEST(ToleranceChain, ZonesOfWidthZeroHaveNoShares) {
     EXPECT_NE(ChainJson(f).find("\"contribution_worst_case\": null, \"contribution_rss\": null"), std::string::npos);
 }
 
-class ChainLookups : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetCalcState();
-        BindDataFiles(State, std::string(PASMIR_BUILT_DATA_DIR) + "/");
-    }
-    void TearDown() override { ResetCalcState(); }
-};
+class ChainLookups : public BuiltData {};
 
 // The gap of a 50 H7 bore around a 50 g6 shaft is the fit's clearance, 9 to 50 um
 // (ISO 286-2); written as one H7/g6 row it is the same, centred on 29,5 um.

@@ -40,14 +40,6 @@ void WriteLineMember(DocumentWriter& writer, std::size_t line) {
     writer.NumberMember("line", std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-void WriteError(DocumentWriter& writer, std::string_view code, std::string_view message) {
-    writer.Key("error");
-    writer.BeginObject();
-    writer.TextMember("code", code);
-    writer.TextMember("message", message);
-    writer.EndObject();
-}
-
 }  // namespace
 
 void AppendOutcomeJson(std::string& Out, const RequestOutcome& Outcome, std::size_t Line) {
@@ -73,7 +65,7 @@ void AppendOutcomeJson(std::string& Out, const RequestOutcome& Outcome, std::siz
                                          : noValue ? ErrorMessageText(Outcome.Result.Errors.front())
                                                    : std::string_view(Outcome.OutputFailure);
         const std::string_view code = dataFile ? ErrorCode::DataFile : noValue ? ErrorCode::NoValue : ErrorCode::Output;
-        WriteError(writer, code, message);
+        WriteErrorMember(writer, code, message);
     }
     writer.EndObject();
     Out += '\n';
@@ -107,7 +99,7 @@ void AppendLineErrorJson(std::string& Out, std::size_t Line, std::string_view Co
     writer.BeginObject();
     WriteLineMember(writer, Line);
     WriteSchemaMember(writer);
-    WriteError(writer, Code, Message);
+    WriteErrorMember(writer, Code, Message);
     writer.EndObject();
     Out += '\n';
 }

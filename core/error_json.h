@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/document_writer.h"
+
 namespace ErrorCode {
 inline constexpr std::string_view Usage = "usage";
 inline constexpr std::string_view NoValue = "no-value";
@@ -14,8 +16,8 @@ inline constexpr std::string_view DataFile = "data-file";
 inline constexpr std::string_view Output = "output";  // the file of --output was not written
 }  // namespace ErrorCode
 
-// The "error" member alone, without braces around it: "\"error\": {...}".
-std::string ErrorMember(std::string_view Code, std::string_view Message);
+// The "error" member, into the object Writer has open.
+void WriteErrorMember(DocumentWriter& Writer, std::string_view Code, std::string_view Message);
 
 // The whole object, "schema" first, with a line break.
 std::string ErrorJson(std::string_view Code, std::string_view Message);

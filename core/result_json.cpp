@@ -77,7 +77,12 @@ std::string JsonQuoted(std::string_view Text) {
     return quoted;
 }
 
-std::string JsonSchemaMember() { return JsonMember("schema", "2"); }
+std::string JsonSchemaMember() {
+    std::string member;
+    JsonTextWriter writer(member);
+    WriteSchemaMember(writer);
+    return member;
+}
 
 void AppendJsonMember(std::string& Out, std::string_view Key, std::string_view Value) {
     AppendQuoted(Out, Key);

@@ -25,9 +25,7 @@ std::string ClassListingJson(const ClassListing& Listing);
 // ("\xe9", in JSON "\\xe9"), so that every JSON text written is UTF-8.
 std::string JsonQuoted(std::string_view Text);
 
-// "schema": 2, the first member of every top-level object the programs write
-// (after a batch's "line"). Version 2 gives every figure exactly (the size as
-// typed plus the deviation) and a fit's signed clearances beside its panel keys.
+// WriteSchemaMember's "schema": 2 (core/result_document.h) as text.
 std::string JsonSchemaMember();
 // "key": value, with Value already JSON.
 std::string JsonMember(std::string_view Key, const std::string& Value);
